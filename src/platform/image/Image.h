@@ -1,0 +1,51 @@
+#pragma once
+// Pixels in memory: RGBA8, rows from the top of the picture down (as in PNG).
+// Loading never throws: a missing or broken file leaves the image empty and
+// logs one line naming the file.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/Ref.h"
+
+namespace platform {
+
+class Image : public Ref {
+public:
+    static Image* create();
+    bool init() { return true; }
+
+    // Decodes a PNG or JPEG (found through the asset search path when not absolute).
+    // False, an empty image and one log line when it cannot be read.
+    bool initWithImageFile(const std::string& file);
+    // Reads the file it was loaded from again (the painted pixels start over).
+    bool reload();
+    // Copies width × height RGBA8 pixels.
+    bool initWithRawData(const uint8_t* data, std::size_t length, int width, int height);
+    // Decodes a picture held in memory (PNG, JPEG, TIFF… whatever the decoder knows).
+    bool initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    bool isEmpty() const { return pixels_.empty(); }
+    uint8_t* getData() { return pixels_.data(); }
+    const uint8_t* getData() const { return pixels_.data(); }
+    std::size_t getDataLen() const { return pixels_.size(); }
+    // The name it was loaded from, as given (empty for raw data).
+    const std::string& getFileName() const { return fileName_; }
+
+    // PNG or JPEG by extension. False and a log line on failure.
+    bool saveToFile(const std::string& path) const;
+
+private:
+    Image() = default;
+    void clear();
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    std::string fileName_;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// A picture ready to draw. A texture keeps its RGBA8 pixels on the CPU side
+// and a version number; the renderer backend uploads them (and re-uploads in
+// place after updatePixels) into its own handle. Render-target textures have
+// no CPU pixels: their content lives in the backend.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+
+namespace platform {
+
+class Image;
+
+class Texture : public Ref {
+public:
+    // The backend's per-texture data (an SDL_Texture, say); owned by the texture.
+    struct BackendHandle {
+        virtual ~BackendHandle() = default;
+    };
+
+    // Copies the image's pixels; null for an empty image.
+    static Texture* createWithImage(const Image* image, const std::string& fileName = {});
+    // A texture the renderer draws into (RenderTexture); pixels live in the backend.
+    static Texture* createRenderTarget(int width, int height);
+    bool init() { return true; }
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    bool isRenderTarget() const { return renderTarget_; }
+    // The picture file it came from ("dress7.png"), empty when made from memory.
+    const std::string& getFileName() const { return fileName_; }
+
+    // Replaces the pixels in place (same size); the backend re-uploads them before the next draw.
+    // False when the size differs or this is a render target.
+    bool updatePixels(const uint8_t* rgba, std::size_t length);
+    const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    // Bumped by every change of the pixels, so the backend knows when to upload.
+    uint64_t getVersion() const { return version_; }
+
+    BackendHandle* getBackendHandle() const { return backend_.get(); }
+    void setBackendHandle(std::unique_ptr<BackendHandle> handle) const { backend_ = std::move(handle); }
+
+private:
+    Texture() = default;
+
+    int width_ = 0;
+    int height_ = 0;
+    bool renderTarget_ = false;
+    std::string fileName_;
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+    mutable std::unique_ptr<BackendHandle> backend_;
+};
+
+}  // namespace platform
