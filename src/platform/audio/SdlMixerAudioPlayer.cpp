@@ -119,7 +119,8 @@ void SdlMixerAudioPlayer::stopAllEffects() {
 Mix_Chunk* SdlMixerAudioPlayer::loadChunk(const std::string& file) {
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(AssetPath::fullPath(file).c_str());
+    SDL_RWops* source = SDL_RWFromFile(AssetPath::fullPath(file).c_str(), "rb");
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     // A missing file is remembered as null so the log line comes once, not on every tap.
     if (!chunk) log("AUDIO: cannot load %s (%s)", file.c_str(), Mix_GetError());
     chunks_[file] = chunk;
