@@ -1,0 +1,106 @@
+// A fresh store's defaults, the reward tables and the references it holds.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/GameData.h"
+
+using game::GameData;
+
+namespace {
+
+class FreshGameData : public GameData {};
+
+TEST(GameDataTest, FreshStoreDressesEveryoneInTheirDefaults) {
+    FreshGameData data;
+    struct Case {
+        const char* name;
+        int actual;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"dress", data.getDressNum(), 4},
+        {"shoes", data.getShoesNum(), 4},
+        {"hair", data.getHairNum(), 1},
+        {"eyes", data.getEyeNum(), 10},
+        {"headwear", data.getHeadWearNum(), 0},
+        {"earring", data.getEarringNum(), 0},
+        {"necklace", data.getNecklaceNum(), 0},
+        {"jacket", data.getWaiTaoNum(), 0},
+        {"bag", data.getBaoNum(), 0},
+        {"veil", data.getToushaNum(), 0},
+        {"gloves", data.getShoutaoNum(), 0},
+        {"lipstick", data.getLipstickNum(), 1},
+        {"eyeshadow", data.getEyeshadowNum(), 1},
+        {"blush", data.getBlushNum(), 1},
+        {"browbrush", data.getBrowbrushNum(), 1},
+        {"friend bag", data.getFriendBagNum(), 0},
+        {"friend hand", data.getFriendShouchiNum(), 0},
+        {"friend shoes", data.getFriendShoesNum(), 0},
+        {"friend dress", data.getFriendDressNum(), 0},
+        {"friend coat", data.getFriendCoatNum(), 1},
+        {"friend pants", data.getFriendPantsNum(), 1},
+        {"man coat", data.getManCoatNum(), 1},
+        {"man tie", data.getManTieNum(), 0},
+        {"man shoes", data.getManShoesNum(), 0},
+        {"man pants", data.getManPants(), 1},
+        {"man jacket", data.getManWaitaoNum(), 0},
+        {"man hand", data.getManShouchiNum(), 0},
+        {"bed", data.getJiaJuBedNum(), 1},
+        {"carpet", data.getJiaJuCarpetNum(), 1},
+        {"curtain", data.getJiaJuCurtainNum(), 0},
+        {"dresser", data.getJiaJuDresserNum(), 1},
+        {"wardrobe", data.getJiaJuWardrobeNum(), 1},
+        {"bed max", data.getJiaJuBedMaxNum(), 1},
+        {"carpet max", data.getJiaJuCarpetMaxNum(), 1},
+        {"curtain max", data.getJiaJuCurtainMaxNum(), 1},
+        {"dresser max", data.getJiaJuDresserMaxNum(), 1},
+        {"wardrobe max", data.getJiaJuWardrobeMaxNum(), 1},
+        {"task", data.getTaskNum(), 0},
+        {"praise count", data.getMakeDressNum(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
+    EXPECT_EQ(data.getMakeUpRender(), nullptr);
+    EXPECT_EQ(data.getStreetVec2(), platform::Vec2(0, 0));
+    EXPECT_FALSE(data.getIsLockScene());
+    EXPECT_FALSE(data.getIsPhoneJump());
+}
+
+TEST(GameDataTest, RewardTablesAreCutInCategoryOrder) {
+    FreshGameData data;
+    struct Case {
+        int dressType;
+        std::vector<int> locked;
+    };
+    const std::vector<Case> cases = {
+        {8, {4, 8}},  {1, {5, 10, 15, 20}}, {13, {9, 12}},      {14, {9, 12}},       {12, {9, 12}},
+        {6, {4, 8}},  {3, {4, 8}},          {4, {3, 6, 9, 12}}, {11, {3, 6, 9, 12}}, {7, {4, 8}},
+        {21, {4, 8}}, {19, {3, 6, 9}},      {26, {4, 8}},       {27, {2, 4, 6}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(data.getRewardList(c.dressType), nullptr) << c.dressType;
+        EXPECT_EQ(*data.getRewardList(c.dressType), c.locked) << c.dressType;
+        EXPECT_EQ(*data.getRewardFlags(c.dressType), std::vector<bool>(50, false)) << c.dressType;
+    }
+    EXPECT_EQ(data.hairRewardList, (std::vector<int>{5, 10, 15, 20}));
+    EXPECT_EQ(data.manShouchiRewardList, (std::vector<int>{2, 4, 6}));
+}
+
+TEST(GameDataTest, CategoriesWithoutOffersHaveNoLockedItems) {
+    FreshGameData data;
+    for (int dressType : {0, 2, 5, 9, 10, 15, 16, 17, 18, 20, 22, 23, 24, 25, 28, 32}) {
+        EXPECT_EQ(data.getRewardList(dressType), nullptr) << dressType;
+        EXPECT_FALSE(data.isRewardLocked(dressType, 4)) << dressType;
+    }
+}
+
+TEST(GameDataTest, AnItemStaysLockedUntilItsFlagIsSet) {
+    FreshGameData data;
+    EXPECT_TRUE(data.isRewardLocked(1, 5));
+    EXPECT_FALSE(data.isRewardLocked(1, 6));
+    data.hairRewardFlags[5] = true;
+    EXPECT_FALSE(data.isRewardLocked(1, 5));
+    EXPECT_TRUE(data.isRewardLocked(1, 10));
+}
+
+}  // namespace
