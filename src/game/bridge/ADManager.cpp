@@ -1,0 +1,61 @@
+#include "game/bridge/ADManager.h"
+
+#include <array>
+
+#include "platform/base/Log.h"
+#include "platform/java/JavaBridge.h"
+
+namespace game {
+
+using platform::JavaBridge;
+
+bool ADManager::_isRewardCacheDone = false;
+int ADManager::rewardCount = 0;
+
+void ADManager::callUtility(const char* method) {
+    JavaBridge::getInstance().callStaticVoidMethod(JavaBridge::kUtilityClass, method);
+}
+
+void ADManager::showBanner() { callUtility("showAdmobJNI"); }
+
+void ADManager::hideBanner() { callUtility("hideAdmobJNI"); }
+
+void ADManager::showCBInterstial() { callUtility("showChartBoostJNI"); }
+
+void ADManager::showAmobInterstial() { callUtility("showAdmobInterstitialAdJNI"); }
+
+void ADManager::showAlert() { callUtility("showMessage"); }
+
+void ADManager::showRewardInterstial() {
+    JavaBridge::getInstance().callStaticVoidMethod(JavaBridge::kActivityClass, "showCBRewardJNI");
+}
+
+ADManager::ListRefresh& ADManager::listRefresh(RewardList list) {
+    static std::array<ListRefresh, REWARD_LIST_COUNT> refreshers;
+    return refreshers[list];
+}
+
+void ADManager::setListRewardIconRefresh(RewardList list, ListRefresh refresh) {
+    if (list < 0 || list >= REWARD_LIST_COUNT) return;
+    listRefresh(list) = std::move(refresh);
+}
+
+void ADManager::cacheRewardDone(bool done, int count) {
+    rewardCount = count;
+    if (!done) {
+        platform::log("_isRewardCacheDone = false");
+        _isRewardCacheDone = false;
+        return;
+    }
+    platform::log("_isRewardCacheDone = true :%d", count);
+    _isRewardCacheDone = true;
+    for (int list = 0; list < REWARD_LIST_COUNT; ++list) {
+        // Copied: a refresh may rebuild its list and re-register.
+        ListRefresh refresh = listRefresh(static_cast<RewardList>(list));
+        if (refresh) refresh();
+    }
+}
+
+void ADManager::registerRewardCallback() { JavaBridge::setRewardCallback(&ADManager::cacheRewardDone); }
+
+}  // namespace game
