@@ -9,6 +9,8 @@
 
 #include "platform/base/Ref.h"
 
+struct SDL_Surface;
+
 namespace platform {
 
 class Image : public Ref {
@@ -25,6 +27,9 @@ public:
     bool initWithRawData(const uint8_t* data, std::size_t length, int width, int height);
     // Decodes a picture held in memory (PNG, JPEG, TIFF… whatever the decoder knows).
     bool initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog);
+    // initWithImageFile without the log line, for callers that report the failure themselves;
+    // `reason` tells why it failed.
+    bool loadFileQuietly(const std::string& file, std::string& reason);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -41,6 +46,8 @@ public:
 private:
     Image() = default;
     void clear();
+    // Takes the pixels of a decoded surface (any format) and frees it; false for null.
+    bool takeSurface(SDL_Surface* surface, std::string& reason);
 
     int width_ = 0;
     int height_ = 0;

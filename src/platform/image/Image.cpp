@@ -1,0 +1,175 @@
+#include "platform/image/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/base/Log.h"
+#include "platform/files/AssetPath.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+enum class FileKind { Png, Jpeg, Unknown };
+
+FileKind kindOf(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".png") return FileKind::Png;
+    if (extension == ".jpg" || extension == ".jpeg") return FileKind::Jpeg;
+    return FileKind::Unknown;
+}
+
+// Writes next to the destination first, so a reader never sees half a picture.
+bool writeThenRename(SDL_Surface* surface, FileKind kind, const std::string& path, std::string& reason) {
+    std::string temporary = path + ".part";
+    int status = kind == FileKind::Png ? IMG_SavePNG(surface, temporary.c_str())
+                                       : IMG_SaveJPG(surface, temporary.c_str(), kJpegQuality);
+    std::error_code error;
+    if (status != 0) {
+        reason = IMG_GetError();
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        reason = error.message();
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Image* Image::create() {
+    Image* image = new Image();
+    image->autorelease();
+    return image;
+}
+
+void Image::clear() {
+    width_ = 0;
+    height_ = 0;
+    pixels_.clear();
+}
+
+bool Image::takeSurface(SDL_Surface* surface, std::string& reason) {
+    clear();
+    if (!surface) {
+        reason = IMG_GetError();
+        return false;
+    }
+    // RGBA32 is the byte order R, G, B, A in memory whatever the machine's endianness.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+        reason = SDL_GetError();
+        return false;
+    }
+    if (rgba->w <= 0 || rgba->h <= 0) {
+        SDL_FreeSurface(rgba);
+        reason = "no pixels";
+        return false;
+    }
+    width_ = rgba->w;
+    height_ = rgba->h;
+    std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    pixels_.resize(rowBytes * static_cast<std::size_t>(height_));
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < height_; ++row) {
+        const auto* source =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
+        std::memcpy(pixels_.data() + rowBytes * static_cast<std::size_t>(row), source, rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool Image::loadFileQuietly(const std::string& file, std::string& reason) {
+    fileName_ = file;
+    if (file.empty()) {
+        clear();
+        reason = "no file name";
+        return false;
+    }
+    std::string path = AssetPath::fullPath(file);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        clear();
+        reason = "no such file";
+        return false;
+    }
+    return takeSurface(IMG_Load(path.c_str()), reason);
+}
+
+bool Image::initWithImageFile(const std::string& file) {
+    std::string reason;
+    if (loadFileQuietly(file, reason)) return true;
+    log("IMAGE: cannot load %s: %s", file.c_str(), reason.c_str());
+    return false;
+}
+
+bool Image::reload() {
+    if (fileName_.empty()) return false;
+    std::string file = fileName_;
+    return initWithImageFile(file);
+}
+
+bool Image::initWithRawData(const uint8_t* data, std::size_t length, int width, int height) {
+    clear();
+    fileName_.clear();
+    std::size_t needed =
+        static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
+    if (!data || width <= 0 || height <= 0 || length < needed) {
+        log("IMAGE: cannot take raw pixels: %zu bytes for %d x %d", length, width, height);
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(data, data + needed);
+    return true;
+}
+
+bool Image::initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog) {
+    fileName_.clear();
+    std::string reason = "no data";
+    SDL_RWops* stream = data && length > 0 ? SDL_RWFromConstMem(data, static_cast<int>(length)) : nullptr;
+    if (stream && takeSurface(IMG_Load_RW(stream, 1), reason)) return true;
+    clear();
+    log("IMAGE: cannot load %s: %s", nameForLog.c_str(), reason.c_str());
+    return false;
+}
+
+bool Image::saveToFile(const std::string& path) const {
+    FileKind kind = kindOf(path);
+    std::string reason;
+    if (isEmpty()) {
+        reason = "the image is empty";
+    } else if (kind == FileKind::Unknown) {
+        reason = "not a .png or .jpg name";
+    } else {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) {
+            reason = SDL_GetError();
+        } else {
+            bool written = writeThenRename(surface, kind, path, reason);
+            SDL_FreeSurface(surface);
+            if (written) return true;
+        }
+    }
+    log("IMAGE: cannot save %s: %s", path.c_str(), reason.c_str());
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/files/AssetPath.h"
+#include "platform/image/Image.h"
+#include "platform/image/PixelTestSupport.h"
+#include "platform/image/TextureCache.h"
+
+using namespace platform;
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        oldRoot_ = AssetPath::getRoot();
+        AssetPath::setRoot(std::string(WEDDING_TEST_DATA) + "/particles");
+        TextureCache::getInstance().purge();
+    }
+    void TearDown() override {
+        TextureCache::getInstance().purge();
+        AutoreleasePool::getInstance().drain();
+        AssetPath::setRoot(oldRoot_);
+    }
+    TextureCache& cache = TextureCache::getInstance();
+    pixeltest::LogCapture logs;
+
+private:
+    std::string oldRoot_;
+};
+
+}  // namespace
+
+TEST_F(TextureCacheTest, LoadsEachPictureOnceByName) {
+    Texture* fire = cache.addImage("fire.png");
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(cache.addImage("fire.png"), fire);
+    EXPECT_EQ(cache.getTextureForKey("fire.png"), fire);
+    EXPECT_EQ(fire->getFileName(), "fire.png");
+    EXPECT_EQ(fire->getPixelsWide(), 64);
+    EXPECT_EQ(fire->getPixels().size(), 64u * 64u * 4u);
+    Texture* flash = cache.addImage("hyperflash.png");
+    EXPECT_NE(flash, fire);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_TRUE(logs.lines.empty());
+}
+
+TEST_F(TextureCacheTest, MissingPictureGivesNullAndOneTextureLine) {
+    EXPECT_EQ(cache.addImage("dress7.png"), nullptr);
+    EXPECT_FALSE(cache.contains("dress7.png"));
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_EQ(logs.lines[0].rfind("TEXTURE: cannot load dress7.png", 0), 0u) << logs.lines[0];
+}
+
+TEST_F(TextureCacheTest, PurgeFreesUnusedTexturesAndKeepsShownOnesAlive) {
+    RefPtr<Texture> shown(cache.addImage("fire.png"));  // as a sprite holds its texture
+    cache.addImage("hyperflash.png");
+    AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(shown->getReferenceCount(), 2u);
+
+    cache.purge();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(shown->getReferenceCount(), 1u);
+    EXPECT_EQ(shown->getPixelsWide(), 64);
+    // Asking again loads a fresh copy; the one still shown is left alone.
+    Texture* reloaded = cache.addImage("fire.png");
+    EXPECT_NE(reloaded, shown.get());
+    EXPECT_EQ(shown->getReferenceCount(), 1u);
+}
+
+TEST_F(TextureCacheTest, TexturesAddedByKeyReplaceAndRemove) {
+    RefPtr<Image> image(Image::create());
+    const uint8_t pixel[4] = {9, 9, 9, 9};
+    image->initWithRawData(pixel, 4, 1, 1);
+    RefPtr<Texture> first(Texture::createWithImage(image.get()));
+    RefPtr<Texture> second(Texture::createWithImage(image.get()));
+    cache.addTexture("painted", first.get());
+    cache.addTexture("painted", second.get());
+    EXPECT_EQ(cache.getTextureForKey("painted"), second.get());
+    AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(first->getReferenceCount(), 1u);
+    cache.removeTextureForKey("painted");
+    EXPECT_EQ(cache.getTextureForKey("painted"), nullptr);
+    EXPECT_EQ(second->getReferenceCount(), 1u);
+}
+
+TEST(TextureTest, UpdatePixelsBumpsTheVersionAndRefusesOtherSizesAndTargets) {
+    RefPtr<Image> image(Image::create());
+    const uint8_t pixels[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    image->initWithRawData(pixels, 8, 2, 1);
+    RefPtr<Texture> texture(Texture::createWithImage(image.get()));
+    uint64_t version = texture->getVersion();
+    const uint8_t painted[8] = {8, 7, 6, 5, 4, 3, 2, 1};
+    EXPECT_TRUE(texture->updatePixels(painted, 8));
+    EXPECT_GT(texture->getVersion(), version);
+    EXPECT_EQ(texture->getPixels()[0], 8);
+    EXPECT_FALSE(texture->updatePixels(painted, 4));
+
+    RefPtr<Texture> target(Texture::createRenderTarget(4, 4));
+    EXPECT_TRUE(target->isRenderTarget());
+    EXPECT_FALSE(target->updatePixels(painted, 8));
+    EXPECT_EQ(Texture::createRenderTarget(0, 4), nullptr);
+    EXPECT_EQ(Texture::createWithImage(Image::create()), nullptr);
+    AutoreleasePool::getInstance().drain();
+}
