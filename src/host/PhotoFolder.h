@@ -1,0 +1,27 @@
+#pragma once
+// Where the Java side puts the player's photos: a folder, and a new file name in
+// it for every photo ("wedding-1.png", "wedding-2.png"…, never overwriting one).
+
+#include <string>
+
+namespace host {
+
+class PhotoFolder {
+public:
+    explicit PhotoFolder(std::string directory) : directory_(std::move(directory)) {}
+
+    // The desktop default: the game's subfolder of the user's pictures folder
+    // ($XDG_PICTURES_DIR, then the user-dirs file, then ~/Pictures).
+    static std::string userPicturesDirectory();
+
+    const std::string& getDirectory() const { return directory_; }
+    // Creates the folder if needed and returns the full path of the next unused name;
+    // empty (and one log line) when the folder cannot be made.
+    std::string nextPath();
+
+private:
+    std::string directory_;
+    int counter_ = 0;
+};
+
+}  // namespace host

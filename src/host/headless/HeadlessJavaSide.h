@@ -1,0 +1,41 @@
+#pragma once
+// The Java side of a headless run: every call is written down ("java showAdmobJNI",
+// "java getSDPictures -> OUT/pictures/wedding-1.png", "java showFooJNI missing")
+// and nothing is drawn. The exit alert always answers no, photos go to the given
+// folder, and rewarded videos come only from the script's `reward` command.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/PhotoFolder.h"
+#include "platform/java/JavaBridge.h"
+
+namespace host {
+
+class HeadlessJavaSide : public platform::JavaBridge {
+public:
+    using LineListener = std::function<void(const std::string& line)>;
+
+    explicit HeadlessJavaSide(std::string picturesDirectory) : photos_(std::move(picturesDirectory)) {}
+
+    bool callStaticVoidMethod(const std::string& className, const std::string& methodName) override;
+    std::string callStaticStringMethod(const std::string& className, const std::string& methodName) override;
+
+    // Every call so far, oldest first; and a listener for each new one (the trace).
+    const std::vector<std::string>& getLines() const { return lines_; }
+    void clearLines() { lines_.clear(); }
+    void setLineListener(LineListener listener) { listener_ = std::move(listener); }
+    // The paths handed out by getSDPictures, oldest first.
+    const std::vector<std::string>& getPicturePaths() const { return picturePaths_; }
+
+private:
+    void record(const std::string& line);
+
+    PhotoFolder photos_;
+    std::vector<std::string> lines_;
+    std::vector<std::string> picturePaths_;
+    LineListener listener_;
+};
+
+}  // namespace host
