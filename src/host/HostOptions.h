@@ -1,0 +1,32 @@
+#pragma once
+// The command line of `wedding`: which host runs and how. Parsing never exits;
+// the caller prints the usage and leaves with status 2 on an error.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct HostOptions {
+    bool headless = false;
+    std::optional<int> windowWidth, windowHeight;  // --window WxH, in pixels
+    std::optional<uint64_t> seed;                  // --seed N instead of the clock
+    std::string scriptFile;                        // --script FILE (headless)
+    std::string outDirectory = "out";              // --out DIR (headless shots, dumps, pictures)
+    std::string traceFile;                         // --trace FILE (headless)
+    std::string assetDirectory;                    // --assets DIR; empty: "assets" next to the binary
+    std::optional<double> quitAfter;               // --quit-after S, seconds (real or virtual)
+    bool noAds = false;                            // --no-ads: the desktop draws no ad placeholders
+    std::string picturesDirectory;                 // --pictures DIR; empty: the user's pictures folder
+    bool showVersion = false;
+    bool showHelp = false;
+
+    // The options of argv (argv[0] is skipped), or the first problem in `error`.
+    static std::optional<HostOptions> parse(const std::vector<std::string>& arguments, std::string& error);
+    static std::string usage(const std::string& programName);
+    static const char* version();
+};
+
+}  // namespace host

@@ -1,0 +1,68 @@
+// The command line: every option read into its field, and each kind of mistake
+// refused with a message (main prints the usage and exits with 2).
+#include <gtest/gtest.h>
+
+#include "host/HostOptions.h"
+
+using host::HostOptions;
+
+namespace {
+std::optional<HostOptions> parse(std::vector<std::string> words, std::string& error) {
+    words.insert(words.begin(), "wedding");
+    return HostOptions::parse(words, error);
+}
+}  // namespace
+
+TEST(HostOptionsTest, ReadsEveryOption) {
+    std::string error;
+    auto options =
+        parse({"--headless", "--window", "600x800", "--seed", "42", "--script", "run.txt", "--out", "o",
+               "--trace", "t.txt", "--assets", "a", "--quit-after", "2.5", "--no-ads", "--pictures", "p"},
+              error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->windowWidth, 600);
+    EXPECT_EQ(options->windowHeight, 800);
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->scriptFile, "run.txt");
+    EXPECT_EQ(options->outDirectory, "o");
+    EXPECT_EQ(options->traceFile, "t.txt");
+    EXPECT_EQ(options->assetDirectory, "a");
+    EXPECT_EQ(options->quitAfter, 2.5);
+    EXPECT_TRUE(options->noAds);
+    EXPECT_EQ(options->picturesDirectory, "p");
+
+    auto defaults = parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->headless);
+    EXPECT_FALSE(defaults->windowWidth);
+    EXPECT_FALSE(defaults->seed);
+    EXPECT_EQ(defaults->outDirectory, "out");
+}
+
+TEST(HostOptionsTest, RefusesBadOptions) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"headless"}, "unknown option headless"},
+        {{"--window"}, "--window needs WIDTHxHEIGHT in pixels, e.g. 768x1024"},
+        {{"--window", "768"}, "--window needs WIDTHxHEIGHT in pixels, e.g. 768x1024 (got \"768\")"},
+        {{"--window", "0x1024"}, "--window needs WIDTHxHEIGHT in pixels, e.g. 768x1024 (got \"0x1024\")"},
+        {{"--window", "-5x10"}, "--window needs WIDTHxHEIGHT in pixels, e.g. 768x1024 (got \"-5x10\")"},
+        {{"--window", "99999x10"}, "--window needs WIDTHxHEIGHT in pixels, e.g. 768x1024 (got \"99999x10\")"},
+        {{"--seed", "-1"}, "--seed needs a whole number, 0 or more (got \"-1\")"},
+        {{"--seed", "12abc"}, "--seed needs a whole number, 0 or more (got \"12abc\")"},
+        {{"--quit-after", "soon"}, "--quit-after needs seconds, 0 or more (got \"soon\")"},
+        {{"--quit-after", "-3"}, "--quit-after needs seconds, 0 or more (got \"-3\")"},
+        {{"--headless", "--script"}, "--script needs a file"},
+        {{"--out", ""}, "--out needs a folder (got \"\")"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.words, error)) << c.words[0];
+        EXPECT_EQ(error, c.error);
+    }
+}
