@@ -155,6 +155,9 @@ public:
     virtual std::string getPictureName() const { return {}; }
 
 protected:
+    template <typename T, typename... Args>
+    friend T* createAutoreleased(Args&&... args);
+
     Node() = default;
     ~Node() override;
 
@@ -165,6 +168,9 @@ private:
     void insertChild(Node* child, int localZOrder);
     void sortChild(Node* child);
     void detachChild(Node* child, bool cleanup);
+    void markTransformDirty() { transformDirty_ = true; }
+    // Drops this node from the action manager, scheduler and event dispatcher.
+    void forgetRegistrations();
 
     std::string name_;
     int tag_ = kInvalidTag;
@@ -187,6 +193,9 @@ private:
     bool cascadeColor_ = false;
 
     bool running_ = false;
+
+    mutable AffineTransform transform_;  // cached node-to-parent transform
+    mutable bool transformDirty_ = true;
 };
 
 }  // namespace platform

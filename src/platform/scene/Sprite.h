@@ -42,6 +42,9 @@ public:
     std::string getPictureName() const override;
 
 protected:
+    template <typename T, typename... Args>
+    friend T* createAutoreleased(Args&&... args);
+
     Sprite() = default;
 
 private:

@@ -1,0 +1,71 @@
+#include "platform/app/Director.h"
+
+#include "platform/base/AutoreleasePool.h"
+#include "platform/image/TextureCache.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+Director& Director::getInstance() {
+    static Director* director = new Director();  // never freed: nodes reach it from their destructors
+    return *director;
+}
+
+void Director::runWithScene(Scene* scene) {
+    RefPtr<Scene> old = runningScene_;
+    runningScene_ = scene;
+    if (old && old != scene) {
+        old->onExit();
+        old->cleanup();
+    }
+    if (scene && scene != old) scene->onEnter();
+}
+
+void Director::tick(float dt, bool draw) {
+    if (animating_) {
+        totalTime_ += dt;
+        ++frames_;
+        scheduler_.update(dt);
+        actionManager_.update(dt);
+        if (draw) drawScene();
+        runFrameEndTasks();
+    }
+    AutoreleasePool::getInstance().drain();
+}
+
+void Director::addFrameEndTask(std::function<void()> task) {
+    if (task) frameEndTasks_.push_back(std::move(task));
+}
+
+void Director::drawScene() {
+    if (!renderer_ || !runningScene_) return;
+    renderer_->beginFrame(clearColor_);
+    runningScene_->visit(*renderer_, VisitState{});
+    renderer_->endFrame();
+}
+
+void Director::runFrameEndTasks() {
+    // Tasks added by these tasks wait for the next frame.
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(frameEndTasks_);
+    for (auto& task : tasks) task();
+}
+
+void Director::purgeCachedData() { TextureCache::getInstance().purge(); }
+
+void Director::reset() {
+    runWithScene(nullptr);
+    scheduler_.clear();
+    actionManager_.clear();
+    eventDispatcher_.removeAllEventListeners();
+    frameEndTasks_.clear();
+    animating_ = true;
+    animationInterval_ = 1.0 / 60;
+    displayStats_ = false;
+    totalTime_ = 0;
+    frames_ = 0;
+    AutoreleasePool::getInstance().drain();
+}
+
+}  // namespace platform

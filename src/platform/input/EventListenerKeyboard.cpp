@@ -1,0 +1,11 @@
+#include "platform/input/EventListenerKeyboard.h"
+
+namespace platform {
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* listener = new EventListenerKeyboard();
+    listener->autorelease();
+    return listener;
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/input/Touch.h"
+
+namespace platform {
+
+Touch* Touch::create(int id, const Vec2& location) {
+    auto* touch = new Touch(id, location);
+    touch->autorelease();
+    return touch;
+}
+
+void Touch::moveTo(const Vec2& location) {
+    previous_ = location_;
+    location_ = location;
+}
+
+}  // namespace platform
