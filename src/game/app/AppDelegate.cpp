@@ -1,6 +1,9 @@
 #include "game/app/AppDelegate.h"
 
 #include "game/app/GameMain.h"
+#include "game/core/GameSoundManager.h"
+#include "platform/app/Director.h"
+#include "platform/app/WindowView.h"
 
 namespace game {
 
@@ -16,12 +19,22 @@ platform::WindowAttributes AppDelegate::getWindowAttributes() const {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    platform::Director& director = platform::Director::getInstance();
+    if (!director.getWindowView()) director.setWindowView(platform::WindowView::create("My Game"));
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
     GameMain::getInstance()->onRun();
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() {}
+void AppDelegate::applicationDidEnterBackground() {
+    platform::Director::getInstance().stopAnimation();
+    GameSoundManager::getInstance()->DidEnterBackground();
+}
 
-void AppDelegate::applicationWillEnterForeground() {}
+void AppDelegate::applicationWillEnterForeground() {
+    platform::Director::getInstance().startAnimation();
+    GameSoundManager::getInstance()->WillEnterForeground();
+}
 
 }  // namespace game
