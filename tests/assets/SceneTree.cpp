@@ -1,0 +1,103 @@
+#include "assets/SceneTree.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace assets {
+namespace {
+
+std::filesystem::path assetPath(const std::string& fileName) {
+    return std::filesystem::path(WEDDING_ASSET_DIR) / fileName;
+}
+
+std::optional<std::string> readBytes(const std::string& fileName) {
+    std::ifstream in(assetPath(fileName), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+SceneItem toItem(const nlohmann::json& json) {
+    SceneItem item;
+    item.type = json.value("type", "node");
+    item.name = json.value("name", "");
+    item.picture = json.value("picture", "");
+    item.tag = json.value("tag", -1);
+    item.opacity = json.value("opacity", 255);
+    item.visible = json.value("visible", true);
+    if (json.contains("position")) {
+        item.x = json["position"][0].get<double>();
+        item.y = json["position"][1].get<double>();
+    }
+    if (json.contains("size")) {
+        item.width = json["size"][0].get<double>();
+        item.height = json["size"][1].get<double>();
+    }
+    if (json.contains("children")) {
+        for (const auto& child : json["children"]) item.children.push_back(toItem(child));
+    }
+    return item;
+}
+
+std::uint32_t bigEndian(const std::string& bytes, size_t at) {
+    auto byte = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+}  // namespace
+
+std::vector<const SceneItem*> SceneItem::childrenNamed(const std::string& childName) const {
+    std::vector<const SceneItem*> found;
+    for (const SceneItem& item : children) {
+        if (item.name == childName) found.push_back(&item);
+    }
+    return found;
+}
+
+const SceneItem* SceneItem::child(const std::string& childName) const {
+    for (const SceneItem& item : children) {
+        if (item.name == childName) return &item;
+    }
+    return nullptr;
+}
+
+const SceneItem* SceneItem::find(const std::string& path) const {
+    const SceneItem* at = this;
+    std::stringstream names(path);
+    std::string name;
+    while (at && std::getline(names, name, '/')) at = at->child(name);
+    return at;
+}
+
+void SceneItem::collectPictures(std::vector<std::string>& pictures) const {
+    if (!picture.empty()) pictures.push_back(picture);
+    for (const SceneItem& item : children) item.collectPictures(pictures);
+}
+
+std::optional<SceneItem> loadScene(const std::string& fileName) {
+    auto bytes = readBytes(fileName);
+    if (!bytes) return std::nullopt;
+    nlohmann::json json = nlohmann::json::parse(*bytes, nullptr, false);
+    if (json.is_discarded() || !json.contains("root")) return std::nullopt;
+    return toItem(json["root"]);
+}
+
+std::optional<PngInfo> readPng(const std::string& fileName) {
+    auto bytes = readBytes(fileName);
+    static const std::string kSignature = "\x89PNG\r\n\x1a\n";
+    if (!bytes || bytes->size() < 26 || bytes->compare(0, 8, kSignature) != 0) return std::nullopt;
+    if (bytes->compare(12, 4, "IHDR") != 0) return std::nullopt;
+    PngInfo info;
+    info.width = static_cast<int>(bigEndian(*bytes, 16));
+    info.height = static_cast<int>(bigEndian(*bytes, 20));
+    const int colourType = static_cast<unsigned char>((*bytes)[25]);
+    info.hasAlpha = colourType == 4 || colourType == 6;
+    return info;
+}
+
+bool assetExists(const std::string& fileName) { return std::filesystem::is_regular_file(assetPath(fileName)); }
+
+}  // namespace assets

@@ -1,0 +1,78 @@
+// The tool panels of the facial mask, hair wash and hair styling stages. Tools
+// whose tip does the work are drawn with that tip where the stage looks for it
+// (top end for tools tilted while in use, left end for the lying ones).
+#include "Registry.h"
+#include "scenes/ToolPanel.h"
+
+namespace artgen {
+namespace {
+
+// Three places on a page, spread so that every tool is easy to pick up.
+constexpr double kLeft = 150, kMiddle = 384, kRight = 618;
+constexpr double kY = ToolPanel::kToolY;
+
+void writeMaskPanel(Output& out) {
+    ToolPanel panel(6);
+    // Page 1: the three face masks, with their jars as bottles.
+    panel.addTool(0, "mianmo_1", "mianmo_1_tool.png", kLeft, kY);
+    panel.addTool(0, "mianmo_2", "mianmo_2_tool.png", kMiddle, kY);
+    panel.addTool(0, "mianmo_3", "mianmo_3_tool.png", kRight, kY);
+    panel.addBottle(0, "mianmo_jar1.png", 60, 90);
+    panel.addBottle(0, "mianmo_jar2.png", 720, 90);
+    // Page 2: the three showers that rinse the masks off.
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = "mianmo_chongxi_" + std::to_string(i);
+        panel.addTool(1, name, name + "_tool.png", kLeft + (kMiddle - kLeft) * (i - 1), kY);
+    }
+    // Page 3: steamer, foundation, brush.
+    panel.addTool(2, "zhenglianqi", "zhenglianqi_tool.png", kLeft, kY);
+    panel.addTool(2, "fendi", "fendi_tool.png", kMiddle, kY);
+    panel.addTool(2, "shuazi", "shuazi_tool.png", kRight, kY);
+    // Page 4: acne tool, cotton swab, tweezers.
+    panel.addTool(3, "fenci", "fenci_tool.png", kLeft, kY);
+    panel.addTool(3, "mianbang", "mianbang_tool.png", kMiddle, kY);
+    panel.addTool(3, "zameijia", "zameijia_tool.png", kRight, kY);
+    panel.addBottle(3, "cotton_jar.png", 715, 90);
+    // Page 5: the eye pads and the lemon eye mask.
+    panel.addTool(4, "yanmo", "yanmo_tool.png", 250, kY);
+    panel.addTool(4, "bigyanmo", "bigyanmo_tool.png", 518, kY);
+    // Page 6: the nose strip.
+    panel.addTool(5, "bitie", "bitie_tool.png", kMiddle, kY);
+    panel.addDecoration(5, "flower_noclick.png", 120, 95);
+    panel.addDecoration(5, "flower_noclick.png", 648, 95);
+    panel.build().writeAs(out, "mask_UI.csb");
+}
+
+void writeHairWashPanel(Output& out) {
+    ToolPanel panel(1);
+    panel.addTool(0, "famo_1", "famo_1_fair.png", 110, kY);
+    panel.addTool(0, "famo_chongxi", "famo_chongxi_fair.png", 290, kY);
+    panel.addTool(0, "famo_2", "famo_2_fair.png", 478, kY);
+    panel.addTool(0, "famo_cachu", "famo_cachu_fair.png", 658, kY);
+    panel.build().writeAs(out, "fairMake1_UI.csb");
+}
+
+void writeHairStylePanel(Output& out) {
+    ToolPanel panel(3);
+    // Page 1 goes with the small figure: treatment and rinse.
+    panel.addTool(0, "famo_1", "famo_1_style.png", 250, kY);
+    panel.addTool(0, "famo_chongxi", "famo_chongxi_style.png", 518, kY);
+    // Page 2 goes with the bride's own hair: dryer, scissors, straightener.
+    panel.addTool(1, "chuifengji", "chuifengji_tool.png", kLeft, kY);
+    panel.addTool(1, "jiandao", "jiandao_mask.png", kMiddle, kY);
+    panel.addTool(1, "zhibanjia", "zhibanjia_tool.png", kRight, kY);
+    // Page 3 goes with the chosen hairstyle: dye, and the magazine.
+    panel.addTool(2, "ranfa", "ranfa_tool.png", 250, kY);
+    panel.addTool(2, "hair", "zazhi_button.png", 518, kY);
+    panel.build().writeAs(out, "fairMake2_UI.csb");
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("scenes_beauty_panels", [](Output& out) {
+    writeMaskPanel(out);
+    writeHairWashPanel(out);
+    writeHairStylePanel(out);
+});
+
+}  // namespace artgen

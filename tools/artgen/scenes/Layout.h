@@ -1,0 +1,38 @@
+#pragma once
+// Sizes shared by the pictures and the scene files that place them, in design
+// units (one pixel of a picture is one unit at scale 1).
+
+namespace artgen::layout {
+
+// Dialog cards and their buttons.
+inline constexpr int kDialogWidth = 560;
+inline constexpr int kDialogHeight = 400;
+inline constexpr int kButtonWidth = 190;
+inline constexpr int kButtonHeight = 96;
+
+// The street: six shop fronts between two end pieces. The street controller
+// shifts every child 300 units left and drops 600 units of its length, so the
+// end pieces are 300 wide and lie just outside the scrolling range.
+inline constexpr int kStreetEndWidth = 300;
+inline constexpr int kShopWidth = 620;
+inline constexpr int kShopHeight = 760;
+inline constexpr int kShopCount = 6;
+// The sky behind the street: three pieces side by side.
+inline constexpr int kSkyPieceWidth = 1024;
+inline constexpr int kSkyPieceCount = 3;
+
+// Tool panels at the bottom of the beauty and makeup stages.
+inline constexpr int kPanelHeight = 230;
+inline constexpr int kPageWidth = 768;
+
+// Wardrobe panels on the right edge.
+inline constexpr int kWardrobeWidth = 190;
+inline constexpr int kWardrobeHeight = 860;
+
+// Chat panel of the phone and its entries.
+inline constexpr int kChatWidth = 460;
+inline constexpr int kChatHeight = 600;
+inline constexpr int kChatEntryWidth = 420;
+inline constexpr int kChatEntryHeight = 110;
+
+}  // namespace artgen::layout

@@ -1,0 +1,41 @@
+#pragma once
+// Builds the scene file of a paged tool panel: the panel background "bg", the
+// "page" strip of 768-wide pages, and on each page the tools with their
+// "yingzi" shadows at exactly the tool's x, bottles ("pingzi") and decorations.
+
+#include <string>
+#include <vector>
+
+#include "scenes/SceneNode.h"
+
+namespace artgen {
+
+class ToolPanel {
+public:
+    explicit ToolPanel(int pageCount);
+
+    // A tool centred at (x, y) on page `page` (0-based), with its shadow below it.
+    void addTool(int page, const std::string& name, const std::string& picture, double x, double y, int tag = -1);
+    // Several tools on one spot (one per colour, tags as given), sharing one shadow;
+    // only those in `shownTags` start visible.
+    void addToolStack(int page, const std::string& name, const std::vector<std::string>& pictures,
+                      const std::vector<int>& tags, const std::vector<int>& shownTags, double x, double y);
+    // A tool carrying the reward-lock badge: it asks for a video when tapped.
+    void addLockedTool(int page, const std::string& name, const std::string& picture, double x, double y, int tag);
+    void addBottle(int page, const std::string& picture, double x, double y);
+    void addDecoration(int page, const std::string& picture, double x, double y);
+
+    // The finished root: background, then the strip.
+    SceneNode build() const;
+
+    // Height of the tools' centre line and of their shadows.
+    static constexpr double kToolY = 128;
+    static constexpr double kShadowY = 42;
+
+private:
+    void addShadow(int page, double x);
+
+    std::vector<SceneNode> pages_;
+};
+
+}  // namespace artgen
