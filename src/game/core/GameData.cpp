@@ -3,10 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#if __has_include("platform/scene/RenderTexture.h")
 #include "platform/scene/RenderTexture.h"
-#define GAME_HAS_RENDER_TEXTURE 1
-#endif
 
 namespace game {
 
@@ -96,15 +93,11 @@ bool GameData::isRewardLocked(int dressType, int itemNum) {
     return false;
 }
 
-#ifdef GAME_HAS_RENDER_TEXTURE
 void GameData::setMakeUpRender(platform::RenderTexture* render) {
     if (render == makeUpRender_) return;
     if (render) render->retain();
     if (makeUpRender_) makeUpRender_->release();
     makeUpRender_ = render;
 }
-#else
-void GameData::setMakeUpRender(platform::RenderTexture* render) { makeUpRender_ = render; }
-#endif
 
 }  // namespace game

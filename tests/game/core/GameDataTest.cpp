@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/core/GameData.h"
+#include "platform/base/AutoreleasePool.h"
+#include "platform/scene/RenderTexture.h"
 
 using game::GameData;
 
@@ -101,6 +103,41 @@ TEST(GameDataTest, AnItemStaysLockedUntilItsFlagIsSet) {
     data.hairRewardFlags[5] = true;
     EXPECT_FALSE(data.isRewardLocked(1, 5));
     EXPECT_TRUE(data.isRewardLocked(1, 10));
+}
+
+}  // namespace
+
+namespace {
+
+using platform::RefPtr;
+
+TEST(GameDataTest, PaintedFaceIsHeldUntilReplaced) {
+    FreshGameData data;
+    RefPtr<platform::RenderTexture> first = platform::RenderTexture::create(4, 4);
+    RefPtr<platform::RenderTexture> second = platform::RenderTexture::create(4, 4);
+    ASSERT_TRUE(first && second);
+    platform::AutoreleasePool::getInstance().drain();
+    ASSERT_EQ(first->getReferenceCount(), 1u);
+
+    data.setMakeUpRender(first.get());
+    data.setMakeUpRender(first.get());  // storing the same face again takes no second reference
+    EXPECT_EQ(first->getReferenceCount(), 2u);
+    data.setMakeUpRender(second.get());
+    EXPECT_EQ(first->getReferenceCount(), 1u);
+    EXPECT_EQ(second->getReferenceCount(), 2u);
+    EXPECT_EQ(data.getMakeUpRender(), second.get());
+}
+
+TEST(GameDataTest, NodeListsHoldTheirEntriesUntilEmptied) {
+    FreshGameData data;
+    RefPtr<platform::Node> icon = platform::Node::create();
+    platform::AutoreleasePool::getInstance().drain();
+    data.wardrobeIconList.push_back(icon.get());
+    data.rewardBadgeList.push_back(icon.get());
+    EXPECT_EQ(icon->getReferenceCount(), 3u);
+    data.wardrobeIconList.clear();
+    data.rewardBadgeList.clear();
+    EXPECT_EQ(icon->getReferenceCount(), 1u);
 }
 
 }  // namespace
