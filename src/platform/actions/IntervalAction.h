@@ -1,0 +1,31 @@
+#pragma once
+// An action with a duration (seconds). Each step adds the frame's time and calls
+// update(progress) with progress from 0 to 1; it is done once the duration has passed.
+// Composite actions (sequence, spawn, repeat, eases) drive their parts through update().
+
+#include "platform/actions/Action.h"
+
+namespace platform {
+
+class IntervalAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+    double getElapsed() const { return elapsed_; }
+
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override;
+    // Applies the state at `progress` (0 = start, 1 = end; eases may overshoot a little).
+    virtual void update(float progress) = 0;
+
+protected:
+    explicit IntervalAction(float duration);
+
+    float duration_;
+    double elapsed_ = 0;
+};
+
+// Frame times are floats; this much slack keeps twelve frames of 1/60 s from missing 0.2 s.
+inline constexpr double kActionTimeSlack = 1e-4;
+
+}  // namespace platform
