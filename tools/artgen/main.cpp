@@ -1,10 +1,12 @@
 // artgen: draws and writes every picture, scene file, particle file and sound
-// the game names into the asset folder. Usage: artgen --out DIR [--only NAME]
+// the game names into the asset folder.
+// Usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]]
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "ContactSheet.h"
 #include "Output.h"
 #include "Registry.h"
 
@@ -15,30 +17,56 @@ std::vector<Generator>& generators() {
 }
 }  // namespace artgen
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Options {
     std::string outDir;
     std::string only;
+    std::string sheet;
+    std::string filter;
+};
+
+bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
-            outDir = argv[++i];
-        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
-            only = argv[++i];
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--out") == 0 && hasValue) {
+            options.outDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--only") == 0 && hasValue) {
+            options.only = argv[++i];
+        } else if (std::strcmp(argv[i], "--sheet") == 0 && hasValue) {
+            options.sheet = argv[++i];
+        } else if (std::strcmp(argv[i], "--filter") == 0 && hasValue) {
+            options.filter = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: artgen --out DIR [--only GENERATOR]\n");
-            return 2;
+            return false;
         }
     }
-    if (outDir.empty()) {
-        std::fprintf(stderr, "usage: artgen --out DIR [--only GENERATOR]\n");
+    return !options.outDir.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]]\n");
         return 2;
     }
     auto& list = artgen::generators();
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    artgen::Output out(outDir);
+    artgen::Output out(options.outDir);
     for (const auto& generator : list) {
-        if (!only.empty() && generator.name != only) continue;
+        if (!options.only.empty() && generator.name != options.only) continue;
         generator.run(out);
     }
-    std::printf("artgen: %zu files in %s\n", out.written().size(), outDir.c_str());
+    std::printf("artgen: %zu files in %s\n", out.written().size(), options.outDir.c_str());
+    if (!options.sheet.empty()) {
+        artgen::ContactSheet sheet(options.outDir, out.written(), options.filter);
+        if (!sheet.write(options.sheet)) {
+            std::fprintf(stderr, "artgen: cannot write the contact sheet %s\n", options.sheet.c_str());
+            return 1;
+        }
+        std::printf("artgen: contact sheet %s\n", options.sheet.c_str());
+    }
     return 0;
 }
