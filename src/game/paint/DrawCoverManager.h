@@ -1,0 +1,20 @@
+#pragma once
+// The cover operation: a soft brush that moves pixels toward the draw image,
+// by 20 % at the stamp's centre and not at all at its rim, inside the range.
+
+#include "game/paint/DrawClearManager.h"
+
+namespace game {
+
+class DrawCoverManager : public DrawClearManager {
+public:
+    // One pixel of the cover blend for `stamp`.
+    void onDrawCoverImage(const DrawRect& stamp, int32_t x, int32_t y);
+    // Paints every working stamp with the cover blend.
+    void drawCoverData();
+
+protected:
+    DrawCoverManager() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// Walks the pixels of one brush stamp row by row, clipped to the image, as
+// runs of consecutive x. Every painter operation shares it, so the circle and
+// bounds rules live in one place.
+//
+// A stamp visits each of its pixels exactly once, and a pixel's new value
+// depends only on its own bytes, so walking rows instead of columns paints
+// the same result.
+
+#include <cstdint>
+
+#include "game/paint/DrawTypes.h"
+
+namespace game {
+
+struct StampSpan {
+    int32_t y;       // image row, 1..height (y up)
+    int32_t xBegin;  // first x painted
+    int32_t xEnd;    // one past the last x painted
+};
+
+class StampRaster {
+public:
+    StampRaster(int32_t imageWidth, int32_t imageHeight, int32_t radius)
+        : width_(imageWidth), height_(imageHeight), radius_(radius) {}
+
+    // Calls visit(StampSpan) for every non-empty run of the stamp inside the image.
+    template <typename Visit>
+    void forEachSpan(const DrawRect& stamp, Visit&& visit) const {
+        int32_t yBegin = stamp.bottom > 1 ? stamp.bottom : 1;
+        int32_t yLast = stamp.top < height_ ? stamp.top : height_;
+        for (int32_t y = yBegin; y <= yLast; ++y) {
+            int32_t x0 = stamp.left > 0 ? stamp.left : 0;
+            int32_t x1 = stamp.right < width_ - 1 ? stamp.right : width_ - 1;
+            if (stamp.isCircle && !clipToCircle(stamp, y, x0, x1)) continue;
+            if (x0 <= x1) visit(StampSpan{y, x0, x1 + 1});
+        }
+    }
+
+    // Byte offset of pixel (x, y): rows are stored top first.
+    int64_t offsetOf(int32_t x, int32_t y) const {
+        return 4 * (static_cast<int64_t>(x) + static_cast<int64_t>(width_) * (height_ - y));
+    }
+
+private:
+    // Narrows [x0, x1] to the pixels with (x − cx)² + (y − cy)² < radius²; false when none.
+    bool clipToCircle(const DrawRect& stamp, int32_t y, int32_t& x0, int32_t& x1) const;
+
+    int32_t width_;
+    int32_t height_;
+    int32_t radius_;
+};
+
+}  // namespace game
