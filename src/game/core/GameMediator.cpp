@@ -1,0 +1,136 @@
+#include "game/core/GameMediator.h"
+
+#include "game/core/GameBgLayer.h"
+#include "game/core/GameNodeActions.h"
+#include "platform/actions/Actions.h"
+#include "platform/app/Director.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListenerTouchOneByOne.h"
+#include "platform/scene/Sprite.h"
+
+namespace game {
+
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+constexpr float kHeadMoveSeconds = 1.6f;
+constexpr float kHeadFadeSeconds = 0.5f;
+constexpr float kPopSeconds = 0.5f;
+}  // namespace
+
+void GameMediator::onEnter() {
+    registerTouchListener();
+    Node::onEnter();
+}
+
+void GameMediator::enterWithoutTouches() { Node::onEnter(); }
+
+GameMediator::~GameMediator() = default;
+
+void GameMediator::onExit() {
+    if (touchListener_) {
+        platform::Director::getInstance().getEventDispatcher().removeEventListener(touchListener_.get());
+        touchListener_.reset();
+    }
+    Node::onExit();
+}
+
+void GameMediator::registerTouchListener() {
+    if (touchListener_) return;
+    auto* listener = platform::EventListenerTouchOneByOne::create();
+    using platform::Event;
+    using platform::Touch;
+    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+    platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
+    listener->setSwallowTouches(getSwallowTouches());
+    touchListener_ = listener;
+}
+
+bool GameMediator::onTouchBegan(platform::Touch*, platform::Event*) { return false; }
+void GameMediator::onTouchMoved(platform::Touch*, platform::Event*) {}
+void GameMediator::onTouchEnded(platform::Touch*, platform::Event*) {}
+void GameMediator::onTouchCancelled(platform::Touch*, platform::Event*) {}
+
+void GameMediator::setReaderUINode(Node* node) {
+    readerUINode_ = node;
+    if (node) addChild(node, 0);
+}
+
+void GameMediator::setReaderUIBgNode(Node* node) {
+    readerUIBgNode_ = node;
+    if (node) GameBgLayer::getInstance()->addChild(node);
+}
+
+void GameMediator::decodeNodeVisibleTrue(Node* node) {
+    if (node) node->setVisible(true);
+}
+
+void GameMediator::decodeNodeVisibleFalse(Node* node) {
+    if (node) node->setVisible(false);
+}
+
+void GameMediator::addHead(Node* parent, const Vec2& at) {
+    if (getHead() || !parent) return;
+    platform::Sprite* hand = platform::Sprite::create("head.png");
+    if (!hand) return;  // the texture cache has logged the picture
+    hand->setAnchorPoint(Vec2(0, 0.5f));
+    parent->addChild(hand);
+    hand->setPosition(at);
+    setHead(hand);
+}
+
+void GameMediator::addMoveHead(Node* parent, const Vec2& a, const Vec2& b) {
+    addHead(parent, a);
+    if (!getHead()) return;
+    getHead()->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        {platform::MoveTo::create(kHeadMoveSeconds, b), platform::MoveTo::create(kHeadMoveSeconds, a)})));
+}
+
+void GameMediator::addOneMoveHead(Node* parent, const Vec2& a, const Vec2& b) {
+    addHead(parent, a);
+    if (!getHead()) return;
+    headStartPosition_ = a;
+    getHead()->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        {platform::MoveTo::create(kHeadMoveSeconds, b), platform::FadeTo::create(kHeadFadeSeconds, 0),
+         platform::CallFuncN::create([this](Node* hand) { changeOneMoveHead(hand); })})));
+}
+
+void GameMediator::changeOneMoveHead(Node* hand) {
+    if (!hand) return;
+    hand->setOpacity(255);
+    hand->setPosition(headStartPosition_);
+}
+
+void GameMediator::removeHead() {
+    if (!getHead()) return;
+    getHead()->removeFromParent();
+    setHead(nullptr);
+}
+
+void GameMediator::onAction() {
+    if (!readerUINode_) return;
+    readerUINode_->stopAllActions();
+    float scale = readerUINode_->getScale();
+    readerUINode_->setScale(0);
+    readerUINode_->runAction(platform::ScaleTo::create(kPopSeconds, scale));
+}
+
+void GameMediator::onEnd() {
+    if (isEnding_) return;
+    isEnding_ = true;
+    auto removeSelf = platform::CallFunc::create([this] { GameNodeActions::removeSafely(this); });
+    if (!readerUINode_) {
+        runAction(platform::Sequence::create({platform::DelayTime::create(kPopSeconds), removeSelf}));
+        return;
+    }
+    readerUINode_->stopAllActions();
+    readerUINode_->runAction(
+        platform::Sequence::create({platform::ScaleTo::create(kPopSeconds, 0), removeSelf}));
+}
+
+}  // namespace game

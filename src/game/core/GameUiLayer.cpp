@@ -1,0 +1,60 @@
+#include "game/core/GameUiLayer.h"
+
+#include "game/core/GameOther.h"
+#include "game/ui/GameButtonLayer.h"
+#include "platform/scene/Sprite.h"
+
+namespace game {
+
+GameUiLayer* GameUiLayer::getInstance() {
+    static GameUiLayer* instance = [] {
+        auto* layer = new GameUiLayer();
+        layer->init();
+        return layer;
+    }();
+    return instance;
+}
+
+void GameUiLayer::setButtonBarVisible(bool visible) { GameButtonLayer::getInstance()->setVisible(visible); }
+
+void GameUiLayer::addUI(platform::Node* node) {
+    setButtonBarVisible(false);
+    if (node) addChild(node);
+}
+
+void GameUiLayer::removeUI(platform::Node* node) {
+    setButtonBarVisible(true);
+    if (node) node->removeFromParent();
+}
+
+void GameUiLayer::addBg() {
+    if (dimBackground_) return;
+    platform::Sprite* dim = platform::Sprite::create("black_alpha.png");
+    if (!dim) return;  // the texture cache has logged the picture
+    addChild(dim);
+    dim->setPosition(GameOther::getWindowCenter());
+    // The picture is one pixel: scaling by the window size in pixels fills the window.
+    const platform::Size window = GameOther::getWindowSize();
+    dim->setScale(window.width, window.height);
+    dimBackground_ = dim;
+}
+
+void GameUiLayer::removeBg() {
+    if (!dimBackground_) return;
+    dimBackground_->removeFromParent();
+    dimBackground_ = nullptr;
+}
+
+void GameUiLayer::addSUI(platform::Node* node) {
+    addBg();
+    setButtonBarVisible(false);
+    if (node) addChild(node);
+}
+
+void GameUiLayer::removeSUI(platform::Node* node) {
+    removeBg();
+    setButtonBarVisible(true);
+    if (node) node->removeFromParent();
+}
+
+}  // namespace game

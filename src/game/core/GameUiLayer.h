@@ -1,0 +1,40 @@
+#pragma once
+// The overlay layer: the logo, the loading curtain and the dialogs, with a dim
+// background behind modal dialogs. The button bar is hidden while an overlay is up.
+
+#include "platform/scene/Layer.h"
+
+namespace platform {
+class Sprite;
+}
+
+namespace game {
+
+class GameUiLayer : public platform::Layer {
+public:
+    static GameUiLayer* getInstance();
+
+    // Hides the button bar and adds the overlay.
+    void addUI(platform::Node* node);
+    // Shows the button bar and removes the overlay with clean-up.
+    void removeUI(platform::Node* node);
+    // Adds the dim background over the whole window, unless one is shown.
+    void addBg();
+    // Removes the dim background, if one is shown.
+    void removeBg();
+    // A modal dialog: dim background, button bar hidden, then the dialog above them.
+    void addSUI(platform::Node* node);
+    // Closes a modal dialog: no dim background, button bar shown, dialog removed.
+    void removeSUI(platform::Node* node);
+
+    // The dim background, or null when none is shown.
+    platform::Sprite* getDimBackground() const { return dimBackground_; }
+
+private:
+    GameUiLayer() = default;
+    static void setButtonBarVisible(bool visible);
+
+    platform::Sprite* dimBackground_ = nullptr;  // a child of the layer while shown
+};
+
+}  // namespace game
