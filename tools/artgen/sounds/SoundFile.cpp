@@ -1,0 +1,63 @@
+#include "sounds/SoundFile.h"
+
+#include <lame/lame.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "sounds/Synth.h"
+
+namespace artgen {
+namespace {
+
+void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+}  // namespace
+
+std::string SoundFile::mp3(const Synth& sound) {
+    std::vector<std::int16_t> pcm = sound.pcm();
+    lame_global_flags* lame = lame_init();
+    lame_set_num_channels(lame, 1);
+    lame_set_in_samplerate(lame, Synth::kRate);
+    lame_set_out_samplerate(lame, Synth::kRate);
+    lame_set_mode(lame, MONO);
+    lame_set_brate(lame, 48);
+    lame_set_quality(lame, 5);
+    lame_set_bWriteVbrTag(lame, 0);
+    std::string bytes;
+    if (lame_init_params(lame) < 0) {
+        lame_close(lame);
+        return bytes;
+    }
+    std::vector<unsigned char> buffer(pcm.size() * 5 / 4 + 7200);
+    int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), static_cast<int>(pcm.size()), buffer.data(),
+                               static_cast<int>(buffer.size()));
+    if (n > 0) bytes.append(reinterpret_cast<char*>(buffer.data()), static_cast<size_t>(n));
+    n = lame_encode_flush(lame, buffer.data(), static_cast<int>(buffer.size()));
+    if (n > 0) bytes.append(reinterpret_cast<char*>(buffer.data()), static_cast<size_t>(n));
+    lame_close(lame);
+    return bytes;
+}
+
+std::string SoundFile::wav(const Synth& sound) {
+    std::vector<std::int16_t> pcm = sound.pcm();
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
+    std::string out = "RIFF";
+    putLittleEndian(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    putLittleEndian(out, 16, 4);
+    putLittleEndian(out, 1, 2);  // PCM
+    putLittleEndian(out, 1, 2);  // mono
+    putLittleEndian(out, Synth::kRate, 4);
+    putLittleEndian(out, Synth::kRate * 2, 4);
+    putLittleEndian(out, 2, 2);
+    putLittleEndian(out, 16, 2);
+    out += "data";
+    putLittleEndian(out, dataBytes, 4);
+    for (std::int16_t s : pcm) putLittleEndian(out, static_cast<std::uint16_t>(s), 2);
+    return out;
+}
+
+}  // namespace artgen
