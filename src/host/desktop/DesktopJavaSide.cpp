@@ -1,0 +1,190 @@
+#include "host/desktop/DesktopJavaSide.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/JavaMethods.h"
+#include "host/desktop/OverlayFont.h"
+#include "host/desktop/ProcessLauncher.h"
+#include "platform/base/Log.h"
+#include "platform/render/Renderer.h"
+
+namespace host {
+
+namespace {
+
+using platform::Color4B;
+
+constexpr Color4B kDim{0, 0, 0, 140};
+constexpr Color4B kStrip{40, 40, 48, 230};
+constexpr Color4B kCard{250, 246, 238, 255};
+constexpr Color4B kInk{60, 50, 70, 255};
+constexpr Color4B kLight{255, 255, 255, 255};
+constexpr Color4B kClose{200, 70, 90, 255};
+constexpr const char* kNoMail = "No mail program found";
+
+// The largest whole font pixel (at most `most`) that fits `line` into `width`.
+float fitPixel(const std::string& line, float width, float most) {
+    float natural = static_cast<float>(line.size() * OverlayFont::kAdvance);
+    return std::max(1.0f, std::min(most, std::floor(width * 0.9f / natural)));
+}
+
+bool askWithMessageBox(const std::string& question) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_INFORMATION;
+    box.window = SDL_GL_GetCurrentWindow();
+    box.title = "My Game";
+    box.message = question.c_str();
+    box.numbuttons = 2;
+    box.buttons = buttons;
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        platform::log("JAVA: cannot show the exit alert (%s)", SDL_GetError());
+        return false;
+    }
+    return pressed == 1;
+}
+
+}  // namespace
+
+DesktopJavaSide::Desktop DesktopJavaSide::realDesktop() {
+    return Desktop{askWithMessageBox, ProcessLauncher::spawn, ProcessLauncher::poll};
+}
+
+DesktopJavaSide::DesktopJavaSide(bool showAds, std::string picturesDirectory, Desktop desktop)
+    : showAds_(showAds), photos_(std::move(picturesDirectory)), desktop_(std::move(desktop)) {}
+
+bool DesktopJavaSide::callStaticVoidMethod(const std::string& className, const std::string& methodName) {
+    if (!isJavaVoidMethod(className, methodName)) return false;
+    if (methodName == java::kShowBanner) bannerShown_ = true;
+    if (methodName == java::kHideBanner) bannerShown_ = false;
+    if (methodName == java::kShowChartboostInterstitial) showInterstitial("CHARTBOOST");
+    if (methodName == java::kShowAdmobInterstitial) showInterstitial("ADMOB");
+    if (methodName == java::kShowExitAlert && desktop_.askYesNo &&
+        desktop_.askYesNo("Do you want to leave the game?"))
+        wantsQuit_ = true;
+    if (methodName == java::kSavePicture)
+        showNotice(lastPicture_.empty() ? "Nothing to save" : "Saved " + lastPicture_);
+    if (methodName == java::kMailPicture) mailPicture();
+    if (methodName == java::kShowRewardedVideo) playRewardedVideo();
+    return true;
+}
+
+std::string DesktopJavaSide::callStaticStringMethod(const std::string& className,
+                                                    const std::string& methodName) {
+    if (!isJavaStringMethod(className, methodName)) return {};
+    lastPicture_ = photos_.nextPath();
+    return lastPicture_;
+}
+
+std::vector<std::string> DesktopJavaSide::mailArgv(const std::string& path) {
+    return {"xdg-email", "--subject", "Our wedding picture", "--attach", path};
+}
+
+void DesktopJavaSide::update(float dt) {
+    if (untilReady_ > 0 && (untilReady_ -= dt) <= 0) setRewardCount(kRewardVideos);
+    if (videoLeft_ > 0 && (videoLeft_ -= dt) <= 0) {
+        setRewardCount(std::max(0, rewardCount_ - 1));
+        untilRestore_ = kRewardRestoreDelay;
+    }
+    if (untilRestore_ > 0 && (untilRestore_ -= dt) <= 0) setRewardCount(kRewardVideos);
+    if (noticeLeft_ > 0 && (noticeLeft_ -= dt) <= 0) notice_.clear();
+    updateMail();
+}
+
+bool DesktopJavaSide::takeTouch(float x, float y, float windowWidth, float windowHeight) {
+    if (isVideoPlaying()) return true;
+    if (interstitial_.empty()) return false;
+    if (closeBox(windowWidth, windowHeight).contains(x, y)) interstitial_.clear();
+    return true;  // a card on screen keeps every touch from the game
+}
+
+void DesktopJavaSide::drawOverlays(platform::Renderer& renderer, float windowWidth, float windowHeight) {
+    if (showAds_ && bannerShown_) {
+        float height = std::max(36.0f, windowHeight * 0.07f);
+        OverlayBox strip{0, windowHeight - height, windowWidth, height};
+        const std::string label = "AD - BANNER PLACEHOLDER";
+        painter_.fill(renderer, strip, kStrip);
+        painter_.text(renderer, label, strip, fitPixel(label, windowWidth, 3), kLight);
+    }
+    OverlayBox whole{0, 0, windowWidth, windowHeight};
+    OverlayBox card = cardBox(windowWidth, windowHeight);
+    if (!interstitial_.empty() || isVideoPlaying()) {
+        painter_.fill(renderer, whole, kDim);
+        painter_.fill(renderer, card, kCard);
+    }
+    if (!interstitial_.empty()) {
+        const std::string label = interstitial_ + " AD (PLACEHOLDER)";
+        painter_.text(renderer, label, card, fitPixel(label, card.width, 4), kInk);
+        OverlayBox close = closeBox(windowWidth, windowHeight);
+        painter_.fill(renderer, close, kClose);
+        painter_.text(renderer, "X", close, fitPixel("X", close.width, 6), kLight);
+    }
+    if (isVideoPlaying()) {
+        const std::string label = "VIDEO " + std::to_string(static_cast<int>(std::ceil(videoLeft_)));
+        painter_.text(renderer, label, card, fitPixel(label, card.width, 6), kInk);
+    }
+    if (!notice_.empty()) {
+        OverlayBox box{windowWidth * 0.05f, windowHeight * 0.8f, windowWidth * 0.9f,
+                       std::max(30.0f, windowHeight * 0.05f)};
+        painter_.fill(renderer, box, kStrip);
+        painter_.text(renderer, notice_, box, fitPixel(notice_, box.width, 3), kLight);
+    }
+}
+
+OverlayBox DesktopJavaSide::cardBox(float windowWidth, float windowHeight) const {
+    return {windowWidth * 0.1f, windowHeight * 0.25f, windowWidth * 0.8f, windowHeight * 0.5f};
+}
+
+OverlayBox DesktopJavaSide::closeBox(float windowWidth, float windowHeight) const {
+    OverlayBox card = cardBox(windowWidth, windowHeight);
+    float side = std::max(32.0f, card.width * 0.1f);
+    return {card.left + card.width - side, card.top, side, side};
+}
+
+void DesktopJavaSide::showInterstitial(const std::string& network) {
+    if (showAds_) interstitial_ = network;
+}
+
+void DesktopJavaSide::playRewardedVideo() {
+    if (rewardCount_ <= 0 || isVideoPlaying()) {
+        showNotice("No video ready");
+        return;
+    }
+    videoLeft_ = kVideoLength;
+}
+
+void DesktopJavaSide::setRewardCount(int count) {
+    rewardCount_ = count;
+    postCacheRewardDone(count > 0, count);
+}
+
+void DesktopJavaSide::mailPicture() {
+    if (lastPicture_.empty()) {
+        showNotice("Nothing to send");
+        return;
+    }
+    mailProcess_ = desktop_.launch ? desktop_.launch(mailArgv(lastPicture_)) : std::nullopt;
+    if (!mailProcess_) showNotice(kNoMail);
+}
+
+void DesktopJavaSide::updateMail() {
+    if (!mailProcess_ || !desktop_.poll) return;
+    std::optional<int> status = desktop_.poll(*mailProcess_);
+    if (!status) return;
+    mailProcess_.reset();
+    if (*status != 0) showNotice(kNoMail);
+}
+
+void DesktopJavaSide::showNotice(const std::string& text) {
+    notice_ = text;
+    noticeLeft_ = kNoticeLength;
+}
+
+}  // namespace host

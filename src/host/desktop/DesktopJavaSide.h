@@ -1,0 +1,99 @@
+#pragma once
+// The app's Java side on the desktop. Ads are clearly marked placeholders drawn
+// over the game (a banner strip at the bottom, an interstitial card with a close
+// button) or nothing with --no-ads; the exit alert is a real yes/no dialog;
+// photos go to a pictures folder, saving shows a short notice and mailing opens
+// the desktop mail program (xdg-email, no shell); rewarded videos are simulated:
+// three are ready a few seconds after start, each one watched is reported one
+// fewer for a while.
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/PhotoFolder.h"
+#include "host/desktop/OverlayPainter.h"
+#include "platform/java/JavaBridge.h"
+
+namespace platform {
+class Renderer;
+}
+
+namespace host {
+
+class DesktopJavaSide : public platform::JavaBridge {
+public:
+    // Seconds: the simulated video network's rhythm.
+    static constexpr float kRewardReadyDelay = 3;
+    static constexpr float kVideoLength = 2.5f;
+    static constexpr float kRewardRestoreDelay = 20;
+    static constexpr float kNoticeLength = 2.5f;
+    static constexpr int kRewardVideos = 3;
+
+    // The parts that reach outside the game, replaceable in tests.
+    struct Desktop {
+        std::function<bool(const std::string& question)> askYesNo;                    // the exit alert
+        std::function<std::optional<pid_t>(const std::vector<std::string>&)> launch;  // a program, no shell
+        std::function<std::optional<int>(pid_t)> poll;  // its exit status once ended
+    };
+    // The real desktop: SDL message boxes and posix_spawnp.
+    static Desktop realDesktop();
+
+    DesktopJavaSide(bool showAds, std::string picturesDirectory, Desktop desktop);
+
+    bool callStaticVoidMethod(const std::string& className, const std::string& methodName) override;
+    std::string callStaticStringMethod(const std::string& className, const std::string& methodName) override;
+
+    // Once per frame, real seconds: timers of the videos and notices, the mail program's end.
+    void update(float dt);
+    // Draws the placeholders over the game (window pixels, top-left origin for the boxes).
+    void drawOverlays(platform::Renderer& renderer, float windowWidth, float windowHeight);
+    // A touch at a window point (top-left origin) at its start: true when a card takes it
+    // (the game must not see it). The close button of an interstitial closes it.
+    bool takeTouch(float x, float y, float windowWidth, float windowHeight);
+    // The player said yes to the exit alert.
+    bool wantsQuit() const { return wantsQuit_; }
+
+    // xdg-email's arguments for mailing `path`, one vector element per argument.
+    static std::vector<std::string> mailArgv(const std::string& path);
+
+    // What is on screen, for tests.
+    bool isBannerShown() const { return bannerShown_; }
+    const std::string& getInterstitial() const { return interstitial_; }  // "" when none
+    bool isVideoPlaying() const { return videoLeft_ > 0; }
+    const std::string& getNotice() const { return notice_; }
+    int getRewardCount() const { return rewardCount_; }
+
+private:
+    OverlayBox cardBox(float windowWidth, float windowHeight) const;
+    OverlayBox closeBox(float windowWidth, float windowHeight) const;
+    void showInterstitial(const std::string& network);
+    void playRewardedVideo();
+    void setRewardCount(int count);
+    void mailPicture();
+    void showNotice(const std::string& text);
+    void updateMail();
+
+    bool showAds_;
+    PhotoFolder photos_;
+    Desktop desktop_;
+    OverlayPainter painter_;
+
+    std::string lastPicture_;
+    bool bannerShown_ = false;
+    std::string interstitial_;
+    bool wantsQuit_ = false;
+    std::string notice_;
+    float noticeLeft_ = 0;
+    std::optional<pid_t> mailProcess_;
+
+    int rewardCount_ = 0;
+    float untilReady_ = kRewardReadyDelay;  // first report; <= 0 once done
+    float videoLeft_ = 0;
+    float untilRestore_ = 0;  // > 0 while a watched video is missing from the count
+};
+
+}  // namespace host

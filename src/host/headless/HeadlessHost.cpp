@@ -1,0 +1,192 @@
+#include "host/headless/HeadlessHost.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "game/app/GameMain.h"
+#include "host/headless/SceneDump.h"
+#include "platform/app/Application.h"
+#include "platform/app/Director.h"
+#include "platform/app/WindowView.h"
+#include "platform/base/Random48.h"
+#include "platform/files/AssetPath.h"
+#include "platform/image/Image.h"
+#include "platform/input/KeyCode.h"
+#include "platform/java/JavaBridge.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/scene/Scene.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kTouchId = 0;
+constexpr double kFrameSeconds = 1.0 / HeadlessHost::kFramesPerSecond;
+
+// The headless "window": just a title and the size the run was given.
+class HeadlessWindowView : public platform::WindowView {
+public:
+    HeadlessWindowView(const std::string& title, platform::Size size) : WindowView(title), size_(size) {}
+    platform::Size getFrameSize() const override { return size_; }
+
+private:
+    platform::Size size_;
+};
+
+platform::Director& director() { return platform::Director::getInstance(); }
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(Settings settings)
+    : settings_(std::move(settings)),
+      java_(std::make_unique<HeadlessJavaSide>(
+          (std::filesystem::path(settings_.outDirectory) / "pictures").string())) {}
+
+HeadlessHost::~HeadlessHost() {
+    director().reset();
+    director().setRenderer(nullptr);
+    director().setWindowView(nullptr);
+    platform::WindowView::setFactory(nullptr);
+    platform::AudioPlayer::setInstance(nullptr);
+    platform::JavaBridge::setInstance(nullptr);
+    platform::setLogSink(previousSink_);
+    game::GameMain::clearSeedOverride();
+}
+
+bool HeadlessHost::start(platform::Application& app) {
+    app_ = &app;
+    previousSink_ = platform::setLogSink([this](const std::string& line) {
+        logLines_.push_back(line);
+        traceEvent("log " + line);
+    });
+    if (!settings_.traceFile.empty() && !trace_.open(settings_.traceFile)) {
+        platform::log("HEADLESS: cannot write the trace %s", settings_.traceFile.c_str());
+        return false;
+    }
+    trace_.setClock([this] { return getTime(); });
+    audio_.setLineListener([this](const std::string& line) { traceEvent(line); });
+    java_->setLineListener([this](const std::string& line) { traceEvent(line); });
+
+    renderer_ = platform::SdlRenderer::createOffscreen(settings_.width, settings_.height);
+    if (!renderer_) return false;
+    if (!settings_.assetDirectory.empty()) platform::AssetPath::setRoot(settings_.assetDirectory);
+    if (settings_.seed) {
+        platform::Random48::shared().setSeed(*settings_.seed);
+        game::GameMain::setSeedOverride(*settings_.seed);
+    }
+
+    platform::Size size(static_cast<float>(settings_.width), static_cast<float>(settings_.height));
+    director().reset();
+    director().setWinSize(size);
+    director().setRenderer(renderer_.get());
+    director().setWindowView(nullptr);
+    platform::WindowView::setFactory([size](const std::string& title) -> platform::WindowView* {
+        return new HeadlessWindowView(title, size);
+    });
+    platform::AudioPlayer::setInstance(&audio_);
+    platform::JavaBridge::setInstance(java_.get());
+
+    app.applicationDidFinishLaunching();
+    return true;
+}
+
+void HeadlessHost::advance(double seconds) {
+    targetTime_ = std::max(targetTime_, getTime()) + seconds;
+    auto target = static_cast<long long>(std::llround(targetTime_ * kFramesPerSecond));
+    while (frames_ < target) frame();
+}
+
+void HeadlessHost::frame() {
+    java_->deliverPendingCallbacks();
+    ++frames_;
+    director().tick(static_cast<float>(kFrameSeconds), false);
+}
+
+platform::Vec2 HeadlessHost::toWorld(float x, float y) const {
+    return {x, static_cast<float>(settings_.height) - y};
+}
+
+bool HeadlessHost::touchDown(float x, float y) {
+    return director().getEventDispatcher().dispatchTouchBegan(kTouchId, toWorld(x, y));
+}
+
+void HeadlessHost::touchMove(float x, float y) {
+    director().getEventDispatcher().dispatchTouchMoved(kTouchId, toWorld(x, y));
+}
+
+void HeadlessHost::touchUp(float x, float y) {
+    director().getEventDispatcher().dispatchTouchEnded(kTouchId, toWorld(x, y));
+}
+
+void HeadlessHost::touchCancel(float x, float y) {
+    director().getEventDispatcher().dispatchTouchCancelled(kTouchId, toWorld(x, y));
+}
+
+void HeadlessHost::tap(float x, float y) {
+    touchDown(x, y);
+    frame();
+    touchUp(x, y);
+}
+
+void HeadlessHost::hold(float x, float y, double seconds) {
+    touchDown(x, y);
+    advance(seconds);
+    touchUp(x, y);
+}
+
+void HeadlessHost::drag(float x1, float y1, float x2, float y2, double seconds) {
+    touchDown(x1, y1);
+    auto steps = std::max(1LL, static_cast<long long>(std::llround(seconds * kFramesPerSecond)));
+    for (long long step = 1; step <= steps; ++step) {
+        if (seconds > 0) frame();
+        float t = static_cast<float>(step) / static_cast<float>(steps);
+        touchMove(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+    }
+    touchUp(x2, y2);
+}
+
+void HeadlessHost::pressBack() {
+    director().getEventDispatcher().dispatchKey(platform::KeyCode::Back, true);
+    director().getEventDispatcher().dispatchKey(platform::KeyCode::Back, false);
+}
+
+void HeadlessHost::enterBackground() {
+    if (app_) app_->applicationDidEnterBackground();
+}
+
+void HeadlessHost::enterForeground() {
+    if (app_) app_->applicationWillEnterForeground();
+}
+
+void HeadlessHost::reward(bool done, int count) {
+    java_->postCacheRewardDone(done, count);
+    java_->deliverPendingCallbacks();
+}
+
+bool HeadlessHost::shot(const std::string& path) {
+    platform::Scene* scene = director().getRunningScene();
+    renderer_->beginFrame(platform::Color4B{0, 0, 0, 255});
+    if (scene) scene->visit(*renderer_, platform::VisitState{});
+    renderer_->endFrame();
+    platform::Image* image = platform::Image::create();
+    if (!renderer_->readWindow(image) || !image->saveToFile(path)) {
+        platform::log("HEADLESS: cannot write the shot %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string HeadlessHost::dumpText() const {
+    return SceneDump::dump(director().getRunningScene(), getTime(), static_cast<float>(settings_.width),
+                           static_cast<float>(settings_.height))
+        .dump(1);
+}
+
+bool HeadlessHost::dump(const std::string& path) const {
+    return SceneDump::write(path, director().getRunningScene(), getTime(),
+                            static_cast<float>(settings_.width), static_cast<float>(settings_.height));
+}
+
+void HeadlessHost::traceEvent(const std::string& event) { trace_.write(event); }
+
+}  // namespace host

@@ -1,0 +1,100 @@
+#pragma once
+// Runs the game without a window: software renderer on an offscreen surface,
+// virtual clock in frames of 1/60 s, the recording audio player and the headless
+// Java side. It draws only when pixels are asked for (a shot), so minutes of game
+// time pass in moments. The script runner and the test harness both drive it.
+// Points are window pixels with the origin at the top-left, as in a screenshot.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/headless/HeadlessJavaSide.h"
+#include "host/headless/Trace.h"
+#include "platform/audio/RecordingAudioPlayer.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Log.h"
+
+namespace platform {
+class Application;
+class SdlRenderer;
+}  // namespace platform
+
+namespace host {
+
+class HeadlessHost {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    struct Settings {
+        int width = 768;
+        int height = 1024;
+        std::optional<uint64_t> seed;      // none: the game seeds from the clock
+        std::string outDirectory = "out";  // photos go to OUT/pictures
+        std::string traceFile;             // empty: no trace
+        std::string assetDirectory;        // empty: leave the asset root as it is
+    };
+
+    explicit HeadlessHost(Settings settings);
+    // Puts the platform back as it was: no scene, renderer, audio player, Java side or log sink.
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    // Prepares the platform and launches `app` (kept by the caller). False when the renderer or
+    // the trace cannot be made.
+    bool start(platform::Application& app);
+
+    // --- time
+    // Advances virtual time by `seconds`, frame by frame (rounded to whole frames overall).
+    void advance(double seconds);
+    void frame();
+    double getTime() const { return static_cast<double>(frames_) / kFramesPerSecond; }
+
+    // --- the player's hands (top-left window pixels; one finger, id 0)
+    bool touchDown(float x, float y);
+    void touchMove(float x, float y);
+    void touchUp(float x, float y);
+    void touchCancel(float x, float y);
+    void tap(float x, float y);
+    void hold(float x, float y, double seconds);
+    void drag(float x1, float y1, float x2, float y2, double seconds);
+    void pressBack();
+    void enterBackground();
+    void enterForeground();
+    // The Java side reports its rewarded videos; the game hears it at once, on this thread.
+    void reward(bool done, int count);
+
+    // --- what the player sees
+    // Draws the running scene and writes it as a PNG. False (and a log line) when it cannot.
+    bool shot(const std::string& path);
+    // The running scene's dump (SceneDump) at the current time, and the same written to a file.
+    std::string dumpText() const;
+    bool dump(const std::string& path) const;
+
+    // --- recorders
+    platform::RecordingAudioPlayer& getAudio() { return audio_; }
+    HeadlessJavaSide& getJava() { return *java_; }
+    const std::vector<std::string>& getLogLines() const { return logLines_; }
+    void clearLogLines() { logLines_.clear(); }
+    const Settings& getSettings() const { return settings_; }
+
+private:
+    platform::Vec2 toWorld(float x, float y) const;
+    void traceEvent(const std::string& event);
+
+    Settings settings_;
+    platform::Application* app_ = nullptr;
+    std::unique_ptr<platform::SdlRenderer> renderer_;
+    platform::RecordingAudioPlayer audio_;
+    std::unique_ptr<HeadlessJavaSide> java_;
+    Trace trace_;
+    std::vector<std::string> logLines_;
+    platform::LogSink previousSink_;
+    long long frames_ = 0;
+    double targetTime_ = 0;  // where advance() should have brought the clock, without rounding drift
+};
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+// `wedding --headless`: boots the game on a HeadlessHost and plays a script
+// against it, writing shots and dumps to the output folder. Exit status 0 when
+// the script ran, 2 for a script that cannot be read or parsed (nothing runs
+// then), 1 when the host or an output cannot be made.
+
+#include <iosfwd>
+#include <optional>
+
+#include "host/HostOptions.h"
+#include "host/headless/Script.h"
+
+namespace platform {
+class Application;
+}
+
+namespace host {
+
+class HeadlessHost;
+
+class HeadlessRunner {
+public:
+    static constexpr int kOk = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kBadScript = 2;
+
+    // Runs the whole headless session; problems are written to `errors`.
+    static int run(const HostOptions& options, platform::Application& app, std::ostream& errors);
+    // Plays the commands on a started host, stopping at `stopAt` seconds of virtual time when given.
+    // False when an output could not be written.
+    static bool play(const Script& script, HeadlessHost& host, const std::string& outDirectory,
+                     std::optional<double> stopAt);
+
+private:
+    static bool execute(const ScriptCommand& command, HeadlessHost& host, const std::string& outDirectory);
+};
+
+}  // namespace host

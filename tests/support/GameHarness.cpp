@@ -1,0 +1,125 @@
+#include "support/GameHarness.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <sstream>
+
+#include "game/app/AppDelegate.h"
+#include "host/headless/SceneDump.h"
+#include "platform/app/Director.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+
+namespace testsupport {
+
+namespace {
+
+std::string freshOutDirectory() {
+    static int counter = 0;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("wedding-harness-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+bool matches(const platform::Node& node, const std::string& part) {
+    return node.getName() == part || host::SceneDump::className(node) == part;
+}
+
+// Breadth-first below `from`, so the nearest match wins.
+platform::Node* findBelow(platform::Node* from, const std::string& part) {
+    std::deque<platform::Node*> queue(from->getChildren().begin(), from->getChildren().end());
+    while (!queue.empty()) {
+        platform::Node* node = queue.front();
+        queue.pop_front();
+        if (matches(*node, part)) return node;
+        queue.insert(queue.end(), node->getChildren().begin(), node->getChildren().end());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : options_(std::move(options)), outDirectory_(freshOutDirectory()) {
+    host::HeadlessHost::Settings settings;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    settings.seed = options_.seed;
+    settings.outDirectory = outDirectory_;
+    settings.assetDirectory = options_.assetDirectory;
+    host_ = std::make_unique<host::HeadlessHost>(settings);
+    platform::setLogEcho(options_.echoLog);
+}
+
+GameHarness::~GameHarness() {
+    host_.reset();  // the scene goes before the application that built it
+    ownApp_.reset();
+    platform::setLogEcho(true);
+    std::error_code error;
+    std::filesystem::remove_all(outDirectory_, error);
+}
+
+bool GameHarness::boot() {
+    ownApp_ = std::make_unique<game::AppDelegate>();
+    return boot(*ownApp_);
+}
+
+bool GameHarness::boot(platform::Application& app) { return host_->start(app); }
+
+void GameHarness::frames(int count) {
+    for (int i = 0; i < count; ++i) host_->frame();
+}
+
+bool GameHarness::tapNode(const std::string& path) {
+    platform::Node* node = find(path);
+    if (!node) return false;
+    platform::Vec2 centre = screenCentre(*node);
+    tap(centre.x, centre.y);
+    return true;
+}
+
+platform::Scene* GameHarness::scene() const { return platform::Director::getInstance().getRunningScene(); }
+
+platform::Node* GameHarness::find(const std::string& path) const {
+    platform::Node* node = scene();
+    std::istringstream parts(path);
+    for (std::string part; node && std::getline(parts, part, '/');)
+        if (!part.empty()) node = findBelow(node, part);
+    return node;
+}
+
+platform::Vec2 GameHarness::screenCentre(const platform::Node& node) const {
+    const platform::Size& size = node.getContentSize();
+    platform::Vec2 world = node.convertToWorldSpace({size.width / 2, size.height / 2});
+    return {world.x, static_cast<float>(options_.height) - world.y};
+}
+
+nlohmann::json GameHarness::dump() const { return nlohmann::json::parse(host_->dumpText()); }
+
+bool GameHarness::heard(const std::string& audioLine) const {
+    const auto& lines = audioLines();
+    return std::find(lines.begin(), lines.end(), audioLine) != lines.end();
+}
+
+int GameHarness::count(const std::string& javaMethod) const {
+    const std::string line = "java " + javaMethod;
+    return static_cast<int>(std::count(javaLines().begin(), javaLines().end(), line));
+}
+
+bool GameHarness::logged(const std::string& line) const {
+    return std::find(logLines().begin(), logLines().end(), line) != logLines().end();
+}
+
+void GameHarness::clearRecords() {
+    host_->getAudio().clearLines();
+    host_->getJava().clearLines();
+    host_->clearLogLines();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,113 @@
+#pragma once
+// Runs the game (or any application) headless for a test, as a player would:
+// a chosen window size and seed, virtual time, touches in top-left window pixels
+// (as in a screenshot), the Back key, background and foreground; then what the
+// player sees (nodes found by name path, dumps, shots) and hears (audio lines),
+// and what the game told the Java side and the log.
+//
+//   testsupport::GameHarness game;          // 768 x 1024, seed 1
+//   game.boot();                            // the real game::AppDelegate
+//   game.advance(2.0);
+//   game.tapNode("street/shop_1");
+//   EXPECT_TRUE(game.heard("audio music bg.mp3 loop"));
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "host/headless/HeadlessHost.h"
+
+namespace platform {
+class Application;
+class Node;
+class Scene;
+}  // namespace platform
+
+namespace testsupport {
+
+const char* testDataDir();
+const char* assetDir();
+
+class GameHarness {
+public:
+    struct Options {
+        int width = 768;
+        int height = 1024;
+        uint64_t seed = 1;
+        std::string assetDirectory = assetDir();  // the generated assets of the build
+        bool echoLog = false;                     // also print log lines to stderr
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Launches the real game. False when the headless host cannot start.
+    bool boot();
+    // Launches `app` instead (kept alive by the caller).
+    bool boot(platform::Application& app);
+
+    // --- time (virtual seconds; whole frames of 1/60 s)
+    void advance(double seconds) { host_->advance(seconds); }
+    void frames(int count);
+    double time() const { return host_->getTime(); }
+
+    // --- input, in window pixels from the top-left corner
+    bool touchDown(float x, float y) { return host_->touchDown(x, y); }
+    void touchMove(float x, float y) { host_->touchMove(x, y); }
+    void touchUp(float x, float y) { host_->touchUp(x, y); }
+    void touchCancel(float x, float y) { host_->touchCancel(x, y); }
+    void tap(float x, float y) { host_->tap(x, y); }
+    void hold(float x, float y, double seconds) { host_->hold(x, y, seconds); }
+    void drag(float x1, float y1, float x2, float y2, double seconds) {
+        host_->drag(x1, y1, x2, y2, seconds);
+    }
+    // Taps the centre of the node's on-screen rectangle. False when no node has that path.
+    bool tapNode(const std::string& path);
+    void pressBack() { host_->pressBack(); }
+    void background() { host_->enterBackground(); }
+    void foreground() { host_->enterForeground(); }
+    void reward(bool done, int count) { host_->reward(done, count); }
+
+    // --- what is on screen
+    platform::Scene* scene() const;
+    // "a/b/c": each part is the name (or the class name, "StreetMediator") of a node somewhere
+    // below the previous one, nearest first. Null when any part is not found.
+    platform::Node* find(const std::string& path) const;
+    // The node's centre on screen, top-left window pixels.
+    platform::Vec2 screenCentre(const platform::Node& node) const;
+    // The running scene as the headless `dump` writes it.
+    nlohmann::json dump() const;
+    // Writes a PNG of the window (for looking at a failing test).
+    bool shot(const std::string& path) { return host_->shot(path); }
+
+    // --- what was heard and called (lines as in the trace, without the time)
+    const std::vector<std::string>& audioLines() const { return host_->getAudio().getLines(); }
+    const std::vector<std::string>& javaLines() const { return host_->getJava().getLines(); }
+    const std::vector<std::string>& logLines() const { return host_->getLogLines(); }
+    bool heard(const std::string& audioLine) const;
+    // Whether the Java method was called ("showAdmobJNI"); count() says how often.
+    bool called(const std::string& javaMethod) const { return count(javaMethod) > 0; }
+    int count(const std::string& javaMethod) const;
+    bool logged(const std::string& line) const;
+    // Forgets the lines recorded so far, to look only at what comes next.
+    void clearRecords();
+
+    platform::RecordingAudioPlayer& audio() { return host_->getAudio(); }
+    host::HeadlessJavaSide& java() { return host_->getJava(); }
+    host::HeadlessHost& host() { return *host_; }
+    // Photos and other outputs of this harness go below this folder (removed afterwards).
+    const std::string& outDirectory() const { return outDirectory_; }
+
+private:
+    Options options_;
+    std::string outDirectory_;
+    std::unique_ptr<host::HeadlessHost> host_;
+    std::unique_ptr<platform::Application> ownApp_;
+};
+
+}  // namespace testsupport
