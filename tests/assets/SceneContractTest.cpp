@@ -275,11 +275,17 @@ TEST_F(SceneContract, ShowPickersHaveNormalAndSelectedLookOfEveryOption) {
 }
 
 TEST_F(SceneContract, EveryPictureASceneFileNamesExists) {
+    std::set<std::string> missing;
     for (const char* file : kSceneFiles) {
         std::vector<std::string> pictures;
         scene(file).collectPictures(pictures);
-        for (const std::string& picture : pictures) EXPECT_TRUE(assetExists(picture)) << file << " names " << picture;
+        for (const std::string& picture : pictures) {
+            if (!assetExists(picture)) missing.insert(std::string(file) + ": " + picture);
+        }
     }
+    std::string list;
+    for (const std::string& entry : missing) list += "\n  " + entry;
+    EXPECT_TRUE(missing.empty()) << "missing pictures:" << list;
 }
 
 }  // namespace

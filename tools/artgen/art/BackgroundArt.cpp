@@ -1,0 +1,270 @@
+// The stage backgrounds: simple picture-book rooms and outdoor scenes at the
+// 768 x 1024 design size (the game scales them to cover the window).
+#include <cmath>
+
+#include "Output.h"
+#include "Registry.h"
+#include "draw/Canvas.h"
+
+namespace artgen {
+namespace {
+
+using namespace palette;
+constexpr int kW = 768, kH = 1024;
+
+void rect(Canvas& c, double x, double y, double w, double h, const Color& color, bool gradient = true) {
+    c.roundedRect(x, y, w, h, 0);
+    c.fill(color, gradient);
+    c.outline(color, 0);
+}
+
+// Wall with a pattern above a floor line at `floorY` (from the top).
+void room(Canvas& c, const Color& wall, Pattern pattern, const Color& floor, double floorY) {
+    rect(c, 0, 0, kW, floorY, wall);
+    c.roundedRect(0, 0, kW, floorY, 0);
+    c.decorate(pattern, wall.lighter(0.45).withAlpha(0.7), 70);
+    c.outline(wall, 0);
+    rect(c, 0, floorY, kW, kH - floorY, floor);
+    c.roundedRect(0, floorY, kW, kH - floorY, 0);
+    c.decorate(Pattern::Stripes, floor.darker(0.06).withAlpha(0.5), 60);
+    c.outline(floor, 0);
+    rect(c, 0, floorY - 14, kW, 22, kCream);
+    c.line({{0, floorY + 8}, {kW, floorY + 8}}, kInk.withAlpha(0.35), 3);
+}
+
+void mirror(Canvas& c, double cx, double cy, double rx, double ry, const Color& frame) {
+    c.ellipse(cx, cy, rx + 16, ry + 16);
+    c.paint(frame, 4);
+    c.ellipse(cx, cy, rx, ry);
+    c.fill(kSky.lighter(0.5));
+    c.outline(kSky, 3);
+    c.line({{cx - rx * 0.5, cy - ry * 0.2}, {cx - rx * 0.1, cy - ry * 0.6}}, kWhite.withAlpha(0.8), 10);
+    c.line({{cx - rx * 0.3, cy + ry * 0.1}, {cx + rx * 0.05, cy - ry * 0.3}}, kWhite.withAlpha(0.8), 6);
+}
+
+void plant(Canvas& c, double x, double floorY) {
+    c.roundedRect(x - 40, floorY - 80, 80, 90, 14);
+    c.paint(kCoral, 3);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -2.4 + i * 0.45;
+        c.ellipse(x + std::cos(a) * 55, floorY - 110 + std::sin(a) * 60, 22, 40);
+        c.paint(kLeaf, 3);
+    }
+}
+
+void window(Canvas& c, double x, double y, double w, double h) {
+    c.roundedRect(x - 14, y - 14, w + 28, h + 28, 18);
+    c.paint(kCream, 4);
+    c.roundedRect(x, y, w, h, 10);
+    c.fill(kSky);
+    c.outline(kSky, 2);
+    c.blob(x + w * 0.35, y + h * 0.35, w * 0.14, 6, 8);
+    c.fill(kWhite, false);
+    c.outline(kWhite, 0);
+    c.line({{x + w / 2, y}, {x + w / 2, y + h}}, kCream, 12);
+    c.line({{x, y + h / 2}, {x + w, y + h / 2}}, kCream, 12);
+}
+
+void sky(Canvas& c, const Color& top, const Color& bottom, double horizon) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, horizon);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(c.cr(), 0, 0, kW, horizon);
+    cairo_set_source(c.cr(), g);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(g);
+}
+
+void cloud(Canvas& c, double cx, double cy, double r) {
+    c.blob(cx, cy, r, 9, r * 0.1, 0.3);
+    c.fill(kWhite);
+    c.outline(kSky, 3);
+}
+
+void hills(Canvas& c, double y, const Color& color) {
+    c.smoothShape({{-50, y + 60}, {150, y - 40}, {380, y + 30}, {600, y - 60}, {820, y + 20}, {820, kH}, {-50, kH}});
+    c.paint(color, 4);
+}
+
+void sun(Canvas& c, double cx, double cy) {
+    c.glow(cx, cy, 120, kLemon.withAlpha(0.8));
+    c.ellipse(cx, cy, 55, 55);
+    c.paint(kGold, 4);
+}
+
+void writeSalons(Output& out) {
+    {  // hair wash: tiled wall, a mirror and a basin at the back
+        Canvas c(kW, kH);
+        room(c, kMint, Pattern::Checks, kLilac.lighter(0.3), 700);
+        mirror(c, 384, 360, 170, 210, kGold);
+        plant(c, 90, 700);
+        plant(c, 680, 700);
+        c.saveJpeg(out, "back_mask1.jpg");
+    }
+    {  // hair styling: pink wall with two mirrors and lamps
+        Canvas c(kW, kH);
+        room(c, kPink, Pattern::Dots, kCream.darker(0.05), 720);
+        mirror(c, 200, 380, 120, 170, kLilac);
+        mirror(c, 568, 380, 120, 170, kLilac);
+        for (double x : {200.0, 568.0}) {
+            c.ellipse(x, 140, 44, 26);
+            c.paint(kLemon, 3);
+        }
+        c.saveJpeg(out, "back_mask2.jpg");
+    }
+    {  // facial spa: lilac wall, towels and candles
+        Canvas c(kW, kH);
+        room(c, kLilac, Pattern::Flowers, kPeach.lighter(0.3), 740);
+        window(c, 254, 150, 260, 300);
+        for (int i = 0; i < 3; ++i) {
+            c.roundedRect(60, 520 + 45.0 * i, 130, 40, 14);
+            c.paint(i % 2 ? kSky : kPink, 3);
+        }
+        plant(c, 670, 740);
+        c.saveJpeg(out, "back_mask.jpg");
+    }
+}
+
+void writeDressRooms(Output& out) {
+    {  // bridal boutique: curtains and a round carpet
+        Canvas c(kW, kH);
+        room(c, kPeach.lighter(0.3), Pattern::Hearts, kRose.lighter(0.4), 760);
+        for (double x : {0.0, 668.0}) {
+            c.roundedRect(x, 0, 100, 780, 30);
+            c.fill(kRose);
+            c.decorate(Pattern::Stripes, kRose.darker(0.08).withAlpha(0.5), 30);
+            c.outline(kRose, 4);
+        }
+        c.ellipse(384, 900, 330, 80);
+        c.paint(kLemon, 4);
+        c.saveJpeg(out, "back_dressup.jpg");
+    }
+    {  // bridesmaid's room: mint wall, window and shelf
+        Canvas c(kW, kH);
+        room(c, kMint.lighter(0.2), Pattern::Stars, kBrown.lighter(0.45), 760);
+        window(c, 480, 160, 220, 260);
+        c.roundedRect(60, 300, 260, 24, 8);
+        c.paint(kBrown, 3);
+        for (int i = 0; i < 4; ++i) {
+            c.roundedRect(80 + 55.0 * i, 220, 40, 80, 8);
+            c.paint(variant(i), 3);
+        }
+        c.saveJpeg(out, "back_friend.jpg");
+    }
+    {  // the couple's room: the furniture comes from the room's own scene file
+        Canvas c(kW, kH);
+        room(c, kSky.lighter(0.35), Pattern::Lace, kBrown.lighter(0.35), 700);
+        window(c, 300, 130, 240, 270);
+        c.saveJpeg(out, "background_man.jpg");
+    }
+}
+
+void writeTitleGarden(Output& out) {
+    Canvas c(kW, kH);
+    sky(c, kSky, kLemon.lighter(0.5), 700);
+    sun(c, 640, 160);
+    cloud(c, 160, 200, 70);
+    cloud(c, 470, 300, 50);
+    hills(c, 640, kLeaf.lighter(0.3));
+    hills(c, 760, kLeaf);
+    // A flower arch over the couple.
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), 384, 620, 300, 3.14159, 2 * 3.14159);
+    cairo_set_source_rgb(c.cr(), 0.95, 0.9, 0.95);
+    cairo_set_line_width(c.cr(), 30);
+    cairo_stroke(c.cr());
+    for (int i = 0; i <= 12; ++i) {
+        const double a = 3.14159 + 3.14159 * i / 12;
+        c.blob(384 + 300 * std::cos(a), 620 + 300 * std::sin(a), 26, 5, 8, i);
+        c.paint(i % 2 ? kPink : kRose, 3);
+    }
+    c.saveJpeg(out, "bg_start.jpg");
+}
+
+void writeShowScenes(Output& out) {
+    {  // park
+        Canvas c(kW, kH);
+        sky(c, kSky, kMint, 650);
+        sun(c, 120, 140);
+        cloud(c, 520, 200, 70);
+        hills(c, 560, kLeaf.lighter(0.3));
+        rect(c, 0, 700, kW, 324, kLeaf);
+        for (double x : {90.0, 660.0}) {
+            c.roundedRect(x - 18, 420, 36, 260, 10);
+            c.paint(kBrown, 3);
+            c.blob(x, 400, 110, 8, 18, x);
+            c.paint(kLeaf.darker(0.1), 4);
+        }
+        c.saveJpeg(out, "show_park.jpg");
+    }
+    {  // seaside
+        Canvas c(kW, kH);
+        sky(c, kSky, kLemon.lighter(0.6), 560);
+        sun(c, 600, 200);
+        rect(c, 0, 520, kW, 260, kBlue);
+        c.roundedRect(0, 520, kW, 260, 0);
+        c.decorate(Pattern::Waves, kWhite.withAlpha(0.6), 50);
+        c.outline(kBlue, 0);
+        c.smoothShape({{-40, 760}, {300, 700}, {800, 740}, {800, kH}, {-40, kH}});
+        c.paint(kLemon, 4);
+        c.saveJpeg(out, "show_seaside.jpg");
+    }
+    {  // cruise ship deck
+        Canvas c(kW, kH);
+        sky(c, kSky, kMint.lighter(0.4), 600);
+        rect(c, 0, 480, kW, 140, kBlue);
+        rect(c, 0, 620, kW, 404, kBrown.lighter(0.3));
+        c.roundedRect(0, 600, kW, 40, 0);
+        c.paint(kWhite, 3);
+        for (int i = 0; i < 9; ++i) c.line({{40.0 + 86 * i, 520}, {40.0 + 86 * i, 620}}, kWhite, 10);
+        c.line({{0, 520}, {kW, 520}}, kWhite, 12);
+        c.roundedRect(560, 140, 90, 220, 20);  // the funnel
+        c.paint(kRose, 4);
+        c.saveJpeg(out, "show_youlun.jpg");
+    }
+    {  // church
+        Canvas c(kW, kH);
+        room(c, kCream, Pattern::Lace, kRose.lighter(0.45), 760);
+        for (double x : {130.0, 638.0}) {
+            c.roundedRect(x - 60, 200, 120, 360, 60);
+            c.paint(kSky, 4);
+            c.roundedRect(x - 60, 200, 120, 360, 60);
+            c.decorate(Pattern::Checks, kLilac.withAlpha(0.5), 40);
+            c.outline(kSky, 0);
+        }
+        c.roundedRect(304, 760, 160, 264, 0);  // the aisle
+        c.fill(kRose);
+        c.outline(kRose, 0);
+        c.heart(384, 360, 160);
+        c.paint(kPink, 4);
+        c.saveJpeg(out, "show_jiaotang.jpg");
+    }
+    {  // castle
+        Canvas c(kW, kH);
+        sky(c, kLilac, kPink.lighter(0.3), 770);
+        for (int i = 0; i < 3; ++i) {
+            const double x = 200 + 184.0 * i, top = i == 1 ? 200 : 300;
+            c.roundedRect(x - 60, top, 120, 520 - top + 200, 8);
+            c.paint(kCream, 4);
+            c.polygon({{x - 75, top}, {x, top - 120}, {x + 75, top}});
+            c.paint(kRose, 4);
+        }
+        c.roundedRect(130, 460, 508, 300, 10);
+        c.paint(kCream, 4);
+        c.roundedRect(334, 560, 100, 200, 50);
+        c.paint(kBrown, 4);
+        rect(c, 0, 760, kW, 264, kLeaf);
+        c.saveJpeg(out, "show_chengbao.jpg");
+    }
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("backgrounds", [](Output& out) {
+    writeSalons(out);
+    writeDressRooms(out);
+    writeTitleGarden(out);
+    writeShowScenes(out);
+});
+
+}  // namespace artgen
