@@ -150,6 +150,8 @@ bool Image::initWithEncodedData(const uint8_t* data, std::size_t length, const s
     return false;
 }
 
+bool Image::hasSavableExtension(const std::string& path) { return kindOf(path) != FileKind::Unknown; }
+
 bool Image::saveToFile(const std::string& path) const {
     FileKind kind = kindOf(path);
     std::string reason;

@@ -162,3 +162,18 @@ TEST_F(ImageTest, SaveRefusesUnknownExtensionsAndEmptyImages) {
     EXPECT_EQ(logs.lines.size(), 3u);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"stripes.png"});
 }
+
+TEST_F(ImageTest, AFailedSaveLeavesThePreviousFileWhole) {
+    writeStripedPng(dir.file("stripes.png"));
+    RefPtr<Image> image = load(dir.file("stripes.png"));
+    ASSERT_TRUE(image->saveToFile(dir.file("photo.png")));
+    auto before = std::filesystem::file_size(dir.file("photo.png"));
+    // Block the temporary name so that the write itself fails.
+    std::filesystem::create_directory(dir.file("photo.png.part"));
+    RefPtr<Image> other(Image::create());
+    const uint8_t pixel[4] = {1, 2, 3, 4};
+    other->initWithRawData(pixel, 4, 1, 1);
+    EXPECT_FALSE(other->saveToFile(dir.file("photo.png")));
+    EXPECT_EQ(std::filesystem::file_size(dir.file("photo.png")), before);
+    EXPECT_EQ(load(dir.file("photo.png"))->getWidth(), 2);
+}

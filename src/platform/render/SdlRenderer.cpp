@@ -1,0 +1,355 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/base/Log.h"
+#include "platform/image/Image.h"
+#include "platform/image/Texture.h"
+
+namespace platform {
+
+namespace {
+
+// Render targets use the renderers' native layout; CPU pictures keep their R, G, B, A byte order.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_RGBA32;
+
+struct SdlTextureHandle : Texture::BackendHandle {
+    SDL_Texture* texture = nullptr;  // null when it could not be made (logged once)
+    std::weak_ptr<int> owner;
+    uint64_t uploadedVersion = 0;
+
+    ~SdlTextureHandle() override {
+        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+    }
+};
+
+SdlTextureHandle* handleOf(const Texture* texture, const std::shared_ptr<int>& owner) {
+    auto* handle = dynamic_cast<SdlTextureHandle*>(texture->getBackendHandle());
+    if (!handle || handle->owner.lock() != owner) return nullptr;
+    return handle;
+}
+
+SDL_BlendMode sdlBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log("RENDER: cannot create a renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, window, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log("RENDER: cannot create an offscreen renderer of %d x %d", width, height);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTargetFormat);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        log("RENDER: cannot create an offscreen renderer of %d x %d: %s", width, height, SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, surface));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
+    : renderer_(renderer), window_(window), surface_(surface) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    frames_.emplace_back();
+    if (surface_) {
+        frames_[0].width = surface_->w;
+        frames_[0].height = surface_->h;
+    } else {
+        resizeWindowFrame();
+    }
+    activate(frames_[0]);
+}
+
+SdlRenderer::~SdlRenderer() {
+    alive_.reset();  // SDL frees every texture of the renderer with it
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+// The window is drawn into a texture of its size, copied to the screen at endFrame: after
+// SDL_RenderPresent the screen's own buffer can no longer be read back.
+void SdlRenderer::resizeWindowFrame() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    Frame& base = frames_[0];
+    if (base.width == width && base.height == height && (windowFrame_ || windowFrameFailed_)) return;
+    if (windowFrame_) SDL_DestroyTexture(windowFrame_);
+    windowFrame_ = nullptr;
+    if (width > 0 && height > 0) {
+        windowFrame_ = SDL_CreateTexture(renderer_, kTargetFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        windowFrameFailed_ = windowFrame_ == nullptr;
+        if (windowFrameFailed_)
+            log("RENDER: drawing straight to the window (no frame texture): %s", SDL_GetError());
+    }
+    base.width = width;
+    base.height = height;
+    base.sdlTarget = windowFrame_;
+}
+
+void SdlRenderer::activate(const Frame& frame) {
+    SDL_SetRenderTarget(renderer_, frame.sdlTarget);
+    if (frame.clips.empty() || clipIsEmpty(frame)) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& clip = frame.clips.back();
+    long left = std::lround(clip.getMinX());
+    long right = std::lround(clip.getMaxX());
+    long top = std::lround(frame.height - clip.getMaxY());
+    long bottom = std::lround(frame.height - clip.getMinY());
+    SDL_Rect rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                  static_cast<int>(bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool SdlRenderer::clipIsEmpty(const Frame& frame) const {
+    if (frame.clips.empty()) return false;
+    const Rect& clip = frame.clips.back();
+    return std::lround(clip.getMaxX()) <= std::lround(clip.getMinX()) ||
+           std::lround(clip.getMaxY()) <= std::lround(clip.getMinY());
+}
+
+Size SdlRenderer::getTargetSize() const {
+    const Frame& frame = frames_.back();
+    return Size(static_cast<float>(frame.width), static_cast<float>(frame.height));
+}
+
+void SdlRenderer::popAllTargets(const char* when) {
+    if (frames_.size() > 1) log("RENDER: %zu render targets still pushed at %s", frames_.size() - 1, when);
+    frames_.resize(1);
+}
+
+void SdlRenderer::beginFrame(const Color4B& clear) {
+    popAllTargets("the start of a frame");
+    frames_[0].clips.clear();
+    if (window_) resizeWindowFrame();
+    activate(frames_[0]);
+    clearCurrent(clear);
+}
+
+void SdlRenderer::endFrame() {
+    popAllTargets("the end of a frame");
+    if (!window_) {
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    if (windowFrame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetTextureBlendMode(windowFrame_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, windowFrame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    activate(frames_[0]);
+}
+
+void SdlRenderer::clearCurrent(const Color4B& color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::draw(const DrawCommand& command) {
+    const Frame& frame = frames_.back();
+    if (frame.discard || clipIsEmpty(frame)) return;
+    SDL_Texture* texture = nullptr;
+    if (command.texture) {
+        // A target cannot be read while it is being drawn into.
+        if (command.texture == frame.texture) return;
+        texture = textureFor(command.texture);
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.blend));
+    }
+    const Rect uv = textureCoordinates(command);
+    const SDL_FPoint corners[4] = {{uv.getMinX(), uv.getMaxY()},
+                                   {uv.getMaxX(), uv.getMaxY()},
+                                   {uv.getMinX(), uv.getMinY()},
+                                   {uv.getMaxX(), uv.getMinY()}};
+    const SDL_Color color{command.color.r, command.color.g, command.color.b, command.color.a};
+    // Four corners, then the centre for the fan below.
+    SDL_Vertex vertices[5];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i].position = {command.corners[i].x,
+                                static_cast<float>(frame.height) - command.corners[i].y};
+        vertices[i].color = color;
+        vertices[i].tex_coord = corners[i];
+    }
+    // The software renderer draws axis-aligned two-triangle quads as rectangle copies, which
+    // drop a clipped part thinner than one source pixel and ignore the additive blend of flat
+    // quads. A fan of four triangles round the centre goes through its exact triangle filler.
+    bool fan = !accelerated_ && (!frame.clips.empty() || (!texture && command.blend == BlendMode::Additive));
+    if (!fan) {
+        static const int kQuad[6] = {0, 1, 2, 1, 3, 2};
+        SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuad, 6);
+        return;
+    }
+    vertices[4].position = {(vertices[0].position.x + vertices[3].position.x) / 2,
+                            (vertices[0].position.y + vertices[3].position.y) / 2};
+    vertices[4].color = color;
+    vertices[4].tex_coord = {uv.getMidX(), uv.getMidY()};
+    static const int kFan[12] = {4, 0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0};
+    SDL_RenderGeometry(renderer_, texture, vertices, 5, kFan, 12);
+}
+
+// The shown part of the texture in 0..1 units, y down like the picture's rows.
+Rect SdlRenderer::textureCoordinates(const DrawCommand& command) {
+    const Rect& part = command.textureRect;
+    if (!command.texture || part.size.width <= 0 || part.size.height <= 0) return Rect(0, 0, 1, 1);
+    float width = static_cast<float>(command.texture->getPixelsWide());
+    float height = static_cast<float>(command.texture->getPixelsHigh());
+    // The rectangle's origin is its top-left corner.
+    return Rect(part.getMinX() / width, part.getMinY() / height, part.size.width / width,
+                part.size.height / height);
+}
+
+void SdlRenderer::pushClip(const Rect& rect) {
+    Frame& frame = frames_.back();
+    frame.clips.push_back(frame.clips.empty() ? rect : frame.clips.back().intersection(rect));
+    activate(frame);
+}
+
+void SdlRenderer::popClip() {
+    Frame& frame = frames_.back();
+    if (frame.clips.empty()) {
+        log("RENDER: popClip without a matching pushClip");
+        return;
+    }
+    frame.clips.pop_back();
+    activate(frame);
+}
+
+void SdlRenderer::pushTarget(const Texture* target, bool clear, const Color4B& clearColor) {
+    Frame frame;
+    frame.texture = target;
+    bool alreadyPushed = false;
+    for (const Frame& pushed : frames_) alreadyPushed = alreadyPushed || (target && pushed.texture == target);
+    if (!target || !target->isRenderTarget() || alreadyPushed) {
+        log("RENDER: cannot draw into %s",
+            alreadyPushed ? "a target that is already being drawn" : "a texture that is not a render target");
+        frame.discard = true;
+    } else {
+        frame.sdlTarget = textureFor(target);
+        frame.discard = frame.sdlTarget == nullptr;
+        frame.width = target->getPixelsWide();
+        frame.height = target->getPixelsHigh();
+    }
+    frames_.push_back(frame);
+    if (frame.discard) return;
+    activate(frames_.back());
+    if (clear) clearCurrent(clearColor);
+}
+
+void SdlRenderer::popTarget() {
+    if (frames_.size() <= 1) {
+        log("RENDER: popTarget without a matching pushTarget");
+        return;
+    }
+    frames_.pop_back();
+    activate(frames_.back());
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
+    SdlTextureHandle* handle = handleOf(texture, alive_);
+    if (!handle) {
+        auto made = std::make_unique<SdlTextureHandle>();
+        made->owner = alive_;
+        made->texture = makeTexture(texture);
+        handle = made.get();
+        texture->setBackendHandle(std::move(made));
+    }
+    if (handle->texture && !texture->isRenderTarget() && handle->uploadedVersion != texture->getVersion()) {
+        upload(texture, handle->texture);
+        handle->uploadedVersion = texture->getVersion();
+    }
+    return handle->texture;
+}
+
+SDL_Texture* SdlRenderer::makeTexture(const Texture* texture) {
+    bool target = texture->isRenderTarget();
+    SDL_Texture* made = SDL_CreateTexture(renderer_, target ? kTargetFormat : kPictureFormat,
+                                          target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING,
+                                          texture->getPixelsWide(), texture->getPixelsHigh());
+    if (!made) {
+        log("RENDER: cannot make a %d x %d texture for %s: %s", texture->getPixelsWide(),
+            texture->getPixelsHigh(),
+            texture->getFileName().empty() ? "a picture" : texture->getFileName().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    if (target) {
+        // A new target starts transparent, not with whatever memory it got.
+        SDL_SetRenderTarget(renderer_, made);
+        clearCurrent(Color4B{0, 0, 0, 0});
+        activate(frames_.back());
+    }
+    return made;
+}
+
+void SdlRenderer::upload(const Texture* texture, SDL_Texture* sdlTexture) {
+    const std::vector<uint8_t>& pixels = texture->getPixels();
+    std::size_t rowBytes = static_cast<std::size_t>(texture->getPixelsWide()) * 4;
+    void* destination = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sdlTexture, nullptr, &destination, &pitch) != 0) {
+        SDL_UpdateTexture(sdlTexture, nullptr, pixels.data(), static_cast<int>(rowBytes));
+        return;
+    }
+    for (int row = 0; row < texture->getPixelsHigh(); ++row) {
+        std::memcpy(static_cast<uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch,
+                    pixels.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
+    }
+    SDL_UnlockTexture(sdlTexture);
+}
+
+bool SdlRenderer::readFrame(const Frame& frame, Image* out) {
+    if (!out || frame.width <= 0 || frame.height <= 0) return false;
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(frame.width) *
+                                static_cast<std::size_t>(frame.height) * 4);
+    SDL_SetRenderTarget(renderer_, frame.sdlTarget);
+    int status = SDL_RenderReadPixels(renderer_, nullptr, kPictureFormat, pixels.data(), frame.width * 4);
+    activate(frames_.back());
+    if (status != 0) {
+        log("RENDER: cannot read pixels back: %s", SDL_GetError());
+        return false;
+    }
+    return out->initWithRawData(pixels.data(), pixels.size(), frame.width, frame.height);
+}
+
+bool SdlRenderer::readTarget(const Texture* target, Image* out) {
+    if (!target || !out) return false;
+    if (!target->isRenderTarget()) {
+        return out->initWithRawData(target->getPixels().data(), target->getPixels().size(),
+                                    target->getPixelsWide(), target->getPixelsHigh());
+    }
+    Frame frame;
+    frame.sdlTarget = textureFor(target);
+    frame.width = target->getPixelsWide();
+    frame.height = target->getPixelsHigh();
+    return frame.sdlTarget && readFrame(frame, out);
+}
+
+bool SdlRenderer::readWindow(Image* out) { return readFrame(frames_[0], out); }
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/scene/RenderTexture.h"
+
+#include "platform/app/Director.h"
+#include "platform/base/Log.h"
+#include "platform/image/Image.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    auto* renderTexture = new RenderTexture();
+    if (!renderTexture->initWithSize(width, height)) {
+        log("RENDER: cannot make a render texture of %d x %d", width, height);
+        delete renderTexture;
+        return nullptr;
+    }
+    renderTexture->autorelease();
+    return renderTexture;
+}
+
+bool RenderTexture::initWithSize(int width, int height) {
+    if (!Node::init()) return false;
+    texture_ = Texture::createRenderTarget(width, height);
+    if (!texture_) return false;
+    sprite_ = Sprite::createWithTexture(texture_.get());
+    if (!sprite_) return false;
+    Size size = texture_->getContentSize();
+    setContentSize(size);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    sprite_->setPosition(size.width / 2, size.height / 2);
+    return true;
+}
+
+void RenderTexture::begin() { beginDrawing(Color4B{0, 0, 0, 0}); }
+
+void RenderTexture::beginWithClear(const Color4B& color) { beginDrawing(color); }
+
+void RenderTexture::beginDrawing(const Color4B& clearColor) {
+    if (drawingInto_) {
+        log("RENDER: render texture begun twice");
+        return;
+    }
+    Renderer* renderer = Director::getInstance().getRenderer();
+    if (!renderer) {
+        log("RENDER: no renderer to draw a render texture with");
+        return;
+    }
+    renderer->pushTarget(texture_.get(), true, clearColor);
+    drawingInto_ = renderer;
+}
+
+void RenderTexture::drawNode(Node* node) {
+    if (!drawingInto_ || !node) return;
+    node->visit(*drawingInto_, VisitState());
+}
+
+void RenderTexture::end() {
+    if (!drawingInto_) return;
+    drawingInto_->popTarget();
+    drawingInto_ = nullptr;
+}
+
+void RenderTexture::draw(Renderer& renderer, const AffineTransform& nodeToTarget, uint8_t opacity,
+                         const Color3B& color) {
+    // While drawing into itself its picture is the target: nothing to show from it.
+    if (drawingInto_) return;
+    VisitState state;
+    state.parentToWorld = nodeToTarget;
+    state.parentOpacity = opacity;
+    state.parentColor = color;
+    sprite_->visit(renderer, state);
+}
+
+bool RenderTexture::saveToFile(const std::string& path) {
+    if (!Image::hasSavableExtension(path)) {
+        log("RENDER: cannot save a render texture as %s: not a .png or .jpg name", path.c_str());
+        return false;
+    }
+    if (!Director::getInstance().getRenderer()) {
+        log("RENDER: no renderer to read the render texture for %s", path.c_str());
+        return false;
+    }
+    RefPtr<RenderTexture> self(this);  // stays alive until the picture is written
+    Director::getInstance().addFrameEndTask([self, path] {
+        RefPtr<Image> image(self->newImage());
+        if (image) image->saveToFile(path);
+    });
+    return true;
+}
+
+Image* RenderTexture::newImage() const {
+    Renderer* renderer = Director::getInstance().getRenderer();
+    if (!renderer) {
+        log("RENDER: no renderer to read a render texture with");
+        return nullptr;
+    }
+    Image* image = Image::create();
+    return renderer->readTarget(texture_.get(), image) ? image : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// A picture that nodes are drawn into: begin(), visit the nodes, end(). It shows
+// itself like a sprite of its pixel size centred on its position, can be read
+// back as an Image, and can be written to a PNG or JPEG file after the next frame.
+//
+// Drawing goes through the director's renderer; without one, begin/end log and do
+// nothing. A render texture met inside the tree it is drawing shows nothing of
+// itself there (it would be reading the picture it is writing) and never recurses.
+
+#include <string>
+
+#include "platform/base/Color.h"
+#include "platform/base/RefPtr.h"
+#include "platform/image/Texture.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
+
+namespace platform {
+
+class Image;
+
+class RenderTexture : public Node {
+public:
+    // width × height pixels of RGBA8, transparent; null when either is below one.
+    static RenderTexture* create(int width, int height);
+
+    // Starts drawing into the texture, cleared to transparent.
+    void begin();
+    // Starts drawing into the texture, cleared to `color`.
+    void beginWithClear(const Color4B& color);
+    // Between begin and end: draws `node` with its own transform relative to the texture's
+    // lower-left corner (as node->visit(renderer, VisitState()) would).
+    void drawNode(Node* node);
+    // Drawing goes back to the previous target.
+    void end();
+    // True between begin and end.
+    bool isDrawing() const { return drawingInto_ != nullptr; }
+
+    // The sprite that shows the texture (a part of this node, not one of its children).
+    Sprite* getSprite() const { return sprite_.get(); }
+    Texture* getTexture() const { return texture_.get(); }
+
+    // Writes the picture to `path` at the end of the next frame: PNG or JPEG by extension,
+    // to a temporary name renamed when complete. False and a log line when the extension is
+    // unknown or no renderer is set.
+    bool saveToFile(const std::string& path);
+    // The current content, RGBA8 with the top row first (autoreleased); null without a renderer.
+    Image* newImage() const;
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToTarget, uint8_t opacity,
+              const Color3B& color) override;
+
+protected:
+    RenderTexture() = default;
+
+private:
+    bool initWithSize(int width, int height);
+    void beginDrawing(const Color4B& clearColor);
+
+    RefPtr<Texture> texture_;
+    RefPtr<Sprite> sprite_;
+    Renderer* drawingInto_ = nullptr;  // set between begin and end
+};
+
+}  // namespace platform
