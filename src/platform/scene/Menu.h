@@ -10,12 +10,12 @@
 #include <initializer_list>
 
 #include "platform/base/RefPtr.h"
+#include "platform/input/EventListenerTouchOneByOne.h"
 #include "platform/scene/MenuItemImage.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
 
-class EventListenerTouchOneByOne;
 class Touch;
 
 class Menu : public Node {

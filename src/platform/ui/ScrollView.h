@@ -13,12 +13,12 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
+#include "platform/input/EventListenerTouchOneByOne.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ScrollViewDelegate.h"
 
 namespace platform {
 
-class EventListenerTouchOneByOne;
 class Touch;
 
 class ScrollView : public Node {
@@ -126,6 +126,7 @@ private:
     void stepFling(float dt);
     void trackVelocity(float dt);
     Vec2 releaseVelocity() const;
+    void step(float dt);
     void followContainer();
     void relocate();
     void releaseTouch();

@@ -1,0 +1,104 @@
+#include "platform/scene/Menu.h"
+
+#include "platform/app/Director.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/ShownInTree.h"
+
+namespace platform {
+
+Menu* Menu::create() { return create({}); }
+
+Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
+    auto* menu = new Menu();
+    if (!menu->init()) {
+        delete menu;
+        return nullptr;
+    }
+    for (MenuItemImage* item : items) {
+        if (item) menu->addChild(item);
+    }
+    menu->autorelease();
+    return menu;
+}
+
+MenuItemImage* Menu::itemAt(const Vec2& worldPoint) const {
+    const auto& children = getChildren();
+    // Last drawn is on top: it takes the touch.
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItemImage*>(*it);
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
+            return item;
+    }
+    return nullptr;
+}
+
+bool Menu::onTouchBegan(Touch* touch) {
+    if (!enabled_ || pressed_ || !isRunning() || !isShownInTree(this)) return false;
+    MenuItemImage* item = itemAt(touch->getLocation());
+    if (!item) return false;
+    pressed_ = item;
+    touchId_ = touch->getId();
+    item->selected();
+    return true;
+}
+
+void Menu::onTouchMoved(Touch* touch) {
+    if (!isHeldTouch(touch)) return;
+    if (isOverPressed(touch->getLocation())) {
+        pressed_->selected();
+    } else {
+        pressed_->unselected();
+    }
+}
+
+void Menu::onTouchEnded(Touch* touch) {
+    if (!isHeldTouch(touch)) return;
+    RefPtr<Menu> self(this);  // the callback may change the stage and remove the menu
+    RefPtr<MenuItemImage> item = std::move(pressed_);
+    bool over = item->containsWorldPoint(touch->getLocation()) && item->isVisible();
+    item->unselected();
+    if (over) item->activate();
+}
+
+void Menu::onTouchCancelled(Touch* touch) {
+    if (!isHeldTouch(touch)) return;
+    pressed_->unselected();
+    pressed_.reset();
+}
+
+bool Menu::isHeldTouch(const Touch* touch) const { return pressed_ && touch->getId() == touchId_; }
+
+bool Menu::isOverPressed(const Vec2& worldPoint) const {
+    return pressed_->isVisible() && pressed_->containsWorldPoint(worldPoint);
+}
+
+void Menu::onEnter() {
+    Node::onEnter();
+    if (listener_) return;
+    listener_ = EventListenerTouchOneByOne::create();
+    listener_->setSwallowTouches(true);
+    listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
+    listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
+    listener_->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
+    listener_->onTouchCancelled = [this](Touch* touch, Event*) { onTouchCancelled(touch); };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(),
+                                                                                        this);
+}
+
+void Menu::onExit() {
+    removeTouchListener();
+    if (pressed_) {
+        pressed_->unselected();
+        pressed_.reset();
+    }
+    Node::onExit();
+}
+
+void Menu::removeTouchListener() {
+    if (!listener_) return;
+    Director::getInstance().getEventDispatcher().removeEventListener(listener_.get());
+    listener_.reset();
+}
+
+}  // namespace platform
