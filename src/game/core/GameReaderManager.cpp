@@ -1,0 +1,77 @@
+#include "game/core/GameReaderManager.h"
+
+#include "game/core/GameOther.h"
+#include "platform/files/SceneFileLoader.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
+
+namespace game {
+
+using platform::Node;
+using platform::Vec2;
+
+Node* GameReaderManager::getNodeReaderFile(const std::string& file, const std::string& place, int scaleType) {
+    Node* root = platform::SceneFileLoader::load(file);
+    if (!root) return nullptr;  // the loader has logged the file
+    applyScale(root, scaleType);
+    applyPlace(root, place);
+    return root;
+}
+
+void GameReaderManager::applyScale(Node* root, int scaleType) {
+    switch (scaleType) {
+        case SCALE_SMALL:
+            root->setScale(GameOther::getWindowSmallScale());
+            break;
+        case SCALE_BIG:
+            root->setScale(GameOther::getWindowBigScale());
+            break;
+        case SCALE_WIDTH:
+            root->setScale(GameOther::getWindowWidthScale());
+            break;
+        case SCALE_HEIGHT:
+            root->setScale(GameOther::getWindowHeightScale());
+            break;
+        case SCALE_STRETCH:
+            root->setScale(GameOther::getWindowWidthScale(), GameOther::getWindowHeightScale());
+            break;
+        default:
+            break;
+    }
+}
+
+void GameReaderManager::applyPlace(Node* root, const std::string& place) {
+    const platform::Size window = GameOther::getWindowSize();
+    const float w = window.width;
+    const float h = window.height;
+    const float sx = root->getScaleX();
+    const float sy = root->getScaleY();
+    const float designW = GameOther::kDesignWidth;
+    const float designH = GameOther::kDesignHeight;
+    if (place == "center") {
+        root->setAnchorPoint(Vec2(0.5f, 0.5f));
+        root->setPosition(w / 2, h / 2);
+    } else if (place == "bottom") {
+        // Centred, with the bottom of the design on the window's bottom edge.
+        root->setAnchorPoint(Vec2(0.5f, 0.5f));
+        root->setPosition(w / 2, sy * designH / 2);
+    } else if (place == "bottom_left") {
+        root->setPosition(0, 0);
+    } else if (place == "bottom_right") {
+        root->setPosition(w - sx * designW, 0);
+    } else if (place == "right_center") {
+        root->setPosition(w - sx * designW, (h - sy * designH) / 2);
+    } else if (place == "left_center") {
+        root->setPosition(0, (h - sy * designH) / 2);
+    }
+}
+
+Node* GameReaderManager::getNodeFromParent(Node* parent, const std::string& name) {
+    return parent ? parent->getChildByName(name) : nullptr;
+}
+
+platform::Sprite* GameReaderManager::getSpriteFromParent(Node* parent, const std::string& name) {
+    return dynamic_cast<platform::Sprite*>(getNodeFromParent(parent, name));
+}
+
+}  // namespace game
