@@ -26,8 +26,8 @@ bool MenuItemImage::initWithFiles(const std::string& normalFile, const std::stri
     if (!Node::init()) return false;
     callback_ = std::move(callback);
     normal_ = addLook(normalFile);
-    pressed_ = addLook(selectedFile.empty() ? normalFile : selectedFile);
-    disabled_ = addLook(disabledFile.empty() ? normalFile : disabledFile);
+    pressed_ = addLook(selectedFile.empty() ? normalFile : selectedFile, normalFile);
+    disabled_ = addLook(disabledFile.empty() ? normalFile : disabledFile, normalFile);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(normal_->getContentSize());
     for (Sprite* look : {normal_, pressed_, disabled_}) {
@@ -38,8 +38,14 @@ bool MenuItemImage::initWithFiles(const std::string& normalFile, const std::stri
 }
 
 // A missing picture still gives a look (an empty sprite), so the button's code goes on.
-Sprite* MenuItemImage::addLook(const std::string& file) {
-    Sprite* look = file.empty() ? nullptr : Sprite::create(file);
+// Looks that repeat the normal picture share its texture: a missing file is reported once.
+Sprite* MenuItemImage::addLook(const std::string& file, const std::string& normalFile) {
+    Sprite* look = nullptr;
+    if (file == normalFile && normal_) {
+        look = Sprite::createWithTexture(normal_->getTexture());
+    } else if (!file.empty()) {
+        look = Sprite::create(file);
+    }
     if (!look) look = Sprite::create();
     addChild(look);
     return look;

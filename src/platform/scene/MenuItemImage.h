@@ -51,7 +51,7 @@ protected:
     MenuItemImage() = default;
 
 private:
-    Sprite* addLook(const std::string& file);
+    Sprite* addLook(const std::string& file, const std::string& normalFile = {});
     void updateLook();
 
     Sprite* normal_ = nullptr;  // the three looks are children of the item
