@@ -1,0 +1,55 @@
+#pragma once
+// The loading curtain: freezes a picture of the old screen, then in 0.2 s steps
+// saves the painted face, empties the background and stage layers, purges the
+// texture cache, builds the new stage and removes itself. It takes every touch
+// while it is up, so no second stage change can start.
+
+#include "game/app/SceneType.h"
+#include "game/core/GameMediator.h"
+
+namespace game {
+
+class GameLoader : public GameMediator {
+public:
+    static GameLoader* create();
+
+    // true: full curtain with a picture of the old screen; false: quick swap (from the logo).
+    virtual bool getIsLogo() const { return isLogo_; }
+    virtual void setIsLogo(bool isLogo) { isLogo_ = isLogo; }
+
+    // The stage to build; set before the loader enters the scene.
+    void setLoaderType(SCENETYPE type) { loaderType_ = type; }
+    SCENETYPE getLoaderType() const { return loaderType_; }
+
+    // Runs the curtain sequence, then registers the (swallowing) touch listener.
+    void onEnter() override;
+    // Claims every touch.
+    bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
+
+    // --- the steps of the sequence
+    // Stores the painted face when the makeup stage is being left.
+    void saveFace();
+    // Empties the background and stage layers.
+    void removeOld();
+    // Purges cached textures, keeping the reward-lock badge's picture loaded.
+    void purgeCache();
+    // Builds the new stage: music, background, controller, button bar, ads, ambient effects.
+    void addNew();
+    // Takes the curtain down and shows the button bar again.
+    void removeThis();
+
+private:
+    template <typename T, typename... Args>
+    friend T* platform::createAutoreleased(Args&&... args);
+
+    GameLoader() = default;
+    // The frozen picture of the old screen and "loading.png" over it.
+    void addCurtain();
+    void runFullSequence();
+    void runQuickSequence();
+
+    SCENETYPE loaderType_ = SCENE_LOGO;
+    bool isLogo_ = true;
+};
+
+}  // namespace game
