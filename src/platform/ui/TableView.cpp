@@ -170,7 +170,12 @@ void TableView::updateCellAtIndex(int index) {
     addCell(index);
 }
 
-void TableView::offsetChanged() { showVisibleCells(); }
+// Every move asks the data source for the count again, as owners expect (the street
+// keeps its background in step from there); a count that changed lays the cells out anew.
+void TableView::offsetChanged() {
+    if (dataSource_ && dataSource_->numberOfCellsInTableView(this) != getNumberOfCells()) clearAndLayout();
+    showVisibleCells();
+}
 
 Vec2 TableView::startOffset() const {
     bool topDown = fillOrder_ == VerticalFillOrder::TopDown;

@@ -6,7 +6,9 @@
 // Cells lie along the direction of scrolling; in a vertical list they are filled
 // from the top (TopDown, first cell at the top) or from the bottom. After the
 // first reload, and after a change of direction or fill order, the view shows
-// the first cells. The data source and delegate are not owned.
+// the first cells. Each change of the offset asks the data source for the count
+// again before the delegate hears of the scroll. The data source and delegate are
+// not owned: an owner that goes first clears them.
 //
 // Drag-out (off by default): with a cell under the finger at touch-down, a move
 // that takes the finger more than kDragOutDistance to the left of where it came

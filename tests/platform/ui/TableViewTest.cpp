@@ -19,10 +19,14 @@ struct Cells : TableViewDataSource, TableViewDelegate {
     std::vector<float> lengths;
     float breadth = 100;  // across the list
     int made = 0;
+    int counted = 0;  // count queries
     int scrolled = 0;
     std::vector<std::string> events;
 
-    int numberOfCellsInTableView(TableView*) override { return static_cast<int>(lengths.size()); }
+    int numberOfCellsInTableView(TableView*) override {
+        ++counted;
+        return static_cast<int>(lengths.size());
+    }
     Size tableCellSizeForIndex(TableView* table, int index) override {
         float length = lengths[index];
         return table->getDirection() == Direction::Horizontal ? Size(length, breadth) : Size(breadth, length);
@@ -284,4 +288,17 @@ TEST_F(TableViewTest, CellsFollowWhenSomeoneElseMovesTheContainer) {
     EXPECT_GT(cells.scrolled, before);
     EXPECT_NE(table->cellAtIndex(9), nullptr);
     EXPECT_EQ(table->cellAtIndex(0), nullptr);
+}
+
+TEST_F(TableViewTest, EveryScrollAsksForTheCountAgain) {
+    // The street keeps its background in step from the count query.
+    int before = cells.counted;
+    slide(onCell(3), onCell(1), 4);
+    EXPECT_GE(cells.counted, before + 4);
+
+    cells.lengths.resize(6);  // the list shrank without a reload
+    move(onCell(0));
+    EXPECT_EQ(table->getNumberOfCells(), 6);
+    EXPECT_EQ(table->getContainerSize().height, 300);
+    EXPECT_EQ(table->cellAtIndex(7), nullptr);
 }
