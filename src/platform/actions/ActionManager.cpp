@@ -100,7 +100,13 @@ void ActionManager::stepEntry(Entry& entry, float dt) {
 
 void ActionManager::removeDead() {
     if (updating_) return;
-    std::erase_if(entries_, [](const auto& entry) { return entry->dead; });
+    // Dead ones are destroyed only once the list is consistent again: destroying a callback
+    // or an action may release a node, whose destructor comes back here.
+    auto firstDead = std::stable_partition(entries_.begin(), entries_.end(),
+                                           [](const auto& entry) { return !entry->dead; });
+    std::vector<std::unique_ptr<Entry>> dead(std::make_move_iterator(firstDead),
+                                             std::make_move_iterator(entries_.end()));
+    entries_.erase(firstDead, entries_.end());
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ constexpr double kTimeSlack = 1e-4;
 void Scheduler::schedule(Node* target, const std::string& key, float interval, int repeats,
                          Callback callback) {
     if (Timer* old = find(target, key, false)) kill(old);
+    removeDead();
     if (repeats == 0 || !callback) return;
     auto timer = std::make_unique<Timer>();
     timer->target = target;
@@ -27,6 +28,7 @@ void Scheduler::schedule(Node* target, const std::string& key, float interval, i
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
     if (Timer* timer = find(target, key, false)) kill(timer);
+    removeDead();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
@@ -43,16 +45,19 @@ void Scheduler::scheduleUpdate(Node* target) {
 
 void Scheduler::unscheduleUpdate(Node* target) {
     if (Timer* timer = find(target, {}, true)) kill(timer);
+    removeDead();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
     for (auto& timer : timers_) {
-        if (timer->target == target && !timer->dead) kill(timer.get());
+        if (timer->target == target) kill(timer.get());
     }
+    removeDead();
 }
 
 void Scheduler::clear() {
     for (auto& timer : timers_) kill(timer.get());
+    removeDead();
 }
 
 std::size_t Scheduler::size() const {
@@ -84,10 +89,7 @@ Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key, bo
 
 void Scheduler::add(std::unique_ptr<Timer> timer) { timers_.push_back(std::move(timer)); }
 
-void Scheduler::kill(Timer* timer) {
-    timer->dead = true;
-    if (!updating_) removeDead();
-}
+void Scheduler::kill(Timer* timer) { timer->dead = true; }
 
 void Scheduler::tickTimer(Timer& timer, float dt) {
     // The callback may release the last reference to its node; keep it until we are done.
@@ -107,7 +109,15 @@ void Scheduler::tickTimer(Timer& timer, float dt) {
 }
 
 void Scheduler::removeDead() {
-    std::erase_if(timers_, [](const auto& timer) { return timer->dead; });
+    // While updating, the frame's loop still walks the list: it sweeps once it is done.
+    if (updating_) return;
+    // Dead ones are destroyed only once the list is consistent again: destroying a callback
+    // or an action may release a node, whose destructor comes back here.
+    auto firstDead =
+        std::stable_partition(timers_.begin(), timers_.end(), [](const auto& timer) { return !timer->dead; });
+    std::vector<std::unique_ptr<Timer>> dead(std::make_move_iterator(firstDead),
+                                             std::make_move_iterator(timers_.end()));
+    timers_.erase(firstDead, timers_.end());
 }
 
 }  // namespace platform
