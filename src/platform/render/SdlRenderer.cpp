@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,6 +38,31 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// Straight pictures blended "over" into a target that starts transparent leave premultiplied
+// pixels there (colour × alpha); this draws such a target over another picture.
+SDL_BlendMode premultipliedOver() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+uint8_t scaled(uint8_t value, uint8_t by) { return static_cast<uint8_t>((value * by + 127) / 255); }
+
+Color4B premultiplied(const Color4B& c) {
+    return Color4B{scaled(c.r, c.a), scaled(c.g, c.a), scaled(c.b, c.a), c.a};
+}
+
+// Back to straight alpha, as every Image holds it.
+void unpremultiply(std::vector<uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned alpha = rgba[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            rgba[i + k] = static_cast<uint8_t>(std::min(255u, (rgba[i + k] * 255u + alpha / 2) / alpha));
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
@@ -70,6 +96,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (SDL_Texture* probe = SDL_CreateTexture(renderer_, kTargetFormat, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
+        premultipliedTargets_ = SDL_SetTextureBlendMode(probe, premultipliedOver()) == 0;
+        SDL_DestroyTexture(probe);
+    }
     frames_.emplace_back();
     if (surface_) {
         frames_[0].width = surface_->w;
@@ -90,6 +120,8 @@ SdlRenderer::~SdlRenderer() {
 // SDL_RenderPresent the screen's own buffer can no longer be read back.
 void SdlRenderer::resizeWindowFrame() {
     int width = 0, height = 0;
+    // The software renderer reports the size of the current target, so ask with none set.
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     Frame& base = frames_[0];
     if (base.width == width && base.height == height && (windowFrame_ || windowFrameFailed_)) return;
@@ -173,12 +205,15 @@ void SdlRenderer::draw(const DrawCommand& command) {
     const Frame& frame = frames_.back();
     if (frame.discard || clipIsEmpty(frame)) return;
     SDL_Texture* texture = nullptr;
+    bool premultiply = false;
     if (command.texture) {
         // A target cannot be read while it is being drawn into.
         if (command.texture == frame.texture) return;
         texture = textureFor(command.texture);
         if (!texture) return;
-        SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
+        premultiply =
+            premultipliedTargets_ && command.texture->isRenderTarget() && command.blend == BlendMode::Alpha;
+        SDL_SetTextureBlendMode(texture, premultiply ? premultipliedOver() : sdlBlend(command.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.blend));
     }
@@ -187,7 +222,8 @@ void SdlRenderer::draw(const DrawCommand& command) {
                                    {uv.getMaxX(), uv.getMaxY()},
                                    {uv.getMinX(), uv.getMinY()},
                                    {uv.getMaxX(), uv.getMinY()}};
-    const SDL_Color color{command.color.r, command.color.g, command.color.b, command.color.a};
+    const Color4B tint = premultiply ? premultiplied(command.color) : command.color;
+    const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
     // Four corners, then the centre for the fan below.
     SDL_Vertex vertices[5];
     for (int i = 0; i < 4; ++i) {
@@ -258,7 +294,7 @@ void SdlRenderer::pushTarget(const Texture* target, bool clear, const Color4B& c
     frames_.push_back(frame);
     if (frame.discard) return;
     activate(frames_.back());
-    if (clear) clearCurrent(clearColor);
+    if (clear) clearCurrent(premultiplied(clearColor));
 }
 
 void SdlRenderer::popTarget() {
@@ -323,7 +359,7 @@ void SdlRenderer::upload(const Texture* texture, SDL_Texture* sdlTexture) {
     SDL_UnlockTexture(sdlTexture);
 }
 
-bool SdlRenderer::readFrame(const Frame& frame, Image* out) {
+bool SdlRenderer::readFrame(const Frame& frame, Image* out, bool premultipliedPixels) {
     if (!out || frame.width <= 0 || frame.height <= 0) return false;
     std::vector<uint8_t> pixels(static_cast<std::size_t>(frame.width) *
                                 static_cast<std::size_t>(frame.height) * 4);
@@ -334,6 +370,7 @@ bool SdlRenderer::readFrame(const Frame& frame, Image* out) {
         log("RENDER: cannot read pixels back: %s", SDL_GetError());
         return false;
     }
+    if (premultipliedPixels) unpremultiply(pixels);
     return out->initWithRawData(pixels.data(), pixels.size(), frame.width, frame.height);
 }
 
@@ -347,9 +384,9 @@ bool SdlRenderer::readTarget(const Texture* target, Image* out) {
     frame.sdlTarget = textureFor(target);
     frame.width = target->getPixelsWide();
     frame.height = target->getPixelsHigh();
-    return frame.sdlTarget && readFrame(frame, out);
+    return frame.sdlTarget && readFrame(frame, out, true);
 }
 
-bool SdlRenderer::readWindow(Image* out) { return readFrame(frames_[0], out); }
+bool SdlRenderer::readWindow(Image* out) { return readFrame(frames_[0], out, false); }
 
 }  // namespace platform

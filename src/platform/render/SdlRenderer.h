@@ -12,10 +12,13 @@
 //  - nested render targets (pushTarget/popTarget restore the previous target and its clip);
 //  - CPU textures uploaded on first use and re-uploaded in place (streaming texture,
 //    lock/copy/unlock) whenever Texture::getVersion() changes;
+//  - render targets hold premultiplied pixels (what blending into a transparent picture
+//    gives); they are shown with a premultiplied blend and read back with straight alpha;
 //  - reading back a render target or the window's last frame as an Image.
 // Missing features:
-//  - premultiplied alpha: half-transparent pixels drawn into a transparent target keep
-//    straight blending, so they come out a little darker when that target is shown;
+//  - the software renderer knows no custom blend modes, so a target with half-transparent
+//    pixels (kept premultiplied) is shown with straight blending there and its soft edges come
+//    out a little darker; GPU renderers blend it exactly;
 //  - textures larger than the GPU allows are logged once and not drawn;
 //  - no recovery when the GPU loses its render targets (not seen on desktop Linux).
 
@@ -78,7 +81,7 @@ private:
     SDL_Texture* makeTexture(const Texture* texture);
     void upload(const Texture* texture, SDL_Texture* sdlTexture);
     void clearCurrent(const Color4B& color);
-    bool readFrame(const Frame& frame, Image* out);
+    bool readFrame(const Frame& frame, Image* out, bool premultipliedPixels);
     void popAllTargets(const char* when);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -87,6 +90,7 @@ private:
     SDL_Texture* windowFrame_ = nullptr;  // the window's picture, kept so it can be read back
     bool windowFrameFailed_ = false;
     bool accelerated_ = false;
+    bool premultipliedTargets_ = false;  // whether targets can be shown with a premultiplied blend
     std::vector<Frame> frames_;
     // Textures' backend handles hold a weak copy: once the renderer is gone they know
     // that SDL has already freed their SDL textures.

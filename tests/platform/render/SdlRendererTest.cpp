@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/AutoreleasePool.h"
@@ -238,6 +239,18 @@ TEST_F(SdlRendererTest, NestedTargetsRestoreTheOuterOne) {
     EXPECT_EQ(at(0, 0), kClear);  // the window saw none of it
 }
 
+TEST_F(SdlRendererTest, TargetsReadBackWithStraightAlpha) {
+    RefPtr<Texture> target(Texture::createRenderTarget(4, 2));
+    renderer->pushTarget(target.get(), true, Color4B{100, 50, 0, 128});
+    renderer->draw(box(0, 0, 2, 2, Color4B{255, 0, 0, 128}));  // half red over nothing
+    renderer->popTarget();
+    RefPtr<Image> content(Image::create());
+    ASSERT_TRUE(renderer->readTarget(target.get(), content.get()));
+    expectNear(pixeltest::pixelAt(*content, 3, 0), Rgba{100, 50, 0, 128});
+    // Half red over half brown: alpha 128 + 128 × 127/255, colour weighted accordingly.
+    expectNear(pixeltest::pixelAt(*content, 0, 0), Rgba{206, 17, 0, 192}, 3);
+}
+
 TEST_F(SdlRendererTest, UnusedTargetReadsTransparentAndCpuTexturesReadTheirPixels) {
     RefPtr<Texture> target(Texture::createRenderTarget(3, 2));
     RefPtr<Image> content(Image::create());
@@ -288,5 +301,38 @@ TEST(SdlRendererLifetimeTest, BadSizesAndUnbalancedCallsAreLoggedNotFatal) {
     renderer->draw(box(0, 0, 8, 8, Color4B{}));
     renderer->popTarget();
     EXPECT_EQ(logs.lines.size(), 4u);
+    AutoreleasePool::getInstance().drain();
+}
+
+TEST(SdlWindowRendererTest, DrawsIntoTheWindowAndReadsTheShownFrameBack) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 40, 30, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = SdlRenderer::createForWindow(window);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->getTargetSize(), Size(40, 30));
+        for (int frame = 0; frame < 2; ++frame) {  // the second frame must not keep the first
+            renderer->beginFrame(kBlack);
+            renderer->draw(box(frame * 20, 0, 20, 10, Color4B{255, 0, 0, 255}));
+            renderer->endFrame();
+        }
+        RefPtr<Image> shown(Image::create());
+        ASSERT_TRUE(renderer->readWindow(shown.get()));
+        ASSERT_EQ(shown->getWidth(), 40);
+        EXPECT_EQ(pixeltest::pixelAt(*shown, 25, 25), kRed);
+        EXPECT_EQ(pixeltest::pixelAt(*shown, 5, 25), kClear);
+        EXPECT_EQ(pixeltest::pixelAt(*shown, 25, 5), kClear);
+
+        SDL_SetWindowSize(window, 50, 20);
+        SDL_PumpEvents();  // as the host does every frame: the renderer hears of the new size
+        renderer->beginFrame(kBlack);
+        EXPECT_EQ(renderer->getTargetSize(), Size(50, 20));
+        renderer->endFrame();
+        ASSERT_TRUE(renderer->readWindow(shown.get()));
+        EXPECT_EQ(shown->getWidth(), 50);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     AutoreleasePool::getInstance().drain();
 }
