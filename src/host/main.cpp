@@ -8,6 +8,7 @@
 
 #include "game/app/AppDelegate.h"
 #include "host/HostOptions.h"
+#include "host/desktop/DesktopHost.h"
 #include "host/headless/HeadlessRunner.h"
 
 namespace {
@@ -44,6 +45,6 @@ int main(int argc, char** argv) {
 
     game::AppDelegate app;
     if (options->headless) return host::HeadlessRunner::run(*options, app, std::cerr);
-    std::cerr << "wedding: the desktop window is not built yet\n";
-    return 0;
+    host::DesktopHost desktop(*options);
+    return desktop.run(app);
 }

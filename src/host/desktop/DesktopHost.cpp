@@ -1,0 +1,282 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/app/GameMain.h"
+#include "host/PhotoFolder.h"
+#include "host/desktop/DesktopJavaSide.h"
+#include "host/desktop/FittedRenderer.h"
+#include "platform/app/Application.h"
+#include "platform/app/Director.h"
+#include "platform/app/WindowView.h"
+#include "platform/audio/SdlMixerAudioPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random48.h"
+#include "platform/files/AssetPath.h"
+#include "platform/input/KeyCode.h"
+#include "platform/java/JavaBridge.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace host {
+
+const char* defaultWindowTitle();
+
+namespace {
+
+constexpr long long kMouseKey = -1;
+constexpr float kLongestStep = 0.25f;  // seconds; a stalled frame must not fling everything forward
+
+platform::Director& director() { return platform::Director::getInstance(); }
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The game names its window through this view.
+class DesktopWindowView : public platform::WindowView {
+public:
+    DesktopWindowView(const std::string& title, SDL_Window* window) : WindowView(title), window_(window) {
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+    void setTitle(const std::string& title) override {
+        WindowView::setTitle(title);
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+    platform::Size getFrameSize() const override { return director().getWinSize(); }
+
+private:
+    SDL_Window* window_;
+};
+
+void requestWindowAttributes(const platform::WindowAttributes& wanted) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, wanted.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, wanted.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, wanted.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, wanted.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, wanted.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, wanted.stencilBits);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const HostOptions& options) : options_(options) {}
+
+DesktopHost::~DesktopHost() {
+    director().reset();  // the game's scene goes while renderer and audio still exist
+    director().setRenderer(nullptr);
+    director().setWindowView(nullptr);
+    platform::WindowView::setFactory(nullptr);
+    platform::AudioPlayer::setInstance(nullptr);
+    platform::JavaBridge::setInstance(nullptr);
+    audio_.reset();
+    renderer_.reset();
+    windowRenderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+platform::Size DesktopHost::fitToScreen(platform::Size usable) {
+    float height = std::floor(usable.height * 0.9f);
+    float width = std::floor(height * 3 / 4);
+    if (width > usable.width * 0.9f) {
+        width = std::floor(usable.width * 0.9f);
+        height = std::floor(width * 4 / 3);
+    }
+    return {std::max(width, 1.0f), std::max(height, 1.0f)};
+}
+
+int DesktopHost::run(platform::Application& app) {
+    if (!openWindow(app)) return 1;
+    installPlatform();
+    app.applicationDidFinishLaunching();
+    loop(app);
+    return 0;
+}
+
+bool DesktopHost::openWindow(platform::Application& app) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        platform::log("DESKTOP: cannot start SDL (%s)", SDL_GetError());
+        return false;
+    }
+    requestWindowAttributes(app.getWindowAttributes());
+    platform::Size size(768, 1024);
+    SDL_Rect usable;
+    if (options_.windowWidth && options_.windowHeight)
+        size = {static_cast<float>(*options_.windowWidth), static_cast<float>(*options_.windowHeight)};
+    else if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = fitToScreen({static_cast<float>(usable.w), static_cast<float>(usable.h)});
+    window_ = SDL_CreateWindow(defaultWindowTitle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        platform::log("DESKTOP: cannot open a window (%s)", SDL_GetError());
+        return false;
+    }
+    windowRenderer_ = platform::SdlRenderer::createForWindow(window_);
+    return windowRenderer_ != nullptr;
+}
+
+void DesktopHost::installPlatform() {
+    platform::Size gameSize = windowRenderer_->getTargetSize();
+    java_ = std::make_unique<DesktopJavaSide>(!options_.noAds,
+                                              options_.picturesDirectory.empty()
+                                                  ? PhotoFolder::userPicturesDirectory()
+                                                  : options_.picturesDirectory,
+                                              DesktopJavaSide::realDesktop());
+    renderer_ = std::make_unique<FittedRenderer>(
+        *windowRenderer_, gameSize, [this](platform::Renderer& window, platform::Size windowSize) {
+            java_->drawOverlays(window, windowSize.width, windowSize.height);
+        });
+    audio_ = std::make_unique<platform::SdlMixerAudioPlayer>();
+    audio_->open();
+
+    if (!options_.assetDirectory.empty()) platform::AssetPath::setRoot(options_.assetDirectory);
+    if (options_.seed) {
+        platform::Random48::shared().setSeed(*options_.seed);
+        game::GameMain::setSeedOverride(*options_.seed);
+    }
+    director().reset();
+    director().setWinSize(gameSize);
+    director().setRenderer(renderer_.get());
+    SDL_Window* window = window_;
+    platform::WindowView::setFactory([window](const std::string& title) -> platform::WindowView* {
+        return new DesktopWindowView(title, window);
+    });
+    platform::AudioPlayer::setInstance(audio_.get());
+    platform::JavaBridge::setInstance(java_.get());
+}
+
+void DesktopHost::loop(platform::Application& app) {
+    const double started = secondsNow();
+    double last = started;
+    while (!quit_) {
+        SDL_Event event;
+        // While minimised the game is stopped: sleep on the event queue instead of spinning.
+        if (minimised_ && SDL_WaitEventTimeout(&event, 100)) handle(event, app);
+        while (SDL_PollEvent(&event)) handle(event, app);
+
+        double now = secondsNow();
+        float dt = std::min(static_cast<float>(now - last), kLongestStep);
+        last = now;
+        java_->update(dt);
+        java_->deliverPendingCallbacks();
+        director().tick(dt, !minimised_);
+        if (java_->wantsQuit()) quit_ = true;
+        if (options_.quitAfter && now - started >= *options_.quitAfter) quit_ = true;
+
+        double spare = director().getAnimationInterval() - (secondsNow() - now);
+        if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
+    }
+}
+
+void DesktopHost::handle(const SDL_Event& event, platform::Application& app) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event, app);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat == 0 &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                director().getEventDispatcher().dispatchKey(platform::KeyCode::Back,
+                                                            event.type == SDL_KEYDOWN);
+            break;
+        // Touch screens also send mouse events marked SDL_TOUCH_MOUSEID: the finger events carry them.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                touchBegan(kMouseKey, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) && event.motion.which != SDL_TOUCH_MOUSEID)
+                touchMoved(kMouseKey, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                touchEnded(kMouseKey, static_cast<float>(event.button.x), static_cast<float>(event.button.y),
+                           false);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window_, &width, &height);
+            float x = event.tfinger.x * static_cast<float>(width),
+                  y = event.tfinger.y * static_cast<float>(height);
+            long long key = static_cast<long long>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN) touchBegan(key, x, y);
+            if (event.type == SDL_FINGERMOTION) touchMoved(key, x, y);
+            if (event.type == SDL_FINGERUP) touchEnded(key, x, y, false);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void DesktopHost::handleWindowEvent(const SDL_Event& event, platform::Application& app) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (minimised_) break;
+            minimised_ = true;
+            for (auto& [key, id] : touchIds_) director().getEventDispatcher().dispatchTouchCancelled(id, {});
+            touchIds_.clear();
+            app.applicationDidEnterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (!minimised_) break;
+            minimised_ = false;
+            app.applicationWillEnterForeground();
+            break;
+        default:
+            break;
+    }
+}
+
+platform::Vec2 DesktopHost::pointsToPixels(float x, float y) const {
+    int points = 0, pointsHigh = 0, pixels = 0, pixelsHigh = 0;
+    SDL_GetWindowSize(window_, &points, &pointsHigh);
+    SDL_GetRendererOutputSize(windowRenderer_->getSdlRenderer(), &pixels, &pixelsHigh);
+    if (points <= 0 || pointsHigh <= 0) return {x, y};
+    return {x * static_cast<float>(pixels) / static_cast<float>(points),
+            y * static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh)};
+}
+
+void DesktopHost::touchBegan(long long key, float x, float y) {
+    platform::Vec2 pixel = pointsToPixels(x, y);
+    platform::Size window = windowRenderer_->getTargetSize();
+    if (touchIds_.count(key) || java_->takeTouch(pixel.x, pixel.y, window.width, window.height)) return;
+    int id = key == kMouseKey ? 0 : nextTouchId_++;
+    touchIds_[key] = id;
+    director().getEventDispatcher().dispatchTouchBegan(id, renderer_->windowToGame(pixel.x, pixel.y));
+}
+
+void DesktopHost::touchMoved(long long key, float x, float y) {
+    auto found = touchIds_.find(key);
+    if (found == touchIds_.end()) return;
+    platform::Vec2 pixel = pointsToPixels(x, y);
+    director().getEventDispatcher().dispatchTouchMoved(found->second,
+                                                       renderer_->windowToGame(pixel.x, pixel.y));
+}
+
+void DesktopHost::touchEnded(long long key, float x, float y, bool cancelled) {
+    auto found = touchIds_.find(key);
+    if (found == touchIds_.end()) return;
+    platform::Vec2 pixel = pointsToPixels(x, y);
+    platform::Vec2 world = renderer_->windowToGame(pixel.x, pixel.y);
+    int id = found->second;
+    touchIds_.erase(found);
+    if (cancelled)
+        director().getEventDispatcher().dispatchTouchCancelled(id, world);
+    else
+        director().getEventDispatcher().dispatchTouchEnded(id, world);
+}
+
+}  // namespace host

@@ -1,0 +1,69 @@
+#pragma once
+// `wedding` in a window: a resizable portrait SDL window titled by the game,
+// fitted to the screen at 3:4 unless a size is given; a real clock at the game's
+// frame interval; mouse and fingers become touches, Escape and the Back key the
+// Back key; minimising and restoring send the app to the background and back.
+// Audio through SDL_mixer, the Java side drawn by DesktopJavaSide.
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "host/HostOptions.h"
+#include "platform/base/Geometry.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace platform {
+class Application;
+class SdlRenderer;
+class SdlMixerAudioPlayer;
+}  // namespace platform
+
+namespace host {
+
+class DesktopJavaSide;
+class FittedRenderer;
+
+class DesktopHost {
+public:
+    explicit DesktopHost(const HostOptions& options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Opens the window, launches `app` and runs until the player quits. The exit status.
+    int run(platform::Application& app);
+
+    // The window size for a screen's usable area: the largest 3:4 portrait window filling
+    // at most 90% of it in each direction.
+    static platform::Size fitToScreen(platform::Size usable);
+
+private:
+    bool openWindow(platform::Application& app);
+    void installPlatform();
+    void loop(platform::Application& app);
+    void handle(const SDL_Event& event, platform::Application& app);
+    void handleWindowEvent(const SDL_Event& event, platform::Application& app);
+    // Touch phases from the mouse (id 0) and fingers (ids from 1), points in window pixels.
+    void touchBegan(long long key, float x, float y);
+    void touchMoved(long long key, float x, float y);
+    void touchEnded(long long key, float x, float y, bool cancelled);
+    // Mouse and finger positions come in window points; the renderer works in pixels.
+    platform::Vec2 pointsToPixels(float x, float y) const;
+
+    HostOptions options_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<platform::SdlRenderer> windowRenderer_;
+    std::unique_ptr<FittedRenderer> renderer_;
+    std::unique_ptr<platform::SdlMixerAudioPlayer> audio_;
+    std::unique_ptr<DesktopJavaSide> java_;
+    std::map<long long, int>
+        touchIds_;  // input key -> touch id given to the game (only touches it saw begin)
+    int nextTouchId_ = 1;
+    bool quit_ = false;
+    bool minimised_ = false;
+};
+
+}  // namespace host

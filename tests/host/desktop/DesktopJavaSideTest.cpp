@@ -1,0 +1,188 @@
+// The desktop Java side: photo paths, the mail program started without a shell,
+// the ad cards and their touches, the exit alert, and the simulated rewarded videos.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "host/desktop/DesktopJavaSide.h"
+#include "host/desktop/ProcessLauncher.h"
+
+using host::DesktopJavaSide;
+using platform::JavaBridge;
+
+namespace {
+
+constexpr const char* kUtility = JavaBridge::kUtilityClass;
+
+class DesktopJavaSideTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("desktop-side-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        desktop.askYesNo = [this](const std::string&) { return answer; };
+        desktop.launch = [this](const std::vector<std::string>& argv) -> std::optional<pid_t> {
+            launched.push_back(argv);
+            return launchWorks ? std::optional<pid_t>(4242) : std::nullopt;
+        };
+        desktop.poll = [this](pid_t) { return exitStatus; };
+        JavaBridge::setRewardCallback([this](bool done, int count) { rewards.emplace_back(done, count); });
+    }
+    void TearDown() override {
+        JavaBridge::setRewardCallback(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+
+    DesktopJavaSide side(bool showAds = true) {
+        return DesktopJavaSide(showAds, (dir / "photos").string(), desktop);
+    }
+
+    std::filesystem::path dir;
+    DesktopJavaSide::Desktop desktop;
+    bool answer = false;
+    bool launchWorks = true;
+    std::optional<int> exitStatus;
+    std::vector<std::vector<std::string>> launched;
+    std::vector<std::pair<bool, int>> rewards;
+};
+
+TEST_F(DesktopJavaSideTest, PhotoIsSavedInTheFolderAndNoticed) {
+    DesktopJavaSide java = side();
+    std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
+    EXPECT_EQ(path, (dir / "photos" / "wedding-1.png").string());
+    EXPECT_TRUE(java.callStaticVoidMethod(kUtility, "savePrintScreen"));
+    EXPECT_EQ(java.getNotice(), "Saved " + path);
+    java.update(DesktopJavaSide::kNoticeLength + 0.1f);
+    EXPECT_EQ(java.getNotice(), "");
+    EXPECT_EQ(java.callStaticStringMethod(kUtility, "getSomethingElse"), "");
+}
+
+TEST_F(DesktopJavaSideTest, MailStartsXdgEmailWithThePathAsOneArgument) {
+    DesktopJavaSide java(true, (dir / "my photos; rm -rf ~").string(), desktop);
+    std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
+    java.callStaticVoidMethod(kUtility, "sendEmailPrintScreen");
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(launched[0],
+              (std::vector<std::string>{"xdg-email", "--subject", "Our wedding picture", "--attach", path}));
+    EXPECT_EQ(launched[0], DesktopJavaSide::mailArgv(path));
+    java.update(0.1f);
+    EXPECT_EQ(java.getNotice(), "");  // still running: no news is good news
+
+    exitStatus = 3;  // xdg-email: no mail program
+    java.update(0.1f);
+    EXPECT_EQ(java.getNotice(), "No mail program found");
+}
+
+TEST_F(DesktopJavaSideTest, MailWithoutXdgEmailSaysSo) {
+    launchWorks = false;
+    DesktopJavaSide java = side();
+    java.callStaticStringMethod(kUtility, "getSDPictures");
+    java.callStaticVoidMethod(kUtility, "sendEmailPrintScreen");
+    EXPECT_EQ(java.getNotice(), "No mail program found");
+}
+
+TEST_F(DesktopJavaSideTest, AdsShowAsCardsThatKeepTouchesUntilClosed) {
+    DesktopJavaSide java = side();
+    EXPECT_TRUE(java.callStaticVoidMethod(kUtility, "showAdmobJNI"));
+    EXPECT_TRUE(java.isBannerShown());
+    EXPECT_FALSE(java.takeTouch(10, 10, 768, 1024));  // a banner takes no touches
+    java.callStaticVoidMethod(kUtility, "hideAdmobJNI");
+    EXPECT_FALSE(java.isBannerShown());
+
+    java.callStaticVoidMethod(kUtility, "showChartBoostJNI");
+    EXPECT_EQ(java.getInterstitial(), "CHARTBOOST");
+    EXPECT_TRUE(java.takeTouch(384, 512, 768, 1024));  // on the card, not the close button
+    EXPECT_EQ(java.getInterstitial(), "CHARTBOOST");
+    // The close button sits in the card's top-right corner (card: 10%..90% wide, 25%..75% high).
+    EXPECT_TRUE(java.takeTouch(768 * 0.9f - 5, 1024 * 0.25f + 5, 768, 1024));
+    EXPECT_EQ(java.getInterstitial(), "");
+    EXPECT_FALSE(java.takeTouch(384, 512, 768, 1024));
+
+    DesktopJavaSide noAds = side(false);
+    EXPECT_TRUE(noAds.callStaticVoidMethod(kUtility, "showAdmobInterstitialAdJNI"));
+    EXPECT_EQ(noAds.getInterstitial(), "");
+    EXPECT_FALSE(noAds.takeTouch(384, 512, 768, 1024));
+}
+
+TEST_F(DesktopJavaSideTest, ExitAlertQuitsOnlyOnYesAndUnknownMethodsAreSkipped) {
+    DesktopJavaSide java = side();
+    java.callStaticVoidMethod(kUtility, "showMessage");
+    EXPECT_FALSE(java.wantsQuit());
+    answer = true;
+    java.callStaticVoidMethod(kUtility, "showMessage");
+    EXPECT_TRUE(java.wantsQuit());
+
+    EXPECT_FALSE(java.callStaticVoidMethod(kUtility, "showCBRewardJNI"));  // lives on the activity class
+    EXPECT_FALSE(java.callStaticVoidMethod("org/other/App", "showMessage"));
+}
+
+TEST_F(DesktopJavaSideTest, RewardedVideosAreReadySoonAndCountDownWhenWatched) {
+    DesktopJavaSide java = side();
+    java.callStaticVoidMethod(JavaBridge::kActivityClass, "showCBRewardJNI");
+    EXPECT_FALSE(java.isVideoPlaying());  // none ready yet
+    EXPECT_EQ(java.getNotice(), "No video ready");
+
+    java.update(DesktopJavaSide::kRewardReadyDelay - 0.1f);
+    java.deliverPendingCallbacks();
+    EXPECT_TRUE(rewards.empty());
+    java.update(0.2f);
+    EXPECT_TRUE(rewards.empty());  // posted, but only the frame loop delivers
+    java.deliverPendingCallbacks();
+    EXPECT_EQ(rewards, (std::vector<std::pair<bool, int>>{{true, 3}}));
+
+    java.callStaticVoidMethod(JavaBridge::kActivityClass, "showCBRewardJNI");
+    EXPECT_TRUE(java.isVideoPlaying());
+    EXPECT_TRUE(java.takeTouch(1, 1, 768, 1024));  // the video keeps every touch
+    java.update(DesktopJavaSide::kVideoLength + 0.1f);
+    EXPECT_FALSE(java.isVideoPlaying());
+    java.update(DesktopJavaSide::kRewardRestoreDelay + 0.1f);
+    java.deliverPendingCallbacks();
+    EXPECT_EQ(rewards, (std::vector<std::pair<bool, int>>{{true, 3}, {true, 2}, {true, 3}}));
+}
+
+TEST_F(DesktopJavaSideTest, UserPicturesFolderFollowsXdgThenHome) {
+    const char* oldHome = std::getenv("HOME");
+    std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", dir.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    unsetenv("XDG_PICTURES_DIR");
+    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), (dir / "Pictures" / "Wedding Makeover").string());
+
+    std::filesystem::create_directories(dir / "config");
+    std::ofstream(dir / "config" / "user-dirs.dirs")
+        << "# made by xdg-user-dirs\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), (dir / "Bilder" / "Wedding Makeover").string());
+
+    setenv("XDG_PICTURES_DIR", "/srv/pics", 1);
+    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), "/srv/pics/Wedding Makeover");
+
+    unsetenv("XDG_PICTURES_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(ProcessLauncherTest, ArgumentsReachTheProgramUntouchedByAnyShell) {
+    auto dir = std::filesystem::temp_directory_path() / ("launcher-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Through a shell this would make "a" and run a second touch.
+    std::string tricky = (dir / "a; touch injected $(echo x) 'q'").string();
+    auto pid = host::ProcessLauncher::spawn({"touch", tricky});
+    ASSERT_TRUE(pid);
+    EXPECT_EQ(host::ProcessLauncher::wait(*pid), 0);
+    std::vector<std::string> made;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) made.push_back(entry.path().string());
+    EXPECT_EQ(made, std::vector<std::string>{tricky});
+    EXPECT_FALSE(std::filesystem::exists("injected"));
+    std::filesystem::remove_all(dir);
+
+    auto failing = host::ProcessLauncher::spawn({"false"});
+    ASSERT_TRUE(failing);
+    EXPECT_EQ(host::ProcessLauncher::wait(*failing), 1);
+    EXPECT_FALSE(host::ProcessLauncher::spawn({"no-such-program-anywhere"}));
+    EXPECT_FALSE(host::ProcessLauncher::spawn({}));
+}
+
+}  // namespace
