@@ -7,9 +7,7 @@
 
 namespace platform {
 
-Menu* Menu::create() { return create({}); }
-
-Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
+Menu* Menu::create(const std::vector<MenuItemImage*>& items) {
     auto* menu = new Menu();
     if (!menu->init()) {
         delete menu;

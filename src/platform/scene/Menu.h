@@ -7,7 +7,7 @@
 // (0, 0) in an unscaled parent, their positions are window coordinates. A hidden
 // menu (or one under a hidden parent) claims nothing.
 
-#include <initializer_list>
+#include <vector>
 
 #include "platform/base/RefPtr.h"
 #include "platform/input/EventListenerTouchOneByOne.h"
@@ -20,9 +20,8 @@ class Touch;
 
 class Menu : public Node {
 public:
-    static Menu* create();
     // A menu holding `items` (null entries are skipped), in that order.
-    static Menu* create(std::initializer_list<MenuItemImage*> items);
+    static Menu* create(const std::vector<MenuItemImage*>& items = {});
 
     bool isEnabled() const { return enabled_; }
     // A disabled menu claims no touches.
