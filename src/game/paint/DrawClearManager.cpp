@@ -1,6 +1,5 @@
 #include "game/paint/DrawClearManager.h"
 
-#include <algorithm>
 #include <array>
 
 #include "game/paint/PixelBlend.h"
@@ -16,8 +15,7 @@ const std::array<uint8_t, 256 * 256>& clearTable() {
         std::array<uint8_t, 256 * 256> values{};
         for (int init = 0; init < 256; ++init) {
             for (int draw = 0; draw < 256; ++draw) {
-                values[init * 256 + draw] =
-                    pixelblend::clear(static_cast<uint8_t>(init), static_cast<uint8_t>(draw));
+                values[init * 256 + draw] = pixelblend::clear(static_cast<uint8_t>(init), static_cast<uint8_t>(draw));
             }
         }
         return values;
@@ -27,42 +25,39 @@ const std::array<uint8_t, 256 * 256>& clearTable() {
 
 }  // namespace
 
-int32_t DrawClearManager::pixelsInside(int64_t offset, int32_t count) const {
-    if (!getInitImage() || !getDrawImage() || offset < 0) return 0;
-    int64_t length = std::min(getInitImage()->getDataLen(), getDrawImage()->getDataLen());
-    if (offset + 4 > length) return 0;
-    return static_cast<int32_t>(std::min<int64_t>(count, (length - offset) / 4));
+int64_t DrawClearManager::pixelOffset(int32_t x, int32_t y) const {
+    const platform::Image* init = getInitImage();
+    if (!init) return -1;
+    int64_t offset = StampRaster(init->getWidth(), init->getHeight(), 0).offsetOf(x, y);
+    return paintBuffers().pixelsInside(offset, 1) == 1 ? offset : -1;
 }
 
 void DrawClearManager::onDrawClearImage(int32_t x, int32_t y) {
-    platform::Image* init = getInitImage();
-    if (!init) return;
-    StampRaster raster(init->getWidth(), init->getHeight(), getRadius());
-    int64_t offset = raster.offsetOf(x, y);
-    if (pixelsInside(offset, 1) == 0) return;
-    uint8_t* target = init->getData() + offset;
-    const uint8_t* source = getDrawImage()->getData() + offset;
-    for (int i = 0; i < 4; ++i) target[i] = pixelblend::clear(target[i], source[i]);
+    int64_t offset = pixelOffset(x, y);
+    if (offset < 0) return;
+    PaintBuffers buffers = paintBuffers();
+    for (int i = 0; i < 4; ++i) buffers.init[offset + i] = pixelblend::clear(buffers.init[offset + i], buffers.draw[offset + i]);
     setTextureDirty(true);
 }
 
 void DrawClearManager::drawClearData() {
     setTextureDirty(false);
-    platform::Image* init = getInitImage();
-    if (!init || !getDrawImage()) return;
+    PaintBuffers buffers = paintBuffers();
+    if (!buffers.init) return;
     const auto& table = clearTable();
-    StampRaster raster(init->getWidth(), init->getHeight(), getRadius());
+    StampRaster raster(getInitImage()->getWidth(), getInitImage()->getHeight(), getRadius());
+    bool painted = false;
     for (const DrawRect& stamp : workingStamps_) {
         raster.forEachSpan(stamp, [&](const StampSpan& span) {
             int64_t offset = raster.offsetOf(span.xBegin, span.y);
-            int32_t pixels = pixelsInside(offset, span.xEnd - span.xBegin);
-            if (pixels == 0) return;
-            uint8_t* target = init->getData() + offset;
-            const uint8_t* source = getDrawImage()->getData() + offset;
+            int32_t pixels = buffers.pixelsInside(offset, span.xEnd - span.xBegin);
+            uint8_t* target = buffers.init + offset;
+            const uint8_t* source = buffers.draw + offset;
             for (int32_t i = 0; i < pixels * 4; ++i) target[i] = table[target[i] * 256 + source[i]];
-            setTextureDirty(true);
+            painted = painted || pixels > 0;
         });
     }
+    if (painted) setTextureDirty(true);
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ public:
 protected:
     DrawClearManager() = default;
 
-    // How many whole pixels from byte `offset` lie inside both the init and the draw data (at most `count`).
-    int32_t pixelsInside(int64_t offset, int32_t count) const;
+    // Byte offset of pixel (x, y) of the init image, or −1 when it lies outside the init or draw data.
+    int64_t pixelOffset(int32_t x, int32_t y) const;
 };
 
 }  // namespace game

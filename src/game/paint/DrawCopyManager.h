@@ -14,9 +14,6 @@ public:
 
 protected:
     DrawCopyManager() = default;
-
-private:
-    void copySpan(uint8_t* target, const uint8_t* source, int64_t offset, int32_t x, int32_t y, int32_t pixels);
 };
 
 }  // namespace game

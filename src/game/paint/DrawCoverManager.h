@@ -2,6 +2,8 @@
 // The cover operation: a soft brush that moves pixels toward the draw image,
 // by 20 % at the stamp's centre and not at all at its rim, inside the range.
 
+#include <cstddef>
+
 #include "game/paint/DrawClearManager.h"
 
 namespace game {
@@ -15,6 +17,10 @@ public:
 
 protected:
     DrawCoverManager() = default;
+
+private:
+    static void blendSpan(uint8_t* target, const uint8_t* source, const float* keep, const float* share,
+                          size_t bytes);
 };
 
 }  // namespace game

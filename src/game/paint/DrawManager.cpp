@@ -1,5 +1,7 @@
 #include "game/paint/DrawManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 using platform::Image;
@@ -30,12 +32,24 @@ void DrawManager::initDrawImage(const std::string& name) {
 }
 
 bool DrawManager::getIsRange(int32_t x, int32_t y) const {
-    if (!rangeImage_) return true;
-    if (!initImage_) return true;
+    if (!rangeImage_ || !initImage_) return true;
     int64_t width = initImage_->getWidth();
     int64_t offset = 4 * (x + width * (initImage_->getHeight() - y));
     if (offset < 0 || offset + 3 >= static_cast<int64_t>(rangeImage_->getDataLen())) return true;
     return rangeImage_->getData()[offset + 3] != 0;
+}
+
+PaintBuffers DrawManager::paintBuffers() const {
+    PaintBuffers buffers;
+    if (!initImage_ || !drawImage_) return buffers;
+    buffers.init = initImage_->getData();
+    buffers.draw = drawImage_->getData();
+    buffers.length = static_cast<int64_t>(std::min(initImage_->getDataLen(), drawImage_->getDataLen()));
+    if (rangeImage_) {
+        buffers.range = rangeImage_->getData();
+        buffers.rangeLength = static_cast<int64_t>(rangeImage_->getDataLen());
+    }
+    return buffers;
 }
 
 void DrawManager::addSpriteTexture() {

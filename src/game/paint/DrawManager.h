@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/paint/DrawTypes.h"
+#include "game/paint/PaintBuffers.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
 #include "platform/image/Texture.h"
@@ -59,6 +60,8 @@ protected:
 
     // Marks the init image as changed during the current update.
     void setTextureDirty(bool dirty) { textureDirty_ = dirty; }
+    // The current images' bytes; `init` is null when there is nothing to paint.
+    PaintBuffers paintBuffers() const;
     // Forgets the stroke's draw and range images and the target sprite.
     void releaseStrokeImages();
 

@@ -2,6 +2,7 @@
 // The per-byte blends of the painter, in one place so the fast span loops
 // and the single-pixel operations give the very same bytes.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -27,13 +28,14 @@ inline float coverWeight(int32_t radius, int32_t distance) {
     return 0.2f * static_cast<float>(radius - distance) / static_cast<float>(radius);
 }
 
-inline uint8_t cover(uint8_t init, uint8_t draw, float weight) {
-    float value = static_cast<float>(init) * (1.0f - weight) + static_cast<float>(draw) * weight;
+// `keep` is 1 − `weight`, passed in so a loop can hoist it.
+inline uint8_t coverWith(uint8_t init, uint8_t draw, float keep, float weight) {
+    float value = static_cast<float>(init) * keep + static_cast<float>(draw) * weight;
     // Weights stay within [0, 0.2] for real stamps; keep odd ones from wrapping.
-    if (value <= 0.0f) return 0;
-    if (value >= 255.0f) return 255;
-    return static_cast<uint8_t>(value);
+    return static_cast<uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
 }
+
+inline uint8_t cover(uint8_t init, uint8_t draw, float weight) { return coverWith(init, draw, 1.0f - weight, weight); }
 
 }  // namespace pixelblend
 

@@ -8,6 +8,7 @@
 // the same result.
 
 #include <cstdint>
+#include <vector>
 
 #include "game/paint/DrawTypes.h"
 
@@ -21,8 +22,7 @@ struct StampSpan {
 
 class StampRaster {
 public:
-    StampRaster(int32_t imageWidth, int32_t imageHeight, int32_t radius)
-        : width_(imageWidth), height_(imageHeight), radius_(radius) {}
+    StampRaster(int32_t imageWidth, int32_t imageHeight, int32_t radius);
 
     // Calls visit(StampSpan) for every non-empty run of the stamp inside the image.
     template <typename Visit>
@@ -37,6 +37,12 @@ public:
         }
     }
 
+    // The largest |dx| inside the circle on row dy of a circle stamp (−1 when the row is outside).
+    int32_t reachAt(int32_t dy) const {
+        int32_t distance = dy < 0 ? -dy : dy;
+        return distance < radius_ ? reach_[static_cast<size_t>(distance)] : -1;
+    }
+
     // Byte offset of pixel (x, y): rows are stored top first.
     int64_t offsetOf(int32_t x, int32_t y) const {
         return 4 * (static_cast<int64_t>(x) + static_cast<int64_t>(width_) * (height_ - y));
@@ -49,6 +55,8 @@ private:
     int32_t width_;
     int32_t height_;
     int32_t radius_;
+    // reach_[|dy|]: the largest |dx| inside the circle on that row (rows with |dy| >= radius have none).
+    std::vector<int32_t> reach_;
 };
 
 }  // namespace game
