@@ -111,6 +111,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface
 }
 
 SdlRenderer::~SdlRenderer() {
+    // Let go of the target first: SDL leaks a little when a window renderer is destroyed while a
+    // texture is its target.
+    SDL_SetRenderTarget(renderer_, nullptr);
     alive_.reset();  // SDL frees every texture of the renderer with it
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
