@@ -2,9 +2,31 @@
 
 #include <ctime>
 
+#include "game/app/GameLoader.h"
+#include "game/bridge/ADManager.h"
+#include "game/core/GameBgLayer.h"
+#include "game/core/GameCoreLayer.h"
+#include "game/core/GameEffectLayer.h"
+#include "game/core/GameUiLayer.h"
+#include "game/screens/LogoMediator.h"
+#include "game/ui/GameButtonLayer.h"
+#include "platform/app/Director.h"
 #include "platform/base/Random48.h"
+#include "platform/scene/Scene.h"
 
 namespace game {
+
+namespace {
+
+void addLoader(SCENETYPE type, bool isLogo = true) {
+    GameLoader* loader = GameLoader::create();
+    if (!loader) return;
+    loader->setIsLogo(isLogo);
+    loader->setLoaderType(type);
+    GameUiLayer::getInstance()->addUI(loader);
+}
+
+}  // namespace
 
 GameMain* GameMain::getInstance() {
     static GameMain* instance = new GameMain();
@@ -23,18 +45,55 @@ void GameMain::clearSeedOverride() { seedOverride().reset(); }
 void GameMain::onRun() {
     uint64_t seed = seedOverride() ? *seedOverride() : static_cast<uint64_t>(std::time(nullptr));
     platform::Random48::shared().setSeed(seed);
+    ADManager::registerRewardCallback();
+
+    platform::Scene* scene = platform::Scene::create();
+    platform::Director::getInstance().runWithScene(scene);
+    // The layers live for the process; a host that starts the game again (tests do) gets them empty.
+    GameBgLayer::getInstance()->removeAllChildren();
+    GameBgLayer::getInstance()->switchEffectsOff();
+    GameCoreLayer::getInstance()->removeAllChildren();
+    GameUiLayer::getInstance()->removeAllChildren();
+    GameEffectLayer::getInstance()->removeAllChildren();
+    for (platform::Node* layer : {static_cast<platform::Node*>(GameBgLayer::getInstance()),
+                                  static_cast<platform::Node*>(GameCoreLayer::getInstance()),
+                                  static_cast<platform::Node*>(GameButtonLayer::getInstance()),
+                                  static_cast<platform::Node*>(GameUiLayer::getInstance()),
+                                  static_cast<platform::Node*>(GameEffectLayer::getInstance())}) {
+        if (layer->getParent()) layer->removeFromParent();
+        layer->setVisible(true);
+        scene->addChild(layer, 0);
+    }
+    onLogo();
 }
 
-void GameMain::onLogo() {}
-void GameMain::onHome(bool) {}
-void GameMain::onStreet() {}
-void GameMain::onHairMask1() {}
-void GameMain::onHairMask2() {}
-void GameMain::onMask() {}
-void GameMain::onMakeUp() {}
-void GameMain::onDressUp() {}
-void GameMain::onFriendDressup() {}
-void GameMain::onManDressUp() {}
-void GameMain::onShow() {}
+void GameMain::onLogo() {
+    ADManager::hideBanner();
+    GameButtonLayer::getInstance()->setButtonType(SCENE_LOGO);
+    GameUiLayer::getInstance()->addUI(LogoMediator::create());
+}
+
+void GameMain::onHome(bool isLogo) { addLoader(SCENE_HOME, isLogo); }
+
+void GameMain::onStreet() { addLoader(SCENE_STREET); }
+
+void GameMain::onHairMask1() { addLoader(SCENE_HAIRMASK1); }
+
+void GameMain::onHairMask2() { addLoader(SCENE_HAIRMASK2); }
+
+void GameMain::onMask() { addLoader(SCENE_MASK); }
+
+void GameMain::onMakeUp() {
+    addLoader(SCENE_MAKEUP);
+    GameButtonLayer::getInstance()->setButtonType(SCENE_MAKEUP);
+}
+
+void GameMain::onDressUp() { addLoader(SCENE_DRESSUP); }
+
+void GameMain::onFriendDressup() { addLoader(SCENE_FRIENDDRESSUP); }
+
+void GameMain::onManDressUp() { addLoader(SCENE_MANDRESSUP); }
+
+void GameMain::onShow() { addLoader(SCENE_SHOW); }
 
 }  // namespace game

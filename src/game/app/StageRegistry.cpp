@@ -1,9 +1,13 @@
 #include "game/app/StageRegistry.h"
 
+#include "game/screens/HomeMediator.h"
+
 namespace game {
 
 GameMediator* StageRegistry::createStage(SCENETYPE type) {
     switch (type) {
+        case SCENE_HOME:
+            return HomeMediator::create();
         default:
             return nullptr;
     }

@@ -36,7 +36,7 @@ GameBgLayer* GameBgLayer::getInstance() {
 void GameBgLayer::onEnter() {
     platform::Layer::onEnter();
     schedule(kTickKey, kTickSeconds, [this](float) { onTick(); });
-    if (!keyListener_) {
+    if (!keyListener_ || !keyListener_->isRegistered()) {
         keyListener_ = platform::EventListenerKeyboard::create();
         keyListener_->onKeyReleased = [this](platform::KeyCode code, platform::Event*) {
             onKeyReleased(code);

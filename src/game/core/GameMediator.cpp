@@ -37,7 +37,7 @@ void GameMediator::onExit() {
 }
 
 void GameMediator::registerTouchListener() {
-    if (touchListener_) return;
+    if (touchListener_ && touchListener_->isRegistered()) return;
     auto* listener = platform::EventListenerTouchOneByOne::create();
     using platform::Event;
     using platform::Touch;

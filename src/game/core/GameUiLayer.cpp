@@ -45,6 +45,11 @@ void GameUiLayer::removeBg() {
     dimBackground_ = nullptr;
 }
 
+void GameUiLayer::removeAllChildrenWithCleanup(bool cleanup) {
+    dimBackground_ = nullptr;
+    platform::Layer::removeAllChildrenWithCleanup(cleanup);
+}
+
 void GameUiLayer::addSUI(platform::Node* node) {
     addBg();
     setButtonBarVisible(false);

@@ -27,6 +27,9 @@ public:
     // Closes a modal dialog: no dim background, button bar shown, dialog removed.
     void removeSUI(platform::Node* node);
 
+    // Forgets the dim background too.
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+
     // The dim background, or null when none is shown.
     platform::Sprite* getDimBackground() const { return dimBackground_; }
 
