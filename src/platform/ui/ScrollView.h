@@ -4,12 +4,11 @@
 // maximum offset is (0, 0), the minimum is view size − container size × zoom; so
 // with a tall container the minimum shows its top and the maximum its bottom.
 //
-// Units are those of the view's parent space (window pixels for an unscaled view).
-// The view draws its container clipped to its own rectangle, claims one touch at a
-// time that begins inside that rectangle, and swallows it. Its content size is the
-// view size. Animations and flings run on the view's own per-frame timers.
-
-#include <string>
+// Offsets and sizes are in the view's own units (window pixels when nothing above it
+// is scaled). The view draws its container clipped to its own rectangle, claims one
+// touch at a time that begins inside that rectangle, and swallows it. Its content
+// size is the view size. Slides, flings and bounces advance on a per-frame timer,
+// so they wait while the view is out of the running scene.
 
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
