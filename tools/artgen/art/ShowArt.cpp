@@ -1,0 +1,272 @@
+// The title screen's pieces, the ambient effects (stars, petals, ribbons,
+// confetti) and the wedding show's moving pieces and pickers.
+#include <cmath>
+
+#include "Output.h"
+#include "Registry.h"
+#include "draw/UiShapes.h"
+
+namespace artgen {
+namespace {
+
+using namespace palette;
+
+void balloon(Canvas& c, const Color& colour, double cx, double cy, double r) {
+    c.curve({{cx, cy + r * 1.1}, {cx - 10, cy + r * 1.5}, {cx + 6, cy + r * 2.0}}, kInk.withAlpha(0.7), 3);
+    c.ellipse(cx, cy, r * 0.86, r);
+    c.paint(colour, 4);
+    c.highlight(cx - r * 0.35, cy - r * 0.4, r * 0.18, r * 0.28);
+}
+
+// A small friendly figure for the title: round head, hair, and a body shape.
+void titleFigure(Canvas& c, const Color& hair, const Color& outfit, bool bride) {
+    const double w = c.width(), h = c.height(), cx = w / 2;
+    if (bride) {
+        c.smoothShape({{cx, h * 0.3}, {cx + w * 0.42, h * 0.98}, {cx - w * 0.42, h * 0.98}}, 0.3);  // gown
+        c.paint(outfit, 4);
+        c.smoothShape({{cx, h * 0.3}, {cx + w * 0.42, h * 0.98}, {cx - w * 0.42, h * 0.98}}, 0.3);
+        c.decorate(Pattern::Lace, kPink.withAlpha(0.5), 34);
+        c.outline(outfit, 0);
+    } else {
+        c.roundedRect(cx - w * 0.26, h * 0.3, w * 0.52, h * 0.42, 30);  // jacket
+        c.paint(outfit, 4);
+        c.roundedRect(cx - w * 0.2, h * 0.68, w * 0.16, h * 0.3, 10);
+        c.paint(outfit.darker(0.2), 3);
+        c.roundedRect(cx + w * 0.04, h * 0.68, w * 0.16, h * 0.3, 10);
+        c.paint(outfit.darker(0.2), 3);
+        c.polygon({{cx - 14, h * 0.32}, {cx + 14, h * 0.32}, {cx, h * 0.42}});
+        c.paint(kRose, 2);
+    }
+    c.ellipse(cx, h * 0.18, w * 0.24, h * 0.13);
+    c.paint(kSkin, 4);
+    c.blob(cx, h * 0.11, w * 0.25, 7, 6, 0.4);
+    c.paint(hair, 3);
+    for (double side : {-1.0, 1.0}) {
+        c.ellipse(cx + side * w * 0.09, h * 0.2, 5, 7);
+        c.fill(kInk, false);
+        c.outline(kInk, 0);
+        c.glow(cx + side * w * 0.15, h * 0.235, 12, kCheek);
+    }
+    c.curve({{cx - 12, h * 0.25}, {cx, h * 0.265}, {cx + 12, h * 0.25}}, kRose, 3);
+    if (bride) {
+        c.star(cx, h * 0.04, 18, 8);
+        c.paint(kGold, 2);
+    }
+}
+
+void writeTitle(Output& out) {
+    {
+        Canvas c(680, 240);
+        ui::panel(c, 10, 30, 660, 190, 80, kPink);
+        for (int i = 0; i < 7; ++i) {
+            c.heart(70 + 90.0 * i, 30, 36);
+            c.paint(i % 2 ? kRose : kLilac, 2);
+        }
+        c.label("Wedding Salon", 30, 60, 620, 120, 84, kRose);
+        c.savePng(out, "title_start.png");
+    }
+    const Color colours[] = {kSky, kLemon, kRose};
+    for (int i = 1; i <= 3; ++i) {
+        Canvas c(i == 3 ? 200 : 140, i == 3 ? 300 : 220);
+        const double r = i == 3 ? 90 : 60;
+        balloon(c, colours[i - 1], c.width() / 2.0, r + 8, r);
+        if (i == 3) c.label("Play!", 10, r - 30, 180, 70, 48, kInk);
+        c.savePng(out, "qiqiu" + std::to_string(i) + "_start.png");
+    }
+    {
+        Canvas c(300, 500);
+        titleFigure(c, kGold.darker(0.1), kWhite, true);
+        c.savePng(out, "girl_start.png");
+    }
+    {
+        Canvas c(260, 520);
+        titleFigure(c, kChocolate, kBlue, false);
+        c.savePng(out, "man_start.png");
+    }
+}
+
+void writeEffects(Output& out) {
+    {
+        Canvas c(60, 60);
+        c.glow(30, 30, 30, kWhite);
+        c.star(30, 30, 26, 6, 4);
+        c.fill(kWhite.withAlpha(0.9), false);
+        c.outline(kWhite, 0);
+        c.savePng(out, "show_hongtan_light.png");
+    }
+    {
+        Canvas c(80, 80);
+        c.glow(40, 40, 40, kLemon);
+        c.savePng(out, "starbgeffect.png");
+    }
+    {
+        Canvas c(50, 50);
+        c.star(25, 25, 22, 9);
+        c.paint(kGold, 2);
+        c.savePng(out, "stareffect.png");
+    }
+    {
+        Canvas c(40, 34);
+        c.heart(20, 17, 28);
+        c.paint(kRose, 2);
+        c.savePng(out, "huaban_jiejing.png");
+    }
+    const Color ribbons[] = {kPink, kSky, kLemon};
+    for (int i = 1; i <= 3; ++i) {
+        Canvas c(30, 90);
+        c.curve({{15, 4}, {6, 30}, {24, 58}, {12, 86}}, ribbons[i - 1].darker(0.1), 9);
+        c.savePng(out, "caidai" + std::to_string(i) + ".png");
+    }
+    for (int i = 1; i <= 15; ++i) {  // confetti: hearts, stars and dots in many colours
+        Canvas c(32, 32);
+        switch (i % 3) {
+            case 0: c.heart(16, 16, 24); break;
+            case 1: c.star(16, 16, 14, 6); break;
+            default: c.roundedRect(6, 10, 20, 12, 4); break;
+        }
+        c.paint(variant(i), 1.5);
+        c.savePng(out, "pian" + std::to_string(i) + "_start.png");
+    }
+}
+
+void writeShowPieces(Output& out) {
+    const Color colours[] = {kRose, kSky, kLemon};
+    for (int i = 1; i <= 3; ++i) {
+        Canvas c(100, 170);
+        balloon(c, colours[i - 1], 50, 56, 46);
+        c.savePng(out, "qiqiu" + std::to_string(i) + "_show.png");
+    }
+    {
+        Canvas c(200, 130);
+        c.smoothShape({{10, 80}, {190, 80}, {160, 120}, {40, 120}}, 0.2);
+        c.paint(kCoral, 3);
+        c.polygon({{100, 10}, {100, 76}, {160, 76}});
+        c.paint(kWhite, 3);
+        c.line({{100, 8}, {100, 82}}, kBrown, 4);
+        c.savePng(out, "boat_show.png");
+    }
+    {
+        Canvas c(110, 110);
+        c.ellipse(55, 55, 48, 48);
+        c.outline(kWhite, 24);
+        c.ellipse(55, 55, 48, 48);
+        const double dash[] = {30, 45};
+        cairo_set_dash(c.cr(), dash, 2, 0);
+        c.outline(kRose.lighter(0.4), 22);
+        cairo_set_dash(c.cr(), nullptr, 0, 0);
+        c.savePng(out, "lifebuoy_show.png");
+    }
+    const double wingUp[] = {-18, 0, 16};
+    for (int i = 1; i <= 3; ++i) {  // seagull wing frames
+        Canvas c(90, 50);
+        const double y = 25 + wingUp[i - 1];
+        c.curve({{6, y}, {26, 22}, {45, 28}}, kInk, 5);
+        c.curve({{45, 28}, {64, 22}, {84, y}}, kInk, 5);
+        c.ellipse(45, 29, 8, 6);
+        c.paint(kWhite, 2);
+        c.savePng(out, "bird" + std::to_string(i) + "_youlun.png");
+    }
+    for (int i = 1; i <= 2; ++i) {  // church bells: ringing left, then right
+        Canvas c(240, 150);
+        for (int s = 0; s < 2; ++s) {
+            const double x = 60 + 120.0 * s;
+            const bool lit = s == i - 1;
+            if (lit) c.glow(x, 70, 60, kLemon);
+            c.smoothShape({{x - 40, 120}, {x - 30, 40}, {x, 20}, {x + 30, 40}, {x + 40, 120}}, 0.4);
+            c.paint(lit ? kGold : kGold.lighter(0.5), 3);
+        }
+        c.savePng(out, "twolight" + std::to_string(i) + "_show.png");
+    }
+    for (int i = 1; i <= 2; ++i) {  // fireworks over the castle
+        Canvas c(200, 200);
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * 3.14159 / 6;
+            c.line({{100 + 30 * std::cos(a), 100 + 30 * std::sin(a)}, {100 + 90 * std::cos(a), 100 + 90 * std::sin(a)}},
+                   variant(k + i * 3), 6);
+        }
+        c.star(100, 100, 24, 10);
+        c.paint(kLemon, 2);
+        c.savePng(out, "firework" + std::to_string(i) + "_show.png");
+    }
+    const double sway[] = {-14, 0, 14};
+    for (int i = 1; i <= 3; ++i) {  // grass swaying in three frames
+        Canvas c(768, 120);
+        for (int k = 0; k < 24; ++k) {
+            const double x = 16 + 32.0 * k;
+            c.curve({{x, 118}, {x + sway[i - 1] * 0.4, 70}, {x + sway[i - 1], 20.0 + 20 * (k % 3)}}, kLeaf.darker(0.15), 8);
+        }
+        c.savePng(out, "cao" + std::to_string(i) + ".png");
+    }
+}
+
+void option(Output& out, const std::string& name, const std::function<void(Canvas&)>& picture) {
+    for (bool selected : {false, true}) {
+        Canvas c(96, 96);
+        c.roundedRect(4, 4, 88, 88, 18);
+        c.paint(selected ? kLemon : kWhite, selected ? 5 : 3);
+        picture(c);
+        if (selected) ui::iconTick(c, 76, 76, 12, kLeaf);
+        c.savePng(out, name + (selected ? "_show_click.png" : "_show.png"));
+    }
+}
+
+void face(Canvas& c, double cx, double cy, const Color& hair) {
+    c.ellipse(cx, cy, 16, 17);
+    c.paint(kSkin, 2);
+    c.blob(cx, cy - 10, 16, 6, 3);
+    c.paint(hair, 2);
+}
+
+void writePickers(Output& out) {
+    for (const auto& p : {std::pair{"renwubg_show.png", 332}, std::pair{"bgbg_show.png", 540}}) {
+        Canvas c(p.second, 110);
+        c.roundedRect(2, 2, p.second - 4, 106, 30);
+        c.paint(kPink, 4);
+        c.savePng(out, p.first);
+    }
+    option(out, "renwu1", [](Canvas& c) { face(c, 48, 50, kGold); });
+    option(out, "renwu2", [](Canvas& c) {
+        face(c, 34, 50, kGold);
+        face(c, 62, 50, kChocolate);
+    });
+    option(out, "renwu3", [](Canvas& c) {
+        face(c, 34, 50, kGold);
+        face(c, 62, 50, kPurple);
+    });
+    const Color places[] = {kLeaf, kBlue, kSky, kCream, kLilac};
+    const char* words[] = {"Park", "Sea", "Ship", "Church", "Castle"};
+    for (int i = 1; i <= 5; ++i) {
+        const Color colour = places[i - 1];
+        const std::string word = words[i - 1];
+        option(out, "bg" + std::to_string(i), [colour, word](Canvas& c) {
+            c.roundedRect(14, 16, 68, 44, 10);
+            c.paint(colour, 2);
+            c.text(word, 8, 62, 80, 24, 16, kInk);
+        });
+    }
+    Canvas figures(100, 100);
+    ui::roundButton(figures, kRose, [](Canvas& c, double x, double y, double) {
+        face(c, x - 12, y, kGold);
+        face(c, x + 14, y, kChocolate);
+    });
+    figures.savePng(out, "renwuBtn_show.png");
+    Canvas scenes(100, 100);
+    ui::roundButton(scenes, kSky, [](Canvas& c, double x, double y, double r) {
+        c.roundedRect(x - r, y - r * 0.7, r * 2, r * 1.4, 8);
+        c.paint(kLeaf, 2);
+        c.ellipse(x + r * 0.45, y - r * 0.25, r * 0.22, r * 0.22);
+        c.paint(kLemon, 2);
+    });
+    scenes.savePng(out, "bgBtn_show.png");
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("show_art", [](Output& out) {
+    writeTitle(out);
+    writeEffects(out);
+    writeShowPieces(out);
+    writePickers(out);
+});
+
+}  // namespace artgen

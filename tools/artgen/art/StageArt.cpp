@@ -1,0 +1,231 @@
+// The pictures the beauty stages paint and change on the bride: the facial
+// mask layers, spots and pads, the hair-wash layers and foam, and the bride's
+// own hair in its wet, dry and straight looks. Each stroke's pictures share
+// one size and have alpha, so the painter can copy between them pixel by pixel.
+#include <cmath>
+
+#include "Output.h"
+#include "Registry.h"
+#include "characters/CharacterGeometry.h"
+#include "draw/Canvas.h"
+
+namespace artgen {
+namespace {
+
+using namespace palette;
+namespace head = characters::head;
+
+constexpr int kFaceW = static_cast<int>(head::kFace.width), kFaceH = static_cast<int>(head::kFace.height);
+
+// A face mask: the face oval with holes for the eyes and the mouth (y down).
+void faceMask(Canvas& c, const Color& colour, Pattern pattern) {
+    const double cx = kFaceW / 2.0, cy = kFaceH / 2.0;
+    c.ellipse(cx, cy + 10, kFaceW * 0.44, kFaceH * 0.42);
+    c.fill(colour.withAlpha(0.9));
+    c.decorate(pattern, colour.lighter(0.4).withAlpha(0.8), 30);
+    c.outline(colour, 0);
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+    for (double side : {-1.0, 1.0}) {
+        c.ellipse(cx + side * head::kEyeSpacing, cy - head::kEyes.y, 44, 28);
+        cairo_fill(c.cr());
+    }
+    c.ellipse(cx + head::kMouth.x, cy - head::kMouth.y, 42, 22);
+    cairo_fill(c.cr());
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+}
+
+void writeMaskLayers(Output& out) {
+    Canvas blank(kFaceW, kFaceH);
+    blank.savePng(out, "mask1_kongbai_mask.png");
+    const struct {
+        const char* name;
+        Color colour;
+        Pattern pattern;
+    } masks[] = {{"mask1_mask.png", kLeaf, Pattern::Dots},
+                 {"mask2_mask.png", kPink, Pattern::Hearts},
+                 {"mask4_mask.png", kLemon, Pattern::Flowers}};
+    for (const auto& m : masks) {
+        Canvas c(kFaceW, kFaceH);
+        faceMask(c, m.colour, m.pattern);
+        c.savePng(out, m.name);
+    }
+}
+
+void writeFaceMarks(Output& out) {
+    {
+        Canvas c(50, 40);
+        const double dots[][2] = {{10, 12}, {24, 8}, {38, 14}, {16, 26}, {31, 28}, {44, 26}};
+        for (const auto& d : dots) {
+            c.ellipse(d[0], d[1], 3.5, 3.5);
+            c.fill(kBrown.withAlpha(0.8), false);
+            c.outline(kBrown, 0);
+        }
+        c.savePng(out, "queban_mask.png");
+    }
+    {
+        Canvas c(30, 30);
+        c.ellipse(15, 15, 9, 9);
+        c.fill(kCoral);
+        c.outline(kCoral, 1.5);
+        c.highlight(12, 12, 3, 2);
+        c.savePng(out, "fenci_mask.png");
+    }
+    {
+        Canvas c(30, 30);
+        c.glow(15, 15, 14, kRose.withAlpha(0.6));
+        c.savePng(out, "fencibg_mask.png");
+    }
+    {
+        Canvas c(24, 30);
+        c.curve({{8, 28}, {12, 14}, {18, 3}}, kChocolate, 3);
+        c.savePng(out, "zamei_mask.png");
+    }
+    {
+        Canvas c(260, 40);
+        for (double side : {-1.0, 1.0}) {
+            c.curve({{130 + side * 120, 10}, {130 + side * 78, 30}, {130 + side * 36, 10}}, kPurple.withAlpha(0.45), 7);
+        }
+        c.savePng(out, "yandai_mask.png");
+    }
+    {
+        Canvas c(80, 30);
+        const double dots[][2] = {{14, 14}, {28, 20}, {40, 10}, {52, 19}, {66, 13}, {34, 24}};
+        for (const auto& d : dots) {
+            c.ellipse(d[0], d[1], 2.5, 2.5);
+            c.fill(kInk.withAlpha(0.8), false);
+            c.outline(kInk, 0);
+        }
+        c.savePng(out, "heitou_mask.png");
+    }
+}
+
+// The bride's own hair on the styling stage, at the close-up hair picture's size.
+constexpr int kHairW = static_cast<int>(head::kHairPicture.width), kHairH = static_cast<int>(head::kHairPicture.height);
+
+void ownHair(Canvas& c, const Color& colour, double fluff, double droop) {
+    const double cx = kHairW / 2.0;
+    // Face hole: the face centre lies at -kHair from the picture's centre (y up).
+    const double faceY = kHairH / 2.0 + head::kHair.y;
+    std::vector<Point> outline;
+    const int n = 28;
+    for (int i = 0; i < n; ++i) {
+        const double a = 3.14159 * 2 * i / n;
+        const double wobble = (i % 2 ? fluff : -fluff * 0.3);
+        double rx = 260 + wobble, ry = 300 + wobble;
+        double y = faceY - 40 + std::sin(a) * ry;
+        if (std::sin(a) > 0) y += droop * std::sin(a);  // the lower half hangs down
+        outline.push_back({cx + std::cos(a) * rx, y});
+    }
+    c.smoothShape(outline, 0.5);
+    c.paint(colour, 4);
+    c.smoothShape(outline, 0.5);
+    c.decorate(Pattern::Waves, colour.lighter(0.3).withAlpha(0.6), 40);
+    c.outline(colour, 0);
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+    c.smoothShape({{cx - 170, faceY - 60}, {cx, faceY - 110}, {cx + 170, faceY - 60}, {cx + 170, faceY + 240},
+                   {cx - 170, faceY + 240}},
+                  0.5);
+    cairo_fill(c.cr());
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+}
+
+void writeOwnHair(Output& out) {
+    const struct {
+        const char* name;
+        Color colour;
+        double fluff, droop;
+    } looks[] = {{"shi_fair_mask.png", kChocolate.lighter(0.1), 4, 120},
+                 {"hair_wash_fair.png", kChocolate.lighter(0.1), 4, 120},
+                 {"gan_fair_mask.png", kBrown, 26, 40},
+                 {"zhi_fair_mask.png", kBrown.darker(0.05), 0, 160}};
+    for (const auto& look : looks) {
+        Canvas c(kHairW, kHairH);
+        ownHair(c, look.colour, look.fluff, look.droop);
+        if (look.name == std::string("shi_fair_mask.png") || look.name == std::string("hair_wash_fair.png")) {
+            for (int k = 0; k < 8; ++k) {  // water drops: it is wet
+                c.ellipse(120 + 55.0 * k, 200 + 40 * (k % 3), 6, 9);
+                c.fill(kSky.withAlpha(0.9));
+                c.outline(kBlue, 1.5);
+            }
+        }
+        c.savePng(out, look.name);
+    }
+    Canvas strand(40, 70);
+    strand.curve({{20, 66}, {10, 40}, {26, 20}, {16, 4}}, kBrown.darker(0.1), 6);
+    strand.savePng(out, "zafa_mask.png");
+}
+
+// Hair-wash paint layer (covers the top of the head) and its pictures.
+constexpr int kWashW = 520, kWashH = 300;
+
+void writeWashLayers(Output& out) {
+    Canvas blank(kWashW, kWashH);
+    blank.savePng(out, "hufasu_touming_mask.png");
+    {  // conditioner: creamy swirls
+        Canvas c(kWashW, kWashH);
+        c.ellipse(kWashW / 2.0, kWashH / 2.0, kWashW * 0.47, kWashH * 0.45);
+        c.fill(kCream.withAlpha(0.85));
+        c.decorate(Pattern::Waves, kPink.withAlpha(0.6), 26);
+        c.outline(kCream, 0);
+        c.savePng(out, "hufasu_mask.png");
+    }
+    {  // the rinse: a clear blue sheen
+        Canvas c(kWashW, kWashH);
+        c.ellipse(kWashW / 2.0, kWashH / 2.0, kWashW * 0.47, kWashH * 0.45);
+        c.fill(kSky.withAlpha(0.45), false);
+        c.decorate(Pattern::Dots, kWhite.withAlpha(0.7), 22);
+        c.outline(kSky, 0);
+        c.savePng(out, "xifashui_mask.png");
+    }
+    Canvas bubble(70, 70);
+    bubble.ellipse(35, 35, 30, 30);
+    bubble.fill(kWhite.withAlpha(0.75));
+    bubble.outline(kSky, 3);
+    bubble.highlight(25, 24, 8, 5, 0.9);
+    bubble.savePng(out, "paopao_mask.png");
+}
+
+// The small figure's hair layer and the treatment pictures it is painted from.
+void writeLittleHair(Output& out) {
+    const int w = static_cast<int>(characters::kLittleHair.size.width);
+    const int h = static_cast<int>(characters::kLittleHair.size.height);
+    Canvas blank(w, h);
+    blank.savePng(out, "shabow_touming_mask.png");
+    {
+        Canvas c(w, h);
+        c.ellipse(w / 2.0, h / 2.0, w * 0.46, h * 0.44);
+        c.fill(kMint.withAlpha(0.8));
+        c.decorate(Pattern::Dots, kWhite.withAlpha(0.8), 18);
+        c.outline(kMint, 0);
+        c.savePng(out, "shabow_shuidi_mask.png");
+    }
+    {
+        Canvas c(w, h);
+        c.ellipse(w / 2.0, h / 2.0, w * 0.46, h * 0.44);
+        c.fill(kSky.withAlpha(0.3), false);
+        c.outline(kSky, 0);
+        c.savePng(out, "fair_shuidi_mask.png");
+    }
+    Canvas cap(300, 200);  // the heated cap, dome over the head
+    cap.smoothShape({{20, 190}, {30, 80}, {150, 12}, {270, 80}, {280, 190}}, 0.5);
+    cap.paint(kLilac, 4);
+    cap.roundedRect(10, 165, 280, 30, 14);
+    cap.paint(kPurple, 3);
+    for (int k = 0; k < 4; ++k) {
+        cap.ellipse(80 + 46.0 * k, 100, 10, 10);
+        cap.paint(kLemon, 2);
+    }
+    cap.savePng(out, "dianremao_mask.png");
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("stage_art", [](Output& out) {
+    writeMaskLayers(out);
+    writeFaceMarks(out);
+    writeOwnHair(out);
+    writeWashLayers(out);
+    writeLittleHair(out);
+});
+
+}  // namespace artgen

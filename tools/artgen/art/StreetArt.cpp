@@ -1,0 +1,305 @@
+// The street hub: a sky in three pieces, six shop fronts with their names, the
+// spinning mushrooms that open them, lights, balloons; and the phone with its chat.
+#include <cmath>
+
+#include "Output.h"
+#include "Registry.h"
+#include "draw/UiShapes.h"
+#include "scenes/Layout.h"
+
+namespace artgen {
+namespace {
+
+using namespace palette;
+using namespace layout;
+constexpr double kPi = 3.14159265358979323846;
+
+void writeSky(Output& out) {
+    for (int i = 0; i < kSkyPieceCount; ++i) {
+        Canvas c(kSkyPieceWidth, 1024);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 1024);
+        cairo_pattern_add_color_stop_rgb(g, 0, kSky.r, kSky.g, kSky.b);
+        cairo_pattern_add_color_stop_rgb(g, 1, kPink.lighter(0.5).r, kPink.lighter(0.5).g, kPink.lighter(0.5).b);
+        cairo_rectangle(c.cr(), 0, 0, kSkyPieceWidth, 1024);
+        cairo_set_source(c.cr(), g);
+        cairo_fill(c.cr());
+        cairo_pattern_destroy(g);
+        // Far hills joined across the pieces (the curve starts and ends at the same height).
+        std::vector<Point> hill = {{-10, 1024}, {-10, 420}};
+        for (int k = 0; k <= 8; ++k) hill.push_back({k * 128.0, 420 - 50 * std::sin(k * kPi / 4 + i)});
+        hill.push_back({kSkyPieceWidth + 10.0, 1024});
+        c.smoothShape(hill, 0.4);
+        c.fill(kMint.darker(0.05));
+        c.outline(kMint, 3);
+        c.savePng(out, "sky_jiejing" + std::to_string(i + 1) + ".png");
+    }
+    Canvas clouds(900, 220);
+    for (int k = 0; k < 4; ++k) {
+        clouds.blob(110 + 230.0 * k, 80 + 50 * (k % 2), 60 + 10 * (k % 3), 9, 7, k);
+        clouds.fill(kWhite);
+        clouds.outline(kSky, 3);
+    }
+    clouds.savePng(out, "yun_jiejing.png");
+}
+
+struct Shop {
+    const char* name;
+    Color wall, roof;
+    Pattern pattern;
+};
+const Shop kShops[] = {
+    {"Hair Wash", kSky, kBlue, Pattern::Waves},        {"Face Spa", kMint, kLeaf, Pattern::Flowers},
+    {"Bridal Shop", kPink, kRose, Pattern::Hearts},    {"Bridesmaid", kLilac, kPurple, Pattern::Stars},
+    {"Groom's Tailor", kPeach, kCoral, Pattern::Checks}, {"Wedding Show", kLemon, kGold, Pattern::Dots},
+};
+
+void pavement(Canvas& c, double width) {
+    c.roundedRect(-10, kShopHeight - 120, width + 20, 130, 0);
+    c.fill(kGrey.lighter(0.3));
+    c.decorate(Pattern::Checks, kGrey.withAlpha(0.5), 40);
+    c.outline(kGrey, 3);
+}
+
+void writeShop(Output& out, int index) {
+    const Shop& shop = kShops[index];
+    const double w = kShopWidth, h = kShopHeight;
+    Canvas c(kShopWidth, kShopHeight);
+    // The building (y down: its base on the pavement, 120 up from the bottom).
+    const double base = h - 120, top = 170;
+    c.roundedRect(40, top, w - 80, base - top, 20);
+    c.fill(shop.wall);
+    c.decorate(shop.pattern, shop.wall.lighter(0.5).withAlpha(0.6), 46);
+    c.shade();
+    c.outline(shop.wall, 4);
+    // Striped awning.
+    c.smoothShape({{20, top + 30}, {w - 20, top + 30}, {w - 30, top + 110}, {30, top + 110}}, 0.1);
+    c.fill(shop.roof);
+    c.decorate(Pattern::Stripes, kWhite.withAlpha(0.7), 60);
+    c.outline(shop.roof, 4);
+    for (int k = 0; k < 8; ++k) {
+        c.ellipse(50 + (w - 100) * k / 7.0, top + 110, 36, 22);
+        c.paint(k % 2 ? kWhite : shop.roof, 3);
+    }
+    // The name board.
+    ui::panel(c, 70, top - 110, w - 140, 120, 36, shop.roof);
+    c.label(shop.name, 80, top - 100, w - 160, 100, 54, kInk);
+    // Door in the middle, windows on both sides.
+    c.roundedRect(w / 2 - 80, base - 260, 160, 260, 80);
+    c.paint(kBrown.lighter(0.2), 4);
+    c.ellipse(w / 2 + 45, base - 120, 9, 9);
+    c.paint(kGold, 2);
+    for (double x : {90.0, w - 230}) {
+        c.roundedRect(x, base - 300, 140, 150, 24);
+        c.fill(kSky.lighter(0.4));
+        c.outline(kCream, 8);
+        c.line({{x + 70, base - 300}, {x + 70, base - 150}}, kCream, 6);
+    }
+    pavement(c, w);
+    c.savePng(out, "street" + std::to_string(index + 1) + "_jiejing.png");
+}
+
+void writeStreetEnds(Output& out) {
+    for (int i = 1; i <= 2; ++i) {
+        Canvas c(kStreetEndWidth, kShopHeight);
+        // A tree and a bench keep the ends friendly.
+        c.roundedRect(130, 330, 40, 320, 12);
+        c.paint(kBrown, 3);
+        c.blob(150, 300, 120, 8, 16, i);
+        c.paint(kLeaf, 4);
+        pavement(c, kStreetEndWidth);
+        c.savePng(out, "street_end" + std::to_string(i) + "_jiejing.png");
+    }
+}
+
+// Seen from above so it looks right whichever way it spins.
+void writeMushrooms(Output& out) {
+    for (int i = 1; i <= kShopCount; ++i) {
+        const Shop& shop = kShops[i - 1];
+        Canvas c(150, 150);
+        c.ellipse(75, 75, 70, 70);
+        c.paint(shop.roof, 4);
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * kPi / 3 + 0.3;
+            c.ellipse(75 + 44 * std::cos(a), 75 + 44 * std::sin(a), 11, 11);
+            c.fill(kWhite, false);
+            c.outline(kWhite, 0);
+        }
+        c.star(75, 75, 28, 13);
+        c.paint(kLemon, 3);
+        c.highlight(55, 45, 16, 9);
+        c.savePng(out, "mogu" + std::to_string(i) + "_jiejing.png");
+    }
+}
+
+void bulbs(Canvas& c, int count, double lit, const Color& on) {
+    const double w = c.width(), h = c.height();
+    c.curve({{10, 20}, {w / 2, h * 0.55}, {w - 10, 20}}, kInk.withAlpha(0.6), 4);
+    for (int k = 0; k < count; ++k) {
+        const double t = (k + 0.5) / count, x = 10 + (w - 20) * t;
+        const double y = 20 + (h * 0.55 - 20) * 4 * t * (1 - t) + 16;
+        if (k % 2 == static_cast<int>(lit)) c.glow(x, y, 26, on.withAlpha(0.8));
+        c.ellipse(x, y, 11, 14);
+        c.paint(k % 2 == static_cast<int>(lit) ? on : kGrey, 2);
+    }
+}
+
+void writeLights(Output& out) {
+    {  // a lantern on its string, hung from its top middle
+        Canvas c(90, 200);
+        c.line({{45, 0}, {45, 90}}, kInk, 4);
+        c.glow(45, 140, 50, kLemon.withAlpha(0.7));
+        c.roundedRect(18, 90, 54, 96, 24);
+        c.paint(kCoral, 3);
+        c.roundedRect(28, 110, 34, 56, 14);
+        c.fill(kLemon);
+        c.outline(kLemon, 0);
+        c.savePng(out, "street_rotation_light.png");
+    }
+    for (int k = 1; k <= 2; ++k) {
+        Canvas c(520, 110);
+        bulbs(c, 10, k - 1, k == 1 ? kRose : kSky);
+        c.savePng(out, "street_two_light_" + std::to_string(k) + ".png");
+    }
+    for (int k = 1; k <= 3; ++k) {
+        Canvas c(500, 120);
+        for (int s = 0; s < 3; ++s) {
+            const double x = 90 + 160.0 * s;
+            if (s == k - 1) c.glow(x, 60, 60, kLemon);
+            c.star(x, 60, 40, 18);
+            c.paint(s == k - 1 ? kGold : kGrey.lighter(0.3), 3);
+        }
+        c.savePng(out, "street_three_light_" + std::to_string(k) + ".png");
+    }
+}
+
+void balloon(Canvas& c, const Color& colour, double cx, double cy, double r) {
+    c.curve({{cx, cy + r * 1.15}, {cx - 10, cy + r * 1.6}, {cx + 6, cy + r * 2.2}}, kInk.withAlpha(0.7), 3);
+    c.ellipse(cx, cy, r * 0.86, r);
+    c.paint(colour, 4);
+    c.polygon({{cx - 8, cy + r + 8}, {cx + 8, cy + r + 8}, {cx, cy + r - 2}});
+    c.paint(colour, 2);
+    c.highlight(cx - r * 0.35, cy - r * 0.4, r * 0.18, r * 0.28);
+}
+
+void writeBalloons(Output& out) {
+    const Color colours[] = {kRose, kSky, kLemon};
+    for (int i = 1; i <= 3; ++i) {
+        Canvas c(110, 190);
+        balloon(c, colours[i - 1], 55, 60, 50);
+        c.savePng(out, "qiqiu" + std::to_string(i) + "_jiejing.png");
+    }
+}
+
+void writePhone(Output& out) {
+    {
+        Canvas c(130, 180);
+        c.roundedRect(10, 6, 110, 168, 22);
+        c.paint(kRose, 4);
+        c.roundedRect(22, 26, 86, 110, 10);
+        c.fill(kSky.lighter(0.4));
+        c.outline(kSky, 2);
+        c.heart(65, 80, 40);
+        c.paint(kPink, 2);
+        c.ellipse(65, 152, 10, 10);
+        c.paint(kWhite, 2);
+        c.savePng(out, "phone_jiejing.png");
+    }
+    {
+        Canvas c(220, 260);
+        c.glow(110, 130, 110, kLemon);
+        c.savePng(out, "light_phone_jiejing.png");
+    }
+    for (int k = 1; k <= 3; ++k) {  // one more wave for each bar
+        Canvas c(60, 60);
+        cairo_new_path(c.cr());
+        cairo_arc(c.cr(), 8, 52, 14.0 * k, -kPi / 2, 0);
+        cairo_set_source_rgb(c.cr(), 0.95, 0.45, 0.6);
+        cairo_set_line_width(c.cr(), 7);
+        cairo_stroke(c.cr());
+        c.savePng(out, "xinhao" + std::to_string(k) + "_phone_jiejing.png");
+    }
+    {
+        Canvas c(kChatWidth, kChatHeight);
+        ui::panel(c, 4, 4, kChatWidth - 8, kChatHeight - 8, 36, kLilac);
+        c.savePng(out, "bg_phone_jiejing.png");
+    }
+    {
+        Canvas c(360, 160);
+        c.label("No messages yet", 10, 40, 340, 80, 36, kPurple);
+        c.savePng(out, "noduihua.png");
+    }
+}
+
+// Chat rows: the avatar picture is the whole row with the face at its side
+// (friends on the left, the bride on the right); the message picture is the
+// same size with the bubble on the other part, so centred they make one row.
+void avatar(Output& out, const std::string& name, bool bride, const Color& hair) {
+    Canvas c(kChatEntryWidth, kChatEntryHeight);
+    const double cx = bride ? kChatEntryWidth - 55 : 55, cy = kChatEntryHeight / 2.0;
+    c.ellipse(cx, cy, 46, 46);
+    c.paint(bride ? kPink : kSky, 3);
+    c.ellipse(cx, cy + 6, 30, 32);
+    c.paint(kSkin, 2);
+    c.blob(cx, cy - 22, 30, 6, 5);
+    c.paint(hair, 2);
+    c.ellipse(cx - 10, cy + 6, 3.5, 4.5);
+    c.fill(kInk, false);
+    c.ellipse(cx + 10, cy + 6, 3.5, 4.5);
+    c.fill(kInk, false);
+    c.outline(kInk, 0);
+    c.curve({{cx - 8, cy + 20}, {cx, cy + 25}, {cx + 8, cy + 20}}, kRose, 3);
+    if (bride) {
+        c.star(cx, cy - 44, 12, 6);
+        c.paint(kGold, 2);
+    }
+    c.savePng(out, name);
+}
+
+void message(Output& out, const std::string& name, bool bride, const std::string& words) {
+    Canvas c(kChatEntryWidth, kChatEntryHeight);
+    const double x = bride ? 10 : 110, w = kChatEntryWidth - 120;
+    c.roundedRect(x, 10, w, kChatEntryHeight - 20, 24);
+    c.paint(bride ? kPink.lighter(0.3) : kWhite, 3);
+    c.text(words, x + 12, 14, w - 24, kChatEntryHeight - 28, 22, kInk);
+    c.savePng(out, name);
+}
+
+void writeChat(Output& out) {
+    const Color friends[] = {kBrown, kGold, kChocolate, kPurple};
+    avatar(out, "f1_touxiang.png", false, friends[0]);
+    avatar(out, "f2_touxiang.png", false, friends[1]);
+    avatar(out, "f3_touxiang.png", false, friends[2]);
+    avatar(out, "f4_touxiang.png", false, friends[3]);
+    for (int g = 1; g <= 3; ++g) avatar(out, "g" + std::to_string(g) + "_touxiang.png", true, kGold.darker(0.1));
+    message(out, "f1_duihua.png", false, "Hi! Are you there?");
+    message(out, "g1_duihua.png", true, "Yes! What's up?");
+    message(out, "f2_duihua.png", false, "We are going out\ntoday!");
+    message(out, "f3_church_duihua.png", false, "We're off to\nthe church!");
+    message(out, "f3_seaside_duihua.png", false, "We're off to\nthe seaside!");
+    message(out, "f3_shopping_duihua.png", false, "We're going\nshopping!");
+    message(out, "g2_duihua.png", true, "How fun!");
+    message(out, "f4_church_duihua.png", false, "Help me pick a\nchurch outfit?");
+    message(out, "f4_seaside_duihua.png", false, "Help me pick a\nbeach outfit?");
+    message(out, "f4_shopping_duihua.png", false, "Help me pick a\nshopping outfit?");
+    message(out, "g3_duihua.png", true, "Of course! Come in!");
+    Canvas go(kChatEntryWidth, kChatEntryHeight);
+    go.roundedRect(60, 10, kChatEntryWidth - 120, kChatEntryHeight - 20, 40);
+    go.paint(kLeaf, 4);
+    go.label("Let's go!", 70, 14, kChatEntryWidth - 140, kChatEntryHeight - 28, 44, kInk);
+    go.savePng(out, "g3_go.png");
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("street_art", [](Output& out) {
+    writeSky(out);
+    for (int i = 0; i < kShopCount; ++i) writeShop(out, i);
+    writeStreetEnds(out);
+    writeMushrooms(out);
+    writeLights(out);
+    writeBalloons(out);
+    writePhone(out);
+    writeChat(out);
+});
+
+}  // namespace artgen

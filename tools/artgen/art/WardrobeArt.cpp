@@ -1,0 +1,229 @@
+// The dress-up stages' panels and buttons: the wardrobe panel and its close
+// arrow, the category buttons of each character, the show and room buttons,
+// the gift box and the hairstyle magazine.
+#include <cmath>
+
+#include "Output.h"
+#include "Registry.h"
+#include "draw/UiShapes.h"
+#include "scenes/Layout.h"
+
+namespace artgen {
+namespace {
+
+using namespace palette;
+
+void writeWardrobePanel(Output& out) {
+    Canvas bg(layout::kWardrobeWidth, layout::kWardrobeHeight);
+    ui::panel(bg, 4, 4, layout::kWardrobeWidth - 8, layout::kWardrobeHeight - 8, 40, kLilac);
+    bg.savePng(out, "bg_list.png");
+    Canvas back(80, 70);
+    ui::roundButton(back, kRose, [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); });
+    back.savePng(out, "back_list.png");
+}
+
+// Small category pictures for the buttons (centre cx, cy, size r).
+using Icon = std::function<void(Canvas&, double, double, double)>;
+
+void gown(Canvas& c, double x, double y, double r, const Color& colour) {
+    c.smoothShape({{x - r * 0.3, y - r * 0.8}, {x + r * 0.3, y - r * 0.8}, {x + r * 0.25, y - r * 0.2},
+                   {x + r * 0.8, y + r * 0.8}, {x - r * 0.8, y + r * 0.8}, {x - r * 0.25, y - r * 0.2}},
+                  0.3);
+    c.paint(colour, 3);
+}
+void necklace(Canvas& c, double x, double y, double r) {
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), x, y - r * 0.3, r * 0.7, 0.3, 3.14159 - 0.3);
+    c.outline(kGold, 5);
+    c.heart(x, y + r * 0.5, r * 0.5);
+    c.paint(kRose, 2);
+}
+void shoe(Canvas& c, double x, double y, double r, const Color& colour) {
+    c.smoothShape({{x - r * 0.8, y + r * 0.3}, {x - r * 0.2, y + r * 0.1}, {x + r * 0.5, y - r * 0.5},
+                   {x + r * 0.8, y + r * 0.4}, {x - r * 0.8, y + r * 0.6}},
+                  0.3);
+    c.paint(colour, 3);
+}
+void shirt(Canvas& c, double x, double y, double r, const Color& colour) {
+    c.polygon({{x - r * 0.4, y - r * 0.7}, {x + r * 0.4, y - r * 0.7}, {x + r * 0.9, y - r * 0.3},
+               {x + r * 0.6, y}, {x + r * 0.45, y - r * 0.1}, {x + r * 0.45, y + r * 0.8}, {x - r * 0.45, y + r * 0.8},
+               {x - r * 0.45, y - r * 0.1}, {x - r * 0.6, y}, {x - r * 0.9, y - r * 0.3}});
+    c.paint(colour, 3);
+}
+void bag(Canvas& c, double x, double y, double r, const Color& colour) {
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), x, y - r * 0.1, r * 0.4, 3.14159, 2 * 3.14159);
+    c.outline(colour, 5);
+    c.roundedRect(x - r * 0.7, y - r * 0.1, r * 1.4, r * 0.9, 10);
+    c.paint(colour, 3);
+}
+void tie(Canvas& c, double x, double y, double r) {
+    c.polygon({{x - r * 0.2, y - r * 0.8}, {x + r * 0.2, y - r * 0.8}, {x + r * 0.35, y + r * 0.5}, {x, y + r * 0.85},
+               {x - r * 0.35, y + r * 0.5}});
+    c.paint(kRose, 3);
+}
+void flowers(Canvas& c, double x, double y, double r) {
+    for (int k = 0; k < 3; ++k) {
+        c.blob(x + (k - 1) * r * 0.45, y - r * 0.3 + (k % 2) * r * 0.2, r * 0.35, 5, 5, k);
+        c.paint(variant(k * 4), 2);
+    }
+    c.line({{x, y + r * 0.1}, {x, y + r * 0.9}}, kLeaf.darker(0.2), 6);
+}
+
+void writeCategoryButtons(Output& out) {
+    struct Button {
+        std::string name;
+        Icon icon;
+    };
+    const std::vector<Button> buttons = {
+        {"dressbutton1_dressup", [](Canvas& c, double x, double y, double r) { gown(c, x, y, r, kWhite); }},
+        {"dressbutton2_dressup", necklace},
+        {"dressbutton3_dressup", [](Canvas& c, double x, double y, double r) { shoe(c, x, y, r, kPink); }},
+        {"dressbutton1_friend", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kSky); }},
+        {"dressbutton2_friend", [](Canvas& c, double x, double y, double r) { gown(c, x, y, r, kLilac); }},
+        {"dressbutton3_friend", [](Canvas& c, double x, double y, double r) { bag(c, x, y, r, kCoral); }},
+        {"dressbutton1_man", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kWhite); }},
+        {"dressbutton2_man", tie},
+        {"dressbutton3_man", flowers},
+    };
+    for (const Button& b : buttons) {
+        for (bool pressed : {false, true}) {
+            Canvas c(130, 130);
+            ui::roundButton(c, pressed ? kGold : kPink, [&b](Canvas& k, double x, double y, double r) {
+                b.icon(k, x, y, r * 1.3);
+            });
+            c.savePng(out, b.name + (pressed ? "_click.png" : ".png"));
+        }
+    }
+    const struct {
+        const char* name;
+        Color colour;
+        const char* word;
+    } words[] = {{"show_friend.png", kLeaf, "Show!"}, {"anniu_jiaju.png", kGold, "Room"}, {"anniu_man.png", kSky, "Groom"}};
+    for (const auto& w : words) {
+        Canvas c(160, 90);
+        ui::textButton(c, w.colour, w.word);
+        c.savePng(out, w.name);
+    }
+}
+
+void box(Canvas& c, double x, double y, double w, double h, const Color& colour) {
+    c.roundedRect(x, y, w, h, 14);
+    c.paint(colour, 4);
+    c.roundedRect(x + w / 2 - 18, y, 36, h, 4);
+    c.paint(kLemon, 3);
+}
+
+void writeGiftBox(Output& out) {
+    {
+        Canvas c(280, 240);
+        box(c, 10, 20, 260, 210, kRose);
+        c.savePng(out, "guanbi_hezi.png");
+    }
+    for (int i = 1; i <= 2; ++i) {
+        Canvas c(320, 120);
+        const double lift = i == 1 ? 0 : -20;
+        cairo_save(c.cr());
+        cairo_translate(c.cr(), 160, 70);
+        cairo_rotate(c.cr(), i == 1 ? 0 : -0.15);
+        cairo_translate(c.cr(), -160, -70 + lift + 20);
+        box(c, 6, 40, 308, 60, kPink);
+        for (double side : {-1.0, 1.0}) {  // the bow
+            c.ellipse(160 + side * 34, 28, 34, 20);
+            c.paint(kLemon, 3);
+        }
+        cairo_restore(c.cr());
+        c.savePng(out, "libao2_hezi" + std::to_string(i) + ".png");
+    }
+    {
+        Canvas c(220, 220);
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * 3.14159 / 5;
+            c.star(110 + 70 * std::cos(a), 110 + 70 * std::sin(a), 20, 8);
+            c.paint(k % 2 ? kLemon : kPink, 2);
+        }
+        c.savePng(out, "gang2_hezi.png");
+    }
+    {
+        Canvas c(340, 320);
+        c.glow(170, 140, 150, kLemon);
+        box(c, 40, 170, 260, 140, kRose);
+        c.savePng(out, "dakai_hezi.png");
+    }
+    {
+        Canvas c(200, 180);
+        c.glow(100, 90, 90, kWhite.withAlpha(0.8));
+        c.savePng(out, "gang1_hezi.png");
+    }
+    {
+        Canvas c(520, 520);
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * 3.14159 / 6, b = a + 0.18;
+            c.polygon({{260, 260}, {260 + 260 * std::cos(a), 260 + 260 * std::sin(a)},
+                       {260 + 260 * std::cos(b), 260 + 260 * std::sin(b)}});
+            c.fill(kLemon.withAlpha(0.55), false);
+            c.outline(kLemon, 0);
+        }
+        c.savePng(out, "guang_show.png");
+    }
+    {
+        Canvas c(480, 80);
+        c.label("Tap the gift!", 0, 0, 480, 80, 48, kRose);
+        c.savePng(out, "hezi_tip.png");
+    }
+}
+
+// The magazine opening: cover, two turning frames and the open spread.
+void writeMagazine(Output& out) {
+    constexpr int kW = 680, kH = 480;
+    const double widths[] = {320, 420, 560, 660};
+    for (int f = 1; f <= 4; ++f) {
+        Canvas c(kW, kH);
+        const double w = widths[f - 1];
+        c.roundedRect(kW - 10 - w, 10, w, kH - 20, 20);
+        c.paint(f == 1 ? kRose : kCream, 5);
+        if (f == 1) {
+            c.label("Hair\nStyles", kW - 10 - w, 80, w, 200, 70, kWhite);
+            c.heart(kW - 10 - w / 2, 340, 90);
+            c.paint(kPink, 3);
+        } else {
+            c.line({{kW - 10 - w / 2, 20}, {kW - 10 - w / 2, kH - 20.0}}, kInk.withAlpha(0.4), 4);
+        }
+        c.savePng(out, "zazhi" + std::to_string(f) + "_mask.png");
+    }
+    Canvas outline(kW, kH);
+    outline.roundedRect(4, 4, kW - 8, kH - 8, 24);
+    outline.outline(kPink, 6);
+    outline.savePng(out, "zazhi_kb_mask.png");
+    for (const char* name : {"rentai13579_mask.png", "rentai246810_mask.png"}) {  // a model's face and shoulders
+        Canvas c(220, 320);
+        c.smoothShape({{20, 318}, {40, 240}, {110, 210}, {180, 240}, {200, 318}}, 0.4);
+        c.paint(kPink, 3);
+        c.ellipse(110, 130, 70, 84);
+        c.paint(kSkin, 3);
+        for (double side : {-1.0, 1.0}) {
+            c.ellipse(110 + side * 26, 130, 7, 10);
+            c.fill(kInk, false);
+            c.outline(kInk, 0);
+            c.glow(110 + side * 42, 160, 16, kCheek);
+        }
+        c.curve({{94, 176}, {110, 186}, {126, 176}}, kRose, 4);
+        c.savePng(out, name);
+    }
+    for (const auto& a : {std::pair{"zuoButton_mask.png", 180.0}, std::pair{"youButton_mask.png", 0.0}}) {
+        Canvas c(80, 80);
+        ui::roundButton(c, kRose, [&a](Canvas& k, double x, double y, double r) { ui::iconArrow(k, x, y, r, a.second, kWhite); });
+        c.savePng(out, a.first);
+    }
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("wardrobe_art", [](Output& out) {
+    writeWardrobePanel(out);
+    writeCategoryButtons(out);
+    writeGiftBox(out);
+    writeMagazine(out);
+});
+
+}  // namespace artgen
