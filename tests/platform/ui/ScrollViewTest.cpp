@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "platform/image/Image.h"
+#include "platform/image/PixelTestSupport.h"
 #include "platform/image/Texture.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchScene.h"
@@ -219,4 +221,33 @@ TEST_F(ScrollViewTest, SwipeWithinOneFrameStillFlings) {
     up(centre + Vec2(0, 40));
     tickFor(0.2f);
     EXPECT_GT(offsetY(), -760 + 10);
+}
+
+TEST_F(ScrollViewTest, NothingOfTheContentShowsOutsideTheView) {
+    view->removeFromParent();
+    ScrollView* small = ScrollView::create({60, 40});
+    small->setPosition(20, 30);
+    Sprite* cover = squareSprite();  // 400 × 400, far larger than the view
+    cover->setAnchorPoint({0, 0});
+    cover->setPosition(-100, -100);
+    cover->setScale(100);
+    small->getContainer()->addChild(cover);
+    scene()->addChild(small);
+
+    auto renderer = SdlRenderer::createOffscreen(120, 100);
+    ASSERT_NE(renderer, nullptr);
+    renderer->beginFrame({0, 0, 0, 255});
+    scene()->visit(*renderer, VisitState{});
+    renderer->endFrame();
+    RefPtr<Image> shown(Image::create());
+    ASSERT_TRUE(renderer->readWindow(shown.get()));
+    // World (x, y) with y up from the bottom row.
+    auto at = [&shown](int x, int y) { return pixeltest::pixelAt(*shown, x, shown->getHeight() - 1 - y); };
+    const pixeltest::Rgba white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    EXPECT_EQ(at(21, 31), white);
+    EXPECT_EQ(at(78, 68), white);
+    EXPECT_EQ(at(18, 50), black);
+    EXPECT_EQ(at(82, 50), black);
+    EXPECT_EQ(at(50, 28), black);
+    EXPECT_EQ(at(50, 72), black);
 }
