@@ -1,0 +1,62 @@
+#pragma once
+// What a particle-designer property list says about an emitter: rates, life,
+// motion, colours, sizes and spin, each with its variance (value ± variance,
+// uniformly). Angles in degrees, times in seconds, lengths in the node's units.
+
+#include <string>
+
+#include "platform/base/Geometry.h"
+
+namespace platform {
+
+class PropertyList;
+
+// Colour channels 0–1, as the files write them.
+struct ParticleColor {
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+struct ParticleConfig {
+    enum class EmitterMode { Gravity, Radius };
+    enum class PositionType { Free, Relative, Grouped };
+    static constexpr float kDurationInfinity = -1;
+    static constexpr float kSizeEqualToStart = -1;  // finish size: keep the start size
+    static constexpr int kBlendOne = 1;             // GL_ONE: additive when it is the destination factor
+
+    // Reads the common keys; absent ones are zero (or the neutral value noted beside them).
+    static ParticleConfig fromPropertyList(const PropertyList& dict);
+    // maxParticles / particleLifespan: a full system renews itself once per life.
+    float emissionRate() const;
+    bool isAdditive() const { return blendDestination == kBlendOne; }
+
+    EmitterMode mode = EmitterMode::Gravity;
+    PositionType positionType = PositionType::Free;
+    int maxParticles = 0;
+    float duration = kDurationInfinity;
+    float life = 0, lifeVar = 0;
+    float angle = 0, angleVar = 0;
+    Vec2 sourcePositionVar;
+
+    ParticleColor startColor, startColorVar, endColor, endColorVar;
+    float startSize = 0, startSizeVar = 0;
+    float endSize = kSizeEqualToStart, endSizeVar = 0;
+    float startSpin = 0, startSpinVar = 0, endSpin = 0, endSpinVar = 0;
+
+    // Gravity emitters.
+    Vec2 gravity;
+    float speed = 0, speedVar = 0;
+    float radialAccel = 0, radialAccelVar = 0;
+    float tangentialAccel = 0, tangentialAccelVar = 0;
+
+    // Radius emitters: particles circle the emitter, from the start radius to the end radius.
+    float startRadius = 0, startRadiusVar = 0;  // maxRadius
+    float endRadius = 0, endRadiusVar = 0;      // minRadius
+    float rotatePerSecond = 0, rotatePerSecondVar = 0;
+
+    int blendSource = 0;
+    int blendDestination = 0;
+    std::string textureFileName;
+    std::string textureImageData;  // base64 of a gzipped picture; empty for none
+};
+
+}  // namespace platform
