@@ -40,8 +40,8 @@ inline constexpr Vec kNose{0, -72};
 inline constexpr Vec kMouth{0, -128};
 inline constexpr Vec kCheeks{0, -88};
 inline constexpr double kCheekSpacing = 112;
-inline constexpr double kEarSpacing = 176;  // ear centres at ± this, at kEyes.y - 5
-inline constexpr Vec kEarLobes{0, -62};  // lobes at ± kEarSpacing
+inline constexpr double kEarSpacing = 158;  // ear centres at ± this, at kEyes.y - 5
+inline constexpr Vec kEarLobes{0, -58};  // lobes at ± kEarSpacing
 inline constexpr Vec kHair{0, -70};
 inline constexpr Size kHairPicture{640, 800};  // "hair" N "_makeup.png"
 inline constexpr Vec kEarring{0, -160};

@@ -1,0 +1,91 @@
+// The bride's head pictures: the close-up face, bust and eyelids of the beauty
+// and makeup stages, their dress-up versions, the eyes, the twenty hairstyles,
+// the jewellery and headwear at both sizes, and the magazine's hairstyles.
+#include <functional>
+#include <string>
+
+#include "Output.h"
+#include "Registry.h"
+#include "characters/CharacterGeometry.h"
+#include "characters/Frame.h"
+#include "characters/HeadArt.h"
+
+namespace artgen::characters {
+namespace {
+
+using Draw = std::function<void(Canvas&)>;
+const Color kSkin = palette::kSkin;
+
+// One head part as a picture of `size` centred at `centre` (relative to the face, y up).
+void headPicture(Output& out, const std::string& name, Size size, Vec centre, double scale, const Draw& draw) {
+    Canvas c(static_cast<int>(size.width * scale + 0.5), static_cast<int>(size.height * scale + 0.5));
+    Frame::head(c, centre, scale);
+    draw(c);
+    c.savePng(out, name);
+}
+
+void fullFace(Canvas& c) {
+    HeadArt::face(c, kSkin);
+    HeadArt::eyes(c, 10);
+    HeadArt::naturalBrows(c);
+}
+
+void writeFaces(Output& out) {
+    headPicture(out, "face_makeup.png", head::kFace, {0, 0}, 1, [](Canvas& c) { HeadArt::face(c, kSkin); });
+    headPicture(out, "face_dressup.png", head::kFace, {0, 0}, kDressHeadScale, fullFace);
+    headPicture(out, "body_makeup.png", head::kBustPicture, head::kBust, 1, [](Canvas& c) { HeadArt::bust(c, kSkin); });
+    headPicture(out, "girl_mask.png", head::kBustPicture, head::kBust, 1, [](Canvas& c) {
+        HeadArt::bust(c, kSkin);
+        fullFace(c);
+    });
+    for (double scale : {1.0, kDressHeadScale}) {
+        const std::string suffix = scale == 1.0 ? "_makeup.png" : "_dressup.png";
+        headPicture(out, "yanpi" + suffix, head::kEyelids, head::kEyes, scale,
+                    [](Canvas& c) { HeadArt::eyelids(c, kSkin); });
+    }
+    headPicture(out, "yanxian_makeup.png", head::kEyelids, head::kEyes, 1, HeadArt::eyeliner);
+    for (int n = 1; n <= HeadArt::kEyeStyles; ++n) {
+        headPicture(out, "eye" + std::to_string(n) + ".png", head::kEyesPicture, head::kEyes, 1,
+                    [n](Canvas& c) { HeadArt::eyes(c, n); });
+    }
+}
+
+// A part in its close-up and dress-up sizes: prefix N closeSuffix and prefix N dressSuffix.
+void bothSizes(Output& out, const std::string& prefix, const std::string& closeSuffix, const std::string& dressSuffix,
+               int count, Size size, Vec centre, const std::function<void(Canvas&, int)>& draw) {
+    for (int n = 1; n <= count; ++n) {
+        const std::string number = std::to_string(n);
+        headPicture(out, prefix + number + closeSuffix, size, centre, 1, [&](Canvas& c) { draw(c, n); });
+        headPicture(out, prefix + number + dressSuffix, size, centre, kDressHeadScale, [&](Canvas& c) { draw(c, n); });
+    }
+}
+
+// The magazine shows each of the ten hairstyles on a smiling model head.
+void writeMagazineStyles(Output& out) {
+    for (int n = 1; n <= HeadArt::kHairStyles; ++n) {
+        headPicture(out, "fairButton" + std::to_string(n) + "_mask.png", head::kHairPicture, head::kHair, 0.32,
+                    [n](Canvas& c) {
+                        fullFace(c);
+                        HeadArt::hair(c, n);
+                    });
+    }
+}
+
+void writeHeads(Output& out) {
+    writeFaces(out);
+    bothSizes(out, "hair", "_makeup.png", "_dress.png", 2 * HeadArt::kHairStyles, head::kHairPicture, head::kHair,
+              HeadArt::hair);
+    bothSizes(out, "earring", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kEarringPicture, head::kEarring,
+              HeadArt::earrings);
+    bothSizes(out, "necklace", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kNecklacePicture, head::kNecklace,
+              HeadArt::necklace);
+    bothSizes(out, "head_wear", ".png", "_dressup.png", HeadArt::kJewels, head::kHeadwearPicture, head::kHeadwear,
+              HeadArt::headwear);
+    writeMagazineStyles(out);
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("bride_head", writeHeads);
+
+}  // namespace artgen::characters
