@@ -126,7 +126,7 @@ void DesktopHost::installPlatform() {
                                               options_.picturesDirectory.empty()
                                                   ? PhotoFolder::userPicturesDirectory()
                                                   : options_.picturesDirectory,
-                                              DesktopJavaSide::realDesktop());
+                                              DesktopJavaSide::realDesktop(window_));
     renderer_ = std::make_unique<FittedRenderer>(
         *windowRenderer_, gameSize, [this](platform::Renderer& window, platform::Size windowSize) {
             java_->drawOverlays(window, windowSize.width, windowSize.height);

@@ -31,14 +31,14 @@ float fitPixel(const std::string& line, float width, float most) {
     return std::max(1.0f, std::min(most, std::floor(width * 0.9f / natural)));
 }
 
-bool askWithMessageBox(const std::string& question) {
+bool askWithMessageBox(SDL_Window* parent, const std::string& question) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
     };
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.window = SDL_GL_GetCurrentWindow();
+    box.window = parent;
     box.title = "My Game";
     box.message = question.c_str();
     box.numbuttons = 2;
@@ -53,8 +53,9 @@ bool askWithMessageBox(const std::string& question) {
 
 }  // namespace
 
-DesktopJavaSide::Desktop DesktopJavaSide::realDesktop() {
-    return Desktop{askWithMessageBox, ProcessLauncher::spawn, ProcessLauncher::poll};
+DesktopJavaSide::Desktop DesktopJavaSide::realDesktop(SDL_Window* parent) {
+    return Desktop{[parent](const std::string& question) { return askWithMessageBox(parent, question); },
+                   ProcessLauncher::spawn, ProcessLauncher::poll};
 }
 
 DesktopJavaSide::DesktopJavaSide(bool showAds, std::string picturesDirectory, Desktop desktop)

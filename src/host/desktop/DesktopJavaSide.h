@@ -18,6 +18,8 @@
 #include "host/desktop/OverlayPainter.h"
 #include "platform/java/JavaBridge.h"
 
+struct SDL_Window;
+
 namespace platform {
 class Renderer;
 }
@@ -39,8 +41,8 @@ public:
         std::function<std::optional<pid_t>(const std::vector<std::string>&)> launch;  // a program, no shell
         std::function<std::optional<int>(pid_t)> poll;  // its exit status once ended
     };
-    // The real desktop: SDL message boxes and posix_spawnp.
-    static Desktop realDesktop();
+    // The real desktop: SDL message boxes over `parent` and posix_spawnp.
+    static Desktop realDesktop(SDL_Window* parent);
 
     DesktopJavaSide(bool showAds, std::string picturesDirectory, Desktop desktop);
 

@@ -1,5 +1,7 @@
 #include "host/desktop/OverlayPainter.h"
 
+#include <cmath>
+
 #include "host/desktop/OverlayFont.h"
 #include "platform/render/Renderer.h"
 
@@ -16,7 +18,9 @@ void OverlayPainter::text(platform::Renderer& renderer, const std::string& line,
     if (!texture) return;
     float width = static_cast<float>(texture->getPixelsWide()) * pixel;
     float height = static_cast<float>(texture->getPixelsHigh()) * pixel;
-    OverlayBox at{box.left + (box.width - width) / 2, box.top + (box.height - height) / 2, width, height};
+    // Whole pixels, so every font pixel comes out the same size.
+    OverlayBox at{std::round(box.left + (box.width - width) / 2),
+                  std::round(box.top + (box.height - height) / 2), width, height};
     quad(renderer, texture, at, color);
 }
 
