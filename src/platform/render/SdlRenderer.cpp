@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/base/Log.h"
+#include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
 #include "platform/image/Texture.h"
 
@@ -22,9 +23,16 @@ struct SdlTextureHandle : Texture::BackendHandle {
     SDL_Texture* texture = nullptr;  // null when it could not be made (logged once)
     std::weak_ptr<int> owner;
     uint64_t uploadedVersion = 0;
+    // Render targets only: bumped whenever drawing into it starts, and a straight-alpha copy
+    // for renderers without the premultiplied blend, made from that version.
+    uint64_t drawnVersion = 0;
+    SDL_Texture* straight = nullptr;
+    uint64_t straightVersion = 0;
 
     ~SdlTextureHandle() override {
-        if (texture && !owner.expired()) SDL_DestroyTexture(texture);
+        if (owner.expired()) return;
+        if (texture) SDL_DestroyTexture(texture);
+        if (straight) SDL_DestroyTexture(straight);
     }
 };
 
@@ -61,6 +69,22 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
             rgba[i + k] = static_cast<uint8_t>(std::min(255u, (rgba[i + k] * 255u + alpha / 2) / alpha));
         }
     }
+}
+
+// Copies RGBA8 rows into a streaming texture in place.
+void uploadPixels(SDL_Texture* sdlTexture, const uint8_t* pixels, int width, int height) {
+    std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    void* destination = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sdlTexture, nullptr, &destination, &pitch) != 0) {
+        SDL_UpdateTexture(sdlTexture, nullptr, pixels, static_cast<int>(rowBytes));
+        return;
+    }
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(static_cast<uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch,
+                    pixels + rowBytes * static_cast<std::size_t>(row), rowBytes);
+    }
+    SDL_UnlockTexture(sdlTexture);
 }
 
 }  // namespace
@@ -214,8 +238,11 @@ void SdlRenderer::draw(const DrawCommand& command) {
         if (command.texture == frame.texture) return;
         texture = textureFor(command.texture);
         if (!texture) return;
-        premultiply =
-            premultipliedTargets_ && command.texture->isRenderTarget() && command.blend == BlendMode::Alpha;
+        if (command.texture->isRenderTarget() && command.blend == BlendMode::Alpha) {
+            premultiply = premultipliedTargets_;
+            if (!premultiply) texture = straightCopyOf(command.texture);
+            if (!texture) return;
+        }
         SDL_SetTextureBlendMode(texture, premultiply ? premultipliedOver() : sdlBlend(command.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.blend));
@@ -290,6 +317,7 @@ void SdlRenderer::pushTarget(const Texture* target, bool clear, const Color4B& c
         frame.discard = true;
     } else {
         frame.sdlTarget = textureFor(target);
+        if (SdlTextureHandle* handle = handleOf(target, alive_)) ++handle->drawnVersion;
         frame.discard = frame.sdlTarget == nullptr;
         frame.width = target->getPixelsWide();
         frame.height = target->getPixelsHigh();
@@ -319,7 +347,8 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
         texture->setBackendHandle(std::move(made));
     }
     if (handle->texture && !texture->isRenderTarget() && handle->uploadedVersion != texture->getVersion()) {
-        upload(texture, handle->texture);
+        uploadPixels(handle->texture, texture->getPixels().data(), texture->getPixelsWide(),
+                     texture->getPixelsHigh());
         handle->uploadedVersion = texture->getVersion();
     }
     return handle->texture;
@@ -346,23 +375,29 @@ SDL_Texture* SdlRenderer::makeTexture(const Texture* texture) {
     return made;
 }
 
-void SdlRenderer::upload(const Texture* texture, SDL_Texture* sdlTexture) {
-    const std::vector<uint8_t>& pixels = texture->getPixels();
-    std::size_t rowBytes = static_cast<std::size_t>(texture->getPixelsWide()) * 4;
-    void* destination = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(sdlTexture, nullptr, &destination, &pitch) != 0) {
-        SDL_UpdateTexture(sdlTexture, nullptr, pixels.data(), static_cast<int>(rowBytes));
-        return;
+// Without the premultiplied blend a target is shown through a straight-alpha copy, refreshed
+// only after it was drawn into again (targets change seldom: a snapshot, a photo, a face).
+SDL_Texture* SdlRenderer::straightCopyOf(const Texture* target) {
+    SdlTextureHandle* handle = handleOf(target, alive_);
+    if (!handle || !handle->texture) return nullptr;
+    if (!handle->straight) {
+        handle->straight = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STREAMING,
+                                             target->getPixelsWide(), target->getPixelsHigh());
+        if (!handle->straight) return handle->texture;  // shown as it is, edges a little dark
+        SDL_SetTextureScaleMode(handle->straight, SDL_ScaleModeLinear);
+        handle->straightVersion = handle->drawnVersion + 1;
     }
-    for (int row = 0; row < texture->getPixelsHigh(); ++row) {
-        std::memcpy(static_cast<uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch,
-                    pixels.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
+    if (handle->straightVersion != handle->drawnVersion) {
+        RefPtr<Image> pixels(Image::create());
+        if (readTarget(target, pixels.get())) {
+            uploadPixels(handle->straight, pixels->getData(), pixels->getWidth(), pixels->getHeight());
+        }
+        handle->straightVersion = handle->drawnVersion;
     }
-    SDL_UnlockTexture(sdlTexture);
+    return handle->straight;
 }
 
-bool SdlRenderer::readFrame(const Frame& frame, Image* out, bool premultipliedPixels) {
+bool SdlRenderer::readFrame(const Frame& frame, Image* out, Readback kind) {
     if (!out || frame.width <= 0 || frame.height <= 0) return false;
     std::vector<uint8_t> pixels(static_cast<std::size_t>(frame.width) *
                                 static_cast<std::size_t>(frame.height) * 4);
@@ -373,7 +408,12 @@ bool SdlRenderer::readFrame(const Frame& frame, Image* out, bool premultipliedPi
         log("RENDER: cannot read pixels back: %s", SDL_GetError());
         return false;
     }
-    if (premultipliedPixels) unpremultiply(pixels);
+    if (kind == Readback::Target) {
+        unpremultiply(pixels);
+    } else {
+        // What the player sees has no transparency.
+        for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    }
     return out->initWithRawData(pixels.data(), pixels.size(), frame.width, frame.height);
 }
 
@@ -387,9 +427,9 @@ bool SdlRenderer::readTarget(const Texture* target, Image* out) {
     frame.sdlTarget = textureFor(target);
     frame.width = target->getPixelsWide();
     frame.height = target->getPixelsHigh();
-    return frame.sdlTarget && readFrame(frame, out, true);
+    return frame.sdlTarget && readFrame(frame, out, Readback::Target);
 }
 
-bool SdlRenderer::readWindow(Image* out) { return readFrame(frames_[0], out, false); }
+bool SdlRenderer::readWindow(Image* out) { return readFrame(frames_[0], out, Readback::Window); }
 
 }  // namespace platform

@@ -13,12 +13,11 @@
 //  - CPU textures uploaded on first use and re-uploaded in place (streaming texture,
 //    lock/copy/unlock) whenever Texture::getVersion() changes;
 //  - render targets hold premultiplied pixels (what blending into a transparent picture
-//    gives); they are shown with a premultiplied blend and read back with straight alpha;
+//    gives); they are shown with a premultiplied blend (through a straight-alpha copy made after
+//    each change on renderers without custom blend modes, such as the software one) and read
+//    back with straight alpha;
 //  - reading back a render target or the window's last frame as an Image.
 // Missing features:
-//  - the software renderer knows no custom blend modes, so a target with half-transparent
-//    pixels (kept premultiplied) is shown with straight blending there and its soft edges come
-//    out a little darker; GPU renderers blend it exactly;
 //  - textures larger than the GPU allows are logged once and not drawn;
 //  - no recovery when the GPU loses its render targets (not seen on desktop Linux).
 
@@ -79,9 +78,11 @@ private:
     // The backend texture of `texture`, made or refreshed as needed; null when it cannot be made.
     SDL_Texture* textureFor(const Texture* texture);
     SDL_Texture* makeTexture(const Texture* texture);
-    void upload(const Texture* texture, SDL_Texture* sdlTexture);
+    SDL_Texture* straightCopyOf(const Texture* target);
     void clearCurrent(const Color4B& color);
-    bool readFrame(const Frame& frame, Image* out, bool premultipliedPixels);
+    // Targets hold premultiplied pixels; the window is opaque.
+    enum class Readback { Target, Window };
+    bool readFrame(const Frame& frame, Image* out, Readback kind);
     void popAllTargets(const char* when);
 
     SDL_Renderer* renderer_ = nullptr;

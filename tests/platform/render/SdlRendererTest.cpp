@@ -219,6 +219,23 @@ TEST_F(SdlRendererTest, RenderTargetTakesDrawsInItsOwnPixels) {
     EXPECT_EQ(at(40, 40), kClear);
 }
 
+TEST_F(SdlRendererTest, HalfTransparentTargetBlendsLikeThePictureItHolds) {
+    RefPtr<Texture> target(Texture::createRenderTarget(8, 8));
+    auto fillTarget = [&](Color4B color) {
+        renderer->pushTarget(target.get(), true, Color4B{0, 0, 0, 0});
+        renderer->draw(box(0, 0, 8, 8, color));
+        renderer->popTarget();
+    };
+    renderer->draw(box(0, 0, kWidth, kHeight, Color4B{0, 0, 255, 255}));
+    fillTarget(Color4B{255, 0, 0, 128});
+    renderer->draw(box(0, 0, 8, 8, Color4B{}, target.get()));
+    fillTarget(Color4B{0, 255, 0, 255});  // drawn again: the window shows the new content
+    renderer->draw(box(10, 0, 8, 8, Color4B{}, target.get()));
+    expectNear(at(4, 4), Rgba{128, 0, 127, 255});  // as half red straight onto blue
+    EXPECT_EQ(at(4, 4).a, 255);                    // the window itself is opaque
+    EXPECT_EQ(at(14, 4), kGreen);
+}
+
 TEST_F(SdlRendererTest, NestedTargetsRestoreTheOuterOne) {
     RefPtr<Texture> outer(Texture::createRenderTarget(8, 8));
     RefPtr<Texture> inner(Texture::createRenderTarget(4, 4));
