@@ -2,7 +2,8 @@
 // Hands touches and keys from the host to the listeners, in priority order:
 // fixed priorities below zero (lowest first), then listeners tied to nodes, the node
 // drawn on top first, then fixed priorities above zero. Listeners of nodes outside the
-// running scene are not asked. Adding or removing listeners while dispatching is safe:
+// running scene are not asked; hidden nodes' listeners are (their hit tests decide).
+// Adding or removing listeners while dispatching is safe:
 // a removed listener is not called again; an added one hears the next event.
 
 #include <cstddef>

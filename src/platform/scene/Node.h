@@ -123,7 +123,7 @@ public:
     // True while the node is part of the running scene.
     bool isRunning() const { return running_; }
 
-    // --- actions (wait while the node is not running)
+    // --- actions (wait while the node is not running; they do not keep the node alive)
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
