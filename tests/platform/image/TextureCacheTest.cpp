@@ -5,6 +5,7 @@
 #include "platform/image/Image.h"
 #include "platform/image/PixelTestSupport.h"
 #include "platform/image/TextureCache.h"
+#include "platform/scene/Sprite.h"
 
 using namespace platform;
 
@@ -53,19 +54,23 @@ TEST_F(TextureCacheTest, MissingPictureGivesNullAndOneTextureLine) {
 }
 
 TEST_F(TextureCacheTest, PurgeFreesUnusedTexturesAndKeepsShownOnesAlive) {
-    RefPtr<Texture> shown(cache.addImage("fire.png"));  // as a sprite holds its texture
-    cache.addImage("hyperflash.png");
+    RefPtr<Sprite> sprite(Sprite::create("fire.png"));
+    ASSERT_TRUE(sprite);
+    RefPtr<Texture> unused(cache.addImage("hyperflash.png"));
+    Texture* shown = sprite->getTexture();
     AutoreleasePool::getInstance().drain();
-    EXPECT_EQ(shown->getReferenceCount(), 2u);
+    EXPECT_EQ(shown->getReferenceCount(), 2u);  // the cache and the sprite
+    EXPECT_EQ(unused->getReferenceCount(), 2u);
 
     cache.purge();
     EXPECT_EQ(cache.size(), 0u);
-    EXPECT_EQ(shown->getReferenceCount(), 1u);
-    EXPECT_EQ(shown->getPixelsWide(), 64);
+    EXPECT_EQ(shown->getReferenceCount(), 1u);   // only the sprite now
+    EXPECT_EQ(unused->getReferenceCount(), 1u);  // only this test: freed once let go
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 64);
     // Asking again loads a fresh copy; the one still shown is left alone.
     Texture* reloaded = cache.addImage("fire.png");
-    EXPECT_NE(reloaded, shown.get());
-    EXPECT_EQ(shown->getReferenceCount(), 1u);
+    EXPECT_NE(reloaded, shown);
+    EXPECT_EQ(sprite->getTexture(), shown);
 }
 
 TEST_F(TextureCacheTest, TexturesAddedByKeyReplaceAndRemove) {
