@@ -217,6 +217,8 @@ bool TableView::tryStartDragOut(Touch* touch) {
     bool level = std::abs(static_cast<int>(pressStart_.y - location.y)) < kDragOutDistance;
     if (!leftwards || !level) return false;
     draggingOut_ = true;
+    // The pulled cell counts as tapped again even if the row scrolled on the way out.
+    tappedCell_ = pressedCell_;
     if (tableDelegate_) tableDelegate_->scrollOnTouchBegin(this, pressedCell_.get(), touch);
     return true;
 }

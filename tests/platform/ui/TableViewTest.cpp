@@ -280,6 +280,22 @@ TEST_F(TableViewTest, DragOutReleasedInsideTheListIsAlsoATap) {
     EXPECT_EQ(cells.events, (std::vector<std::string>{"out-begin 1", "out-end 1", "touched 1"}));
 }
 
+TEST_F(TableViewTest, DragOutOfARowThatScrolledFirstIsStillATapOnRelease) {
+    Cells row;
+    row.lengths.assign(10, 50);
+    TableView* across = makeTable(row, {300, 100}, Direction::Horizontal);
+    across->setPosition(100, 400);
+    across->setDragOutEnabled(true);
+    scene()->addChild(across);
+    down({275, 450});  // cell 3
+    move({265, 450});  // the row follows the finger at first
+    move({240, 450});
+    EXPECT_EQ(across->getContentOffset(), Vec2(-35, 0));
+    move({215, 450});
+    up({215, 450});
+    EXPECT_EQ(row.events, (std::vector<std::string>{"out-begin 3", "out-end 3", "touched 3"}));
+}
+
 TEST_F(TableViewTest, CellsFollowWhenSomeoneElseMovesTheContainer) {
     // The street slides its container with actions rather than through the view.
     int before = cells.scrolled;
