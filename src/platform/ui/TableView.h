@@ -109,7 +109,7 @@ private:
     std::deque<RefPtr<TableViewCell>> freeCells_;
     bool laidOut_ = false;
 
-    RefPtr<TableViewCell> tappedCell_;   // cell under the finger at touch-down until the view scrolls
+    RefPtr<TableViewCell> tappedCell_;   // pressed cell until the view scrolls; again once a drag-out starts
     RefPtr<TableViewCell> pressedCell_;  // cell under the finger at touch-down, kept for a drag-out
     Vec2 pressStart_;
     bool dragOutEnabled_ = false;
