@@ -252,4 +252,11 @@ void TableView::onTouchCancelled(Touch* touch) {
     finishTouch(false);
 }
 
+void TableView::onExit() {
+    draggingOut_ = false;
+    tappedCell_.reset();
+    pressedCell_.reset();
+    ScrollView::onExit();
+}
+
 }  // namespace platform

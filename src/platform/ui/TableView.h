@@ -75,6 +75,8 @@ public:
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
+    // Leaving the scene drops a touch in progress without telling the delegate.
+    void onExit() override;
 
 protected:
     TableView() = default;
