@@ -25,6 +25,13 @@ bool isPicture(const std::string& name) {
     return ends(".png") || ends(".jpg");
 }
 
+// A filter "^text" keeps names that start with it; any other keeps names that contain it.
+bool matches(const std::string& name, const std::string& filter) {
+    if (filter.empty()) return true;
+    if (filter[0] == '^') return name.compare(0, filter.size() - 1, filter, 1) == 0;
+    return name.find(filter) != std::string::npos;
+}
+
 // Any picture as a cairo surface (PNG straight from cairo, JPEG through SDL_image).
 cairo_surface_t* loadPicture(const std::string& path) {
     if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0) {
@@ -78,7 +85,7 @@ void drawThumbnail(Canvas& sheet, cairo_surface_t* picture, double x, double y) 
 ContactSheet::ContactSheet(std::string directory, const std::vector<std::string>& names, const std::string& filter)
     : directory_(std::move(directory)) {
     for (const auto& name : names) {
-        if (isPicture(name) && (filter.empty() || name.find(filter) != std::string::npos)) pictures_.push_back(name);
+        if (isPicture(name) && matches(name, filter)) pictures_.push_back(name);
     }
     std::sort(pictures_.begin(), pictures_.end());
 }

@@ -9,7 +9,8 @@ namespace artgen {
 
 class ContactSheet {
 public:
-    // Lays out the named pictures of `directory` whose names contain `filter` (all when empty).
+    // Lays out the named pictures of `directory` whose names contain `filter`
+    // (start with it when it begins with '^'; all when empty).
     ContactSheet(std::string directory, const std::vector<std::string>& names, const std::string& filter);
     // Writes the sheet as a PNG at `path`; false when nothing could be written.
     bool write(const std::string& path) const;

@@ -2,6 +2,9 @@
 // and makeup stages, their dress-up versions, the eyes, the twenty hairstyles,
 // the jewellery and headwear at both sizes, and the magazine's hairstyles.
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "Output.h"
@@ -9,6 +12,7 @@
 #include "characters/CharacterGeometry.h"
 #include "characters/Frame.h"
 #include "characters/HeadArt.h"
+#include "draw/Icon.h"
 
 namespace artgen::characters {
 namespace {
@@ -16,13 +20,23 @@ namespace {
 using Draw = std::function<void(Canvas&)>;
 const Color kSkin = palette::kSkin;
 
-// One head part as a picture of `size` centred at `centre` (relative to the face, y up).
-void headPicture(Output& out, const std::string& name, Size size, Vec centre, double scale, const Draw& draw) {
-    Canvas c(static_cast<int>(size.width * scale + 0.5), static_cast<int>(size.height * scale + 0.5));
-    Frame::head(c, centre, scale);
-    draw(c);
-    c.savePng(out, name);
+// One head part drawn on a canvas of `size` centred at `centre` (relative to the face, y up).
+std::unique_ptr<Canvas> headCanvas(Size size, Vec centre, double scale, const Draw& draw) {
+    auto c = std::make_unique<Canvas>(static_cast<int>(size.width * scale + 0.5),
+                                      static_cast<int>(size.height * scale + 0.5));
+    cairo_save(c->cr());
+    Frame::head(*c, centre, scale);
+    draw(*c);
+    cairo_restore(c->cr());
+    return c;
 }
+
+void headPicture(Output& out, const std::string& name, Size size, Vec centre, double scale, const Draw& draw) {
+    headCanvas(size, centre, scale, draw)->savePng(out, name);
+}
+
+// The icon names a part's dress-up picture serves: prefix N suffix for each pair.
+using IconNames = std::vector<std::pair<std::string, std::string>>;
 
 void fullFace(Canvas& c) {
     HeadArt::face(c, kSkin);
@@ -44,19 +58,42 @@ void writeFaces(Output& out) {
                     [](Canvas& c) { HeadArt::eyelids(c, kSkin); });
     }
     headPicture(out, "yanxian_makeup.png", head::kEyelids, head::kEyes, 1, HeadArt::eyeliner);
-    for (int n = 1; n <= HeadArt::kEyeStyles; ++n) {
-        headPicture(out, "eye" + std::to_string(n) + ".png", head::kEyesPicture, head::kEyes, 1,
-                    [n](Canvas& c) { HeadArt::eyes(c, n); });
-    }
 }
 
-// A part in its close-up and dress-up sizes: prefix N closeSuffix and prefix N dressSuffix.
+// A part in its close-up and dress-up sizes (prefix N closeSuffix, prefix N dressSuffix)
+// and its list icons, cut from the dress-up picture (its left half when `oneSide`).
 void bothSizes(Output& out, const std::string& prefix, const std::string& closeSuffix, const std::string& dressSuffix,
-               int count, Size size, Vec centre, const std::function<void(Canvas&, int)>& draw) {
+               int count, Size size, Vec centre, const std::function<void(Canvas&, int)>& draw, const IconNames& icons,
+               bool oneSide = false) {
     for (int n = 1; n <= count; ++n) {
         const std::string number = std::to_string(n);
         headPicture(out, prefix + number + closeSuffix, size, centre, 1, [&](Canvas& c) { draw(c, n); });
-        headPicture(out, prefix + number + dressSuffix, size, centre, kDressHeadScale, [&](Canvas& c) { draw(c, n); });
+        auto small = headCanvas(size, centre, kDressHeadScale, [&](Canvas& c) { draw(c, n); });
+        small->savePng(out, prefix + number + dressSuffix);
+        for (const auto& [iconPrefix, iconSuffix] : icons) {
+            Icon::write(out, iconPrefix + number + iconSuffix, {small.get()}, palette::variant(n), 0, 0,
+                        oneSide ? small->width() / 2.0 : 0, small->height());
+        }
+    }
+}
+
+// Hairstyle icons show the style on her face, as the magazine does.
+void writeHairIcons(Output& out) {
+    for (int n = 1; n <= 2 * HeadArt::kHairStyles; ++n) {
+        auto model = headCanvas(head::kHairPicture, head::kHair, 0.3, [n](Canvas& c) {
+            fullFace(c);
+            HeadArt::hair(c, n);
+        });
+        Icon::write(out, "_hair" + std::to_string(n) + ".png", {model.get()}, HeadArt::hairColour(n));
+    }
+}
+
+void writeEyeIcons(Output& out) {
+    for (int n = 1; n <= HeadArt::kEyeStyles; ++n) {
+        auto eyes = headCanvas(head::kEyesPicture, head::kEyes, 1, [n](Canvas& c) { HeadArt::eyes(c, n); });
+        eyes->savePng(out, "eye" + std::to_string(n) + ".png");
+        Icon::write(out, "_eye" + std::to_string(n) + ".png", {eyes.get()}, palette::variant(n), 0, 0,
+                    eyes->width() / 2.0, eyes->height());
     }
 }
 
@@ -73,14 +110,16 @@ void writeMagazineStyles(Output& out) {
 
 void writeHeads(Output& out) {
     writeFaces(out);
+    writeEyeIcons(out);
     bothSizes(out, "hair", "_makeup.png", "_dress.png", 2 * HeadArt::kHairStyles, head::kHairPicture, head::kHair,
-              HeadArt::hair);
+              HeadArt::hair, {});
+    writeHairIcons(out);
     bothSizes(out, "earring", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kEarringPicture, head::kEarring,
-              HeadArt::earrings);
+              HeadArt::earrings, {{"_earring", ".png"}, {"_earring", "_dressup.png"}}, true);
     bothSizes(out, "necklace", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kNecklacePicture, head::kNecklace,
-              HeadArt::necklace);
+              HeadArt::necklace, {{"_necklace", ".png"}, {"_necklace", "_dressup.png"}});
     bothSizes(out, "head_wear", ".png", "_dressup.png", HeadArt::kJewels, head::kHeadwearPicture, head::kHeadwear,
-              HeadArt::headwear);
+              HeadArt::headwear, {{"_headwear", ".png"}, {"_headwear", "_dressup.png"}});
     writeMagazineStyles(out);
 }
 

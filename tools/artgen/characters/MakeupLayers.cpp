@@ -9,17 +9,24 @@
 #include "characters/CharacterGeometry.h"
 #include "characters/Frame.h"
 #include "characters/HeadArt.h"
+#include "draw/Icon.h"
+#include "draw/MakeupColours.h"
 
 namespace artgen::characters {
 namespace {
 
 constexpr int kShades = 12;
 
-void facePicture(Output& out, const std::string& name, const std::function<void(Canvas&)>& draw) {
+// A face-sized layer; its list icon (when named) shows the shade on the left side of the face.
+void facePicture(Output& out, const std::string& name, const std::function<void(Canvas&)>& draw,
+                 const std::string& icon = "", const Color& card = palette::kPink) {
     Canvas c(static_cast<int>(head::kFace.width), static_cast<int>(head::kFace.height));
+    cairo_save(c.cr());
     Frame::head(c, {0, 0}, 1);
     draw(c);
+    cairo_restore(c.cr());
     c.savePng(out, name);
+    if (!icon.empty()) Icon::write(out, icon, {&c}, card, 0, 0, c.width() / 2.0, c.height());
 }
 
 void writeLayers(Output& out) {
@@ -31,10 +38,17 @@ void writeLayers(Output& out) {
     for (int n = 1; n <= kShades; ++n) {
         const std::string number = std::to_string(n);
         facePicture(out, "mouth" + number + ".png", [n](Canvas& c) { HeadArt::lips(c, n); });
-        facePicture(out, "eye_shadow" + number + ".png", [n](Canvas& c) { HeadArt::eyeShadow(c, n); });
-        facePicture(out, "blush" + number + ".png", [n](Canvas& c) { HeadArt::blush(c, n); });
+        Canvas lips(static_cast<int>(head::kFace.width), static_cast<int>(head::kFace.height));
+        cairo_translate(lips.cr(), lips.width() / 2.0, lips.height() / 2.0);
+        HeadArt::lips(lips, n);
+        Icon::write(out, "_lipstick" + number + ".png", {&lips}, makeup::lipstick(n));
+        facePicture(out, "eye_shadow" + number + ".png", [n](Canvas& c) { HeadArt::eyeShadow(c, n); },
+                    "_eye_shadow" + number + ".png", makeup::eyeShadow(n));
+        facePicture(out, "blush" + number + ".png", [n](Canvas& c) { HeadArt::blush(c, n); },
+                    "_blush" + number + ".png", makeup::blush(n));
         facePicture(out, "eyebrow" + number + "_makeup.png", [n](Canvas& c) { HeadArt::browShape(c, n); });
-        facePicture(out, "brow" + number + ".png", [n](Canvas& c) { HeadArt::browColour(c, n); });
+        facePicture(out, "brow" + number + ".png", [n](Canvas& c) { HeadArt::browColour(c, n); },
+                    "_brow" + number + ".png", makeup::brow(n).lighter(0.3));
     }
 }
 
