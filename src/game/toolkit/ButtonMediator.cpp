@@ -1,0 +1,312 @@
+#include "game/toolkit/ButtonMediator.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "game/bridge/ADManager.h"
+#include "game/core/GameData.h"
+#include "game/core/GameOther.h"
+#include "game/core/GameSoundManager.h"
+#include "platform/actions/Actions.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Sprite.h"
+
+namespace game {
+
+using platform::Node;
+using platform::Touch;
+using platform::Vec2;
+
+ButtonMediator* ButtonMediator::makeupButtonInstance = nullptr;
+
+namespace {
+const char* const kHoldTimer = "ButtonMediator.hold";
+constexpr float kPickUpSideways = 49;  // most sideways travel of an upward pick-up swipe
+constexpr float kPickUpRise = 50;      // an upward pick-up swipe rises more than this
+constexpr int kTapDistance = 20;       // a tap moves less than this on both axes
+constexpr int kFlipLeft = 109;         // past this into the next page, a leftward swipe flips
+constexpr int kFlipRight = 653;        // short of this, a rightward swipe flips back
+const platform::Color3B kCurrentDot{166, 166, 166};
+
+int truncated(float value) { return static_cast<int>(value); }
+}  // namespace
+
+Node* ButtonMediator::getPageStrip() const {
+    Node* root = getReaderUINode();
+    return root ? root->getChildByName("page") : nullptr;
+}
+
+float ButtonMediator::stripX(const Node* item) {
+    const Node* page = item->getParent();
+    return item->getPositionX() + (page ? page->getPositionX() : 0);
+}
+
+bool ButtonMediator::isTool(const Node* node) {
+    const std::string& name = node->getName();
+    return name != "bg" && name != "pingzi" && name != "noclick" && name != "yingzi";
+}
+
+Node* ButtonMediator::stripOf(Node* item) const {
+    Node* page = item ? item->getParent() : nullptr;
+    Node* strip = page ? page->getParent() : nullptr;
+    Node* root = getReaderUINode();
+    return strip && root ? root->getChildByName(strip->getName()) : nullptr;
+}
+
+void ButtonMediator::onEnter() {
+    onInitPage();
+    DropMediator::onEnter();
+}
+
+// --- touches
+
+bool ButtonMediator::onTouchBegan(Touch* touch, platform::Event* event) {
+    savedTouch_ = touch;
+    savedEvent_ = event;
+    if (getClickTargetNode() || getDropTargetNode()) return false;
+    Vec2 location = touch->getLocation();
+    beginPoint_ = previousPoint_ = currentPoint_ = location;
+    if (Node* strip = getPageStrip()) {
+        for (Node* page : strip->getChildren()) {
+            const auto& items = page->getChildren();
+            for (auto it = items.rbegin(); it != items.rend(); ++it) {
+                Node* item = *it;
+                if (item->getName() == "noclick" || item->getName() == "yingzi") continue;
+                if (GameOther::getIsClickNode(item, location)) return pressItem(item);
+            }
+        }
+    }
+    Node* background = getReaderUINode() ? getReaderUINode()->getChildByName("bg") : nullptr;
+    if (background && GameOther::getIsClickNode(background, location)) {
+        setClickTargetNode(background);
+        return true;
+    }
+    return false;
+}
+
+bool ButtonMediator::pressItem(Node* item) {
+    setClickTargetNode(item);
+    if (GameOther::isRewardLock(item)) {
+        moved_ = false;
+        return true;
+    }
+    if (item->getName() != "pingzi" && onVirtualAutoDrop()) {
+        decodeTouch();
+    } else {
+        GameOther::changeGRAYNodeToWhite(item);
+    }
+    return true;
+}
+
+void ButtonMediator::onTouchMoved(Touch* touch, platform::Event*) {
+    Vec2 location = touch->getLocation();
+    if (truncated(location.x - beginPoint_.x) != 0 && truncated(location.y - beginPoint_.y) != 0) moved_ = true;
+    if (getDropTargetNode()) {
+        onDropMove(touch);
+        return;
+    }
+    Node* target = getClickTargetNode();
+    if (!target) return;
+    bool upward = !getIsDropHeight() || (std::abs(truncated(location.x - beginPoint_.x)) <= kPickUpSideways &&
+                                         location.y > beginPoint_.y + kPickUpRise);
+    if (upward && target->getName() != "bg" && target->getName() != "pingzi" && onVirtualDrop()) {
+        pickUp(target, touch);
+        return;
+    }
+    Node* strip = getPageStrip();
+    if (getPageMaxNum() == 1 || !strip) return;
+    currentPoint_ = location;
+    float scale = getReaderUINode()->getScale();
+    strip->stopAllActions();  // the finger wins over a slide still under way
+    strip->setPositionX(strip->getPositionX() + (currentPoint_.x - previousPoint_.x) / (scale != 0 ? scale : 1));
+    previousPoint_ = location;
+}
+
+void ButtonMediator::onTouchEnded(Touch* touch, platform::Event*) { touchEnd(touch); }
+void ButtonMediator::onTouchCancelled(Touch* touch, platform::Event*) { touchEnd(touch); }
+
+void ButtonMediator::touchEnd(Touch* touch) {
+    Node* target = getClickTargetNode();
+    if (!moved_ && target && GameOther::isRewardLock(target) && makeupButtonInstance) {
+        ADManager::showRewardInterstial();
+        setClickTargetNode(nullptr);
+        return;
+    }
+    if (getDropTargetNode()) {
+        GameData* data = GameData::getInstance();
+        data->setMakeDressNum(data->getMakeDressNum() + 1);
+        onDropEnd(touch);
+    }
+    moved_ = true;
+    if (!target) return;
+    Vec2 location = touch->getLocation();
+    decodePage(location.x > beginPoint_.x);
+    bool tap = std::abs(truncated(beginPoint_.x - location.x)) < kTapDistance &&
+               std::abs(truncated(beginPoint_.y - location.y)) < kTapDistance;
+    if (tap) {
+        if (!getDropTargetNode()) onVirtualEnd();
+        if (target->getName() == "pingzi") {
+            if (Node* tool = decodeClickToJump()) {
+                onClickToJump(tool);
+            } else {
+                setClickTargetNode(nullptr);
+            }
+            return;
+        }
+        if (target->getName() != "bg") {
+            onClickToJump(target);
+            return;
+        }
+    }
+    if (Node* shadow = decodeYingZi(target, false)) {
+        shadow->runAction(platform::Sequence::create(
+            {platform::DelayTime::create(kShadowDelaySeconds),
+             platform::CallFuncN::create([this](Node* node) { onEndYingzi(node); })}));
+    }
+    setClickTargetNode(nullptr);
+}
+
+// --- picking up
+
+void ButtonMediator::decodeTouch() {
+    moved_ = false;
+    unschedule(kHoldTimer);
+    schedule(kHoldTimer, kHoldSeconds, [this](float dt) { decodeTouchTimer(dt); });
+}
+
+void ButtonMediator::decodeTouchTimer(float) {
+    unschedule(kHoldTimer);
+    // Still; and not already picked up by a perfectly straight upward swipe in the meantime.
+    if (moved_ || getDropTargetNode()) return;
+    Node* target = getClickTargetNode();
+    if (target && savedTouch_) pickUp(target, savedTouch_.get());
+}
+
+void ButtonMediator::pickUp(Node* target, Touch* touch) {
+    setDropTargetNode(target);
+    decodeYingZi(target, false);
+    onDropBegin(touch);
+    decodePage(touch->getLocation().x > beginPoint_.x);
+}
+
+// --- shadows and hops
+
+Node* ButtonMediator::decodeYingZi(Node* node, bool visible) {
+    if (!node || node->getName() == "bg") return nullptr;
+    Node* strip = stripOf(node);
+    if (!strip) return nullptr;
+    float x = stripX(node);
+    Node* shadow = nullptr;
+    for (Node* page : strip->getChildren()) {
+        for (Node* item : page->getChildren()) {
+            if (item != node && item->getName() == "yingzi" && stripX(item) == x) shadow = item;
+        }
+    }
+    if (shadow) shadow->setVisible(visible);
+    return shadow;
+}
+
+Node* ButtonMediator::decodeClickToJump() {
+    Node* bottle = getClickTargetNode();
+    Node* strip = stripOf(bottle);
+    if (!strip) return nullptr;
+    float bottleX = stripX(bottle);
+    Node* nearest = nullptr;
+    int nearestDistance = 0;
+    for (Node* page : strip->getChildren()) {
+        for (Node* item : page->getChildren()) {
+            if (item == bottle || item->getName() == "yingzi" || item->getPositionX() == bottle->getPositionX()) continue;
+            int distance = std::abs(truncated(stripX(item) - bottleX));
+            if (!nearest || distance < nearestDistance) {
+                nearest = item;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+void ButtonMediator::onClickToJump(Node* node) {
+    hoppingNode_ = node;
+    decodeYingZi(node, false);
+    GameSoundManager::getInstance()->playEffect("jump.mp3");
+    node->runAction(platform::Sequence::create({platform::JumpTo::create(kHopSeconds, node->getPosition(), 10, 1),
+                                                platform::CallFunc::create([this] { onClickToJumpCallBack(); })}));
+}
+
+void ButtonMediator::onClickToJumpCallBack() {
+    decodeYingZi(hoppingNode_, true);
+    hoppingNode_ = nullptr;
+    setClickTargetNode(nullptr);
+}
+
+void ButtonMediator::onEndYingzi(Node* node) {
+    if (node) node->setVisible(true);
+}
+
+// --- pages
+
+void ButtonMediator::onInitPage() {
+    Node* strip = getPageStrip();
+    if (getPageMaxNum() == 1 || !strip) return;
+    strip->setPositionX((1 - getPageMaxNum()) * kPageWidth);
+    strip->runAction(platform::MoveTo::create(kSlideInSeconds, Vec2(0, strip->getPositionY())));
+    currentPageValue_ = 0;
+    if (pageIndicator_) pageIndicator_->removeFromParent();
+    pageIndicator_ = nullptr;
+    decodePageFlag();
+}
+
+void ButtonMediator::decodePageFlag() {
+    if (getPageMaxNum() == 1) return;
+    if (!pageIndicator_) {
+        pageIndicator_ = platform::Layer::create();
+        addChild(pageIndicator_);
+        float scale = GameOther::getWindowSmallScale();
+        float x = 0;
+        for (int i = 0; i < getPageMaxNum(); ++i) {
+            platform::Sprite* dot = platform::Sprite::create("dotBlue.png");
+            if (!dot) dot = platform::Sprite::create();
+            dot->setAnchorPoint(Vec2(0.5f, 0));
+            dot->setPosition(x, dot->getContentSize().height);
+            dot->setScale(scale);
+            pageIndicator_->addChild(dot);
+            x += dot->getContentSize().width * scale;
+        }
+        pageIndicator_->setContentSize(platform::Size(x, 0));
+        pageIndicator_->setPosition((GameOther::getWindowSize().width - x) / 2, 0);
+    }
+    const auto& dots = pageIndicator_->getChildren();
+    for (size_t i = 0; i < dots.size(); ++i) {
+        bool current = static_cast<int>(i) == -currentPageValue_;
+        dots[i]->setColor(current ? kCurrentDot : platform::Color3B::white());
+    }
+}
+
+void ButtonMediator::decodePage(bool toRight) {
+    Node* strip = getPageStrip();
+    int pages = getPageMaxNum();
+    if (pages == 1 || !strip) return;
+    float x = strip->getPositionX();
+    int value;
+    if (x > 0) {
+        value = 0;
+    } else if (x < -kPageWidth * static_cast<float>(pages - 1)) {
+        value = -(pages - 1);
+    } else {
+        int whole = truncated(x);
+        int into = (-whole) % static_cast<int>(kPageWidth);
+        int page = whole / static_cast<int>(kPageWidth);
+        value = into > (toRight ? kFlipRight : kFlipLeft) ? page - 1 : page;
+    }
+    strip->stopAllActions();
+    strip->runAction(platform::MoveTo::create(kSnapSeconds, Vec2(kPageWidth * static_cast<float>(value), strip->getPositionY())));
+    if (value != currentPageValue_) {
+        currentPageValue_ = value;
+        onVirtualPage();
+    }
+    decodePageFlag();
+}
+
+}  // namespace game
