@@ -102,48 +102,46 @@ void writeFaceMarks(Output& out) {
 // The bride's own hair on the styling stage, at the close-up hair picture's size.
 constexpr int kHairW = static_cast<int>(head::kHairPicture.width), kHairH = static_cast<int>(head::kHairPicture.height);
 
-void ownHair(Canvas& c, const Color& colour, double fluff, double droop) {
+// The hair frames the face: a cap down to the fringe and two locks beside the
+// cheeks, so the face stays clear. `spread` widens it (dry and fluffy), `length`
+// lets the locks hang lower (wet or straight).
+void ownHair(Canvas& c, const Color& colour, double spread, double length) {
     const double cx = kHairW / 2.0;
-    // Face hole: the face centre lies at -kHair from the picture's centre (y up).
+    // The face centre lies at -kHair from the picture's centre (y up), so here (y down):
     const double faceY = kHairH / 2.0 + head::kHair.y;
-    std::vector<Point> outline;
-    const int n = 28;
-    for (int i = 0; i < n; ++i) {
-        const double a = 3.14159 * 2 * i / n;
-        const double wobble = (i % 2 ? fluff : -fluff * 0.3);
-        double rx = 260 + wobble, ry = 300 + wobble;
-        double y = faceY - 40 + std::sin(a) * ry;
-        if (std::sin(a) > 0) y += droop * std::sin(a);  // the lower half hangs down
-        outline.push_back({cx + std::cos(a) * rx, y});
-    }
-    c.smoothShape(outline, 0.5);
+    const double fringe = faceY - 80, bottom = faceY + 260 + length;
+    auto side = [&](double x) { return cx + (x - cx) * spread; };
+    const std::vector<Point> shape = {
+        {cx, faceY - 300},          {side(cx + 200), faceY - 250}, {side(cx + 270), faceY - 70},
+        {side(cx + 285), faceY + 150}, {side(cx + 270), bottom},    {side(cx + 185), bottom + 20},
+        {cx + 165, faceY + 90},     {cx + 160, fringe + 10},       {cx, fringe - 25},
+        {cx - 160, fringe + 10},    {cx - 165, faceY + 90},        {side(cx - 185), bottom + 20},
+        {side(cx - 270), bottom},   {side(cx - 285), faceY + 150}, {side(cx - 270), faceY - 70},
+        {side(cx - 200), faceY - 250}};
+    c.smoothShape(shape, 0.5);
     c.paint(colour, 4);
-    c.smoothShape(outline, 0.5);
-    c.decorate(Pattern::Waves, colour.lighter(0.3).withAlpha(0.6), 40);
+    c.smoothShape(shape, 0.5);
+    c.decorate(spread > 1.05 ? Pattern::Dots : Pattern::Waves, colour.lighter(0.3).withAlpha(0.6), 34);
     c.outline(colour, 0);
-    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
-    c.smoothShape({{cx - 170, faceY - 60}, {cx, faceY - 110}, {cx + 170, faceY - 60}, {cx + 170, faceY + 240},
-                   {cx - 170, faceY + 240}},
-                  0.5);
-    cairo_fill(c.cr());
-    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+    // A shine across the top.
+    c.curve({{cx - 120, faceY - 230}, {cx, faceY - 265}, {cx + 120, faceY - 230}}, colour.lighter(0.5), 10);
 }
 
 void writeOwnHair(Output& out) {
     const struct {
         const char* name;
         Color colour;
-        double fluff, droop;
-    } looks[] = {{"shi_fair_mask.png", kChocolate.lighter(0.1), 4, 120},
-                 {"hair_wash_fair.png", kChocolate.lighter(0.1), 4, 120},
-                 {"gan_fair_mask.png", kBrown, 26, 40},
-                 {"zhi_fair_mask.png", kBrown.darker(0.05), 0, 160}};
+        double spread, length;
+    } looks[] = {{"shi_fair_mask.png", kChocolate.lighter(0.1), 0.95, 120},
+                 {"hair_wash_fair.png", kChocolate.lighter(0.1), 0.95, 120},
+                 {"gan_fair_mask.png", kBrown, 1.12, 30},
+                 {"zhi_fair_mask.png", kBrown.darker(0.05), 0.9, 170}};
     for (const auto& look : looks) {
         Canvas c(kHairW, kHairH);
-        ownHair(c, look.colour, look.fluff, look.droop);
+        ownHair(c, look.colour, look.spread, look.length);
         if (look.name == std::string("shi_fair_mask.png") || look.name == std::string("hair_wash_fair.png")) {
             for (int k = 0; k < 8; ++k) {  // water drops: it is wet
-                c.ellipse(120 + 55.0 * k, 200 + 40 * (k % 3), 6, 9);
+                c.ellipse(130 + 54.0 * k, 80 + 28 * (k % 3), 6, 9);
                 c.fill(kSky.withAlpha(0.9));
                 c.outline(kBlue, 1.5);
             }

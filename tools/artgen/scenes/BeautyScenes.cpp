@@ -56,9 +56,9 @@ void addMaskMarks(SceneNode& root) {
 void addEyeAndNosePlaces(SceneNode& root) {
     // Pad places start empty: the stage sets them to opacity 1.
     for (double side : {-1.0, 1.0}) {
-        root.add(at(SceneNode::sprite("yanmo", "yanmo_mask.png"), {kEyes.x + side * head::kEyeSpacing, kEyes.y}).z(6));
+        root.add(at(SceneNode::sprite("yanmo", "yanmo_mask.png"), {kEyes.x + side * head::kEyeSpacing, kEyes.y}).z(6).opacity(1));
     }
-    root.add(at(SceneNode::sprite("bigyanmo", "bigyanmo_mask.png"), kEyes).z(6));
+    root.add(at(SceneNode::sprite("bigyanmo", "bigyanmo_mask.png"), kEyes).z(6).opacity(1));
     // The strip's place shows faintly (opacity 100) until a strip is put on.
     const Vec nose = onFace(head::kNose);
     root.add(at(SceneNode::sprite("bitie_bg", "bitie_bg_mask.png"), nose).z(6).visible(false));
