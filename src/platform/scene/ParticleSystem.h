@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "platform/base/RefPtr.h"
+#include "platform/image/Texture.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/ParticleConfig.h"
 
 namespace platform {
-
-class Texture;
 
 class ParticleSystem : public Node {
 public:

@@ -27,6 +27,7 @@ protected:
         ASSERT_TRUE(image->saveToFile(dir_.file("girl.png")));
     }
     void TearDown() override {
+        AutoreleasePool::getInstance().drain();
         TextureCache::getInstance().purge();
         AssetPath::setRoot(previousRoot_);
     }
