@@ -263,9 +263,12 @@ void SdlRenderer::draw(const DrawCommand& command) {
         vertices[i].tex_coord = corners[i];
     }
     // The software renderer draws axis-aligned two-triangle quads as rectangle copies, which
-    // drop a clipped part thinner than one source pixel and ignore the additive blend of flat
-    // quads. A fan of four triangles round the centre goes through its exact triangle filler.
-    bool fan = !accelerated_ && (!frame.clips.empty() || (!texture && command.blend == BlendMode::Additive));
+    // are only right for upright, unmirrored, unclipped pictures: they smear quarter-turned or
+    // mirrored ones into one colour, drop a clipped part thinner than one source pixel and
+    // ignore the additive blend of flat quads. A fan of four triangles round the centre goes
+    // through its exact triangle filler instead.
+    bool fan = !accelerated_ && (!isUpright(command) || !frame.clips.empty() ||
+                                 (!texture && command.blend == BlendMode::Additive));
     if (!fan) {
         static const int kQuad[6] = {0, 1, 2, 1, 3, 2};
         SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuad, 6);
@@ -277,6 +280,14 @@ void SdlRenderer::draw(const DrawCommand& command) {
     vertices[4].tex_coord = {uv.getMidX(), uv.getMidY()};
     static const int kFan[12] = {4, 0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0};
     SDL_RenderGeometry(renderer_, texture, vertices, 5, kFan, 12);
+}
+
+// An axis-aligned quad whose corners are where an unturned, unflipped picture puts them.
+bool SdlRenderer::isUpright(const DrawCommand& command) {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    const Vec2* c = command.corners;
+    return same(c[0].y, c[1].y) && same(c[2].y, c[3].y) && same(c[0].x, c[2].x) && same(c[1].x, c[3].x) &&
+           c[1].x > c[0].x && c[2].y > c[0].y;
 }
 
 // The shown part of the texture in 0..1 units, y down like the picture's rows.

@@ -75,6 +75,7 @@ private:
     void activate(const Frame& frame);
     bool clipIsEmpty(const Frame& frame) const;
     static Rect textureCoordinates(const DrawCommand& command);
+    static bool isUpright(const DrawCommand& command);
     // The backend texture of `texture`, made or refreshed as needed; null when it cannot be made.
     SDL_Texture* textureFor(const Texture* texture);
     SDL_Texture* makeTexture(const Texture* texture);

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
@@ -96,6 +98,35 @@ TEST_F(SdlRendererTest, TextureShowsItsTopRowAtTheTop) {
     EXPECT_EQ(at(17, 17), kGreen);
     EXPECT_EQ(at(2, 2), kBlue);
     EXPECT_EQ(at(17, 2), kWhite);
+}
+
+TEST_F(SdlRendererTest, MirroredAndTurnedPicturesFollowTheirCorners) {
+    // As flipped or turned sprites draw themselves: the corners trade places, the picture follows.
+    struct Case {
+        const char* name;
+        std::array<int, 4> corners;  // which unflipped corner each one takes
+        Rgba topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"flipped x", {1, 0, 3, 2}, kGreen, kRed, kWhite, kBlue},
+        {"flipped y", {2, 3, 0, 1}, kBlue, kWhite, kRed, kGreen},
+        {"both", {3, 2, 1, 0}, kWhite, kBlue, kGreen, kRed},
+        {"quarter turn clockwise", {2, 0, 3, 1}, kBlue, kRed, kWhite, kGreen},
+    };
+    RefPtr<Texture> texture = quadrants();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->beginFrame(kBlack);
+        window.reset();
+        DrawCommand plain = box(0, 0, 20, 20, Color4B{}, texture.get());
+        DrawCommand flipped = plain;
+        for (int i = 0; i < 4; ++i) flipped.corners[i] = plain.corners[c.corners[i]];
+        renderer->draw(flipped);
+        EXPECT_EQ(at(2, 17), c.topLeft);
+        EXPECT_EQ(at(17, 17), c.topRight);
+        EXPECT_EQ(at(2, 2), c.bottomLeft);
+        EXPECT_EQ(at(17, 2), c.bottomRight);
+    }
 }
 
 TEST_F(SdlRendererTest, TextureRectPicksPartOfThePicture) {
