@@ -2,8 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/files/SceneFileLoader.h"
 
 namespace assets {
 namespace {
@@ -20,25 +21,21 @@ std::optional<std::string> readBytes(const std::string& fileName) {
     return bytes.str();
 }
 
-SceneItem toItem(const nlohmann::json& json) {
+SceneItem toItem(const platform::SceneNodeDescription& description) {
     SceneItem item;
-    item.type = json.value("type", "node");
-    item.name = json.value("name", "");
-    item.picture = json.value("picture", "");
-    item.tag = json.value("tag", -1);
-    item.opacity = json.value("opacity", 255);
-    item.visible = json.value("visible", true);
-    if (json.contains("position")) {
-        item.x = json["position"][0].get<double>();
-        item.y = json["position"][1].get<double>();
+    item.type = description.type == platform::SceneNodeDescription::Type::Sprite ? "sprite" : "node";
+    item.name = description.name;
+    item.picture = description.picture;
+    item.tag = description.tag;
+    item.opacity = description.opacity;
+    item.visible = description.visible;
+    item.x = description.position.x;
+    item.y = description.position.y;
+    if (description.size) {
+        item.width = description.size->width;
+        item.height = description.size->height;
     }
-    if (json.contains("size")) {
-        item.width = json["size"][0].get<double>();
-        item.height = json["size"][1].get<double>();
-    }
-    if (json.contains("children")) {
-        for (const auto& child : json["children"]) item.children.push_back(toItem(child));
-    }
+    for (const auto& child : description.children) item.children.push_back(toItem(child));
     return item;
 }
 
@@ -78,11 +75,12 @@ void SceneItem::collectPictures(std::vector<std::string>& pictures) const {
 }
 
 std::optional<SceneItem> loadScene(const std::string& fileName) {
+    // Read through the game's own scene-file parser, so the test sees what the game sees.
     auto bytes = readBytes(fileName);
     if (!bytes) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(*bytes, nullptr, false);
-    if (json.is_discarded() || !json.contains("root")) return std::nullopt;
-    return toItem(json["root"]);
+    auto description = platform::SceneFileLoader::parse(*bytes, fileName);
+    if (!description) return std::nullopt;
+    return toItem(*description);
 }
 
 std::optional<PngInfo> readPng(const std::string& fileName) {
