@@ -94,6 +94,18 @@ platform::Node* GameHarness::find(const std::string& path) const {
     return node;
 }
 
+bool GameHarness::isShown(const platform::Node& node) const {
+    const platform::Node* at = &node;
+    for (; at && at != scene(); at = at->getParent())
+        if (!at->isVisible() || at->getOpacity() == 0) return false;
+    return at != nullptr;
+}
+
+bool GameHarness::isShown(const std::string& path) const {
+    const platform::Node* node = find(path);
+    return node && isShown(*node);
+}
+
 platform::Vec2 GameHarness::screenCentre(const platform::Node& node) const {
     const platform::Size& size = node.getContentSize();
     platform::Vec2 world = node.convertToWorldSpace({size.width / 2, size.height / 2});

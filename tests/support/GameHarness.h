@@ -78,6 +78,10 @@ public:
     // "a/b/c": each part is the name (or the class name, "StreetMediator") of a node somewhere
     // below the previous one, nearest first. Null when any part is not found.
     platform::Node* find(const std::string& path) const;
+    // Whether the player can see the node: it and every ancestor visible and not fully transparent,
+    // and it belongs to the running scene.
+    bool isShown(const platform::Node& node) const;
+    bool isShown(const std::string& path) const;
     // The node's centre on screen, top-left window pixels.
     platform::Vec2 screenCentre(const platform::Node& node) const;
     // The running scene as the headless `dump` writes it.

@@ -199,8 +199,7 @@ void DesktopHost::handle(const SDL_Event& event, platform::Application& app) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                touchEnded(kMouseKey, static_cast<float>(event.button.x), static_cast<float>(event.button.y),
-                           false);
+                touchEnded(kMouseKey, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -212,7 +211,7 @@ void DesktopHost::handle(const SDL_Event& event, platform::Application& app) {
             long long key = static_cast<long long>(event.tfinger.fingerId);
             if (event.type == SDL_FINGERDOWN) touchBegan(key, x, y);
             if (event.type == SDL_FINGERMOTION) touchMoved(key, x, y);
-            if (event.type == SDL_FINGERUP) touchEnded(key, x, y, false);
+            if (event.type == SDL_FINGERUP) touchEnded(key, x, y);
             break;
         }
         default:
@@ -225,8 +224,7 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event, platform::Applicatio
         case SDL_WINDOWEVENT_MINIMIZED:
             if (minimised_) break;
             minimised_ = true;
-            for (auto& [key, id] : touchIds_) director().getEventDispatcher().dispatchTouchCancelled(id, {});
-            touchIds_.clear();
+            cancelAllTouches();
             app.applicationDidEnterBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -252,31 +250,34 @@ platform::Vec2 DesktopHost::pointsToPixels(float x, float y) const {
 void DesktopHost::touchBegan(long long key, float x, float y) {
     platform::Vec2 pixel = pointsToPixels(x, y);
     platform::Size window = windowRenderer_->getTargetSize();
-    if (touchIds_.count(key) || java_->takeTouch(pixel.x, pixel.y, window.width, window.height)) return;
-    int id = key == kMouseKey ? 0 : nextTouchId_++;
-    touchIds_[key] = id;
-    director().getEventDispatcher().dispatchTouchBegan(id, renderer_->windowToGame(pixel.x, pixel.y));
+    if (touches_.count(key) || java_->takeTouch(pixel.x, pixel.y, window.width, window.height)) return;
+    ActiveTouch touch{key == kMouseKey ? 0 : nextTouchId_++, renderer_->windowToGame(pixel.x, pixel.y)};
+    touches_[key] = touch;
+    director().getEventDispatcher().dispatchTouchBegan(touch.id, touch.world);
 }
 
 void DesktopHost::touchMoved(long long key, float x, float y) {
-    auto found = touchIds_.find(key);
-    if (found == touchIds_.end()) return;
+    auto found = touches_.find(key);
+    if (found == touches_.end()) return;
     platform::Vec2 pixel = pointsToPixels(x, y);
-    director().getEventDispatcher().dispatchTouchMoved(found->second,
-                                                       renderer_->windowToGame(pixel.x, pixel.y));
+    found->second.world = renderer_->windowToGame(pixel.x, pixel.y);
+    director().getEventDispatcher().dispatchTouchMoved(found->second.id, found->second.world);
 }
 
-void DesktopHost::touchEnded(long long key, float x, float y, bool cancelled) {
-    auto found = touchIds_.find(key);
-    if (found == touchIds_.end()) return;
+void DesktopHost::touchEnded(long long key, float x, float y) {
+    auto found = touches_.find(key);
+    if (found == touches_.end()) return;
     platform::Vec2 pixel = pointsToPixels(x, y);
-    platform::Vec2 world = renderer_->windowToGame(pixel.x, pixel.y);
-    int id = found->second;
-    touchIds_.erase(found);
-    if (cancelled)
-        director().getEventDispatcher().dispatchTouchCancelled(id, world);
-    else
-        director().getEventDispatcher().dispatchTouchEnded(id, world);
+    int id = found->second.id;
+    touches_.erase(found);
+    director().getEventDispatcher().dispatchTouchEnded(id, renderer_->windowToGame(pixel.x, pixel.y));
+}
+
+void DesktopHost::cancelAllTouches() {
+    auto touches = std::move(touches_);
+    touches_.clear();
+    for (const auto& [key, touch] : touches)
+        director().getEventDispatcher().dispatchTouchCancelled(touch.id, touch.world);
 }
 
 }  // namespace host

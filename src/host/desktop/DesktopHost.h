@@ -49,7 +49,9 @@ private:
     // Touch phases from the mouse (id 0) and fingers (ids from 1), points in window pixels.
     void touchBegan(long long key, float x, float y);
     void touchMoved(long long key, float x, float y);
-    void touchEnded(long long key, float x, float y, bool cancelled);
+    void touchEnded(long long key, float x, float y);
+    // Every touch in progress ends as cancelled (the window went away under the fingers).
+    void cancelAllTouches();
     // Mouse and finger positions come in window points; the renderer works in pixels.
     platform::Vec2 pointsToPixels(float x, float y) const;
 
@@ -59,8 +61,11 @@ private:
     std::unique_ptr<FittedRenderer> renderer_;
     std::unique_ptr<platform::SdlMixerAudioPlayer> audio_;
     std::unique_ptr<DesktopJavaSide> java_;
-    std::map<long long, int>
-        touchIds_;  // input key -> touch id given to the game (only touches it saw begin)
+    struct ActiveTouch {
+        int id;                // the id the game knows it by
+        platform::Vec2 world;  // where the game last heard of it
+    };
+    std::map<long long, ActiveTouch> touches_;  // by input key; only touches whose start the game saw
     int nextTouchId_ = 1;
     bool quit_ = false;
     bool minimised_ = false;

@@ -176,6 +176,14 @@ TEST_F(HeadlessHostTest, DumpNamesClassesAndGivesScreenRectangles) {
     EXPECT_NE(game.find("box"), nullptr);
     EXPECT_EQ(game.find("layer/nothing"), nullptr);
     EXPECT_EQ(game.screenCentre(*game.find("box")), platform::Vec2(100, 50));
+
+    EXPECT_TRUE(game.isShown("layer/box"));
+    game.find("layer")->setVisible(false);  // a hidden parent hides the box
+    EXPECT_FALSE(game.isShown("layer/box"));
+    game.find("layer")->setVisible(true);
+    game.find("box")->setOpacity(0);  // so does full transparency
+    EXPECT_FALSE(game.isShown("layer/box"));
+    EXPECT_FALSE(game.isShown("nothing"));
 }
 
 TEST_F(HeadlessHostTest, RecordsAudioJavaAndLogLinesAndDeliversRewards) {
