@@ -75,10 +75,29 @@ void sky(Canvas& c, const Color& top, const Color& bottom, double horizon) {
     cairo_pattern_destroy(g);
 }
 
+// A cloud of overlapping puffs.
 void cloud(Canvas& c, double cx, double cy, double r) {
-    c.blob(cx, cy, r, 9, r * 0.1, 0.3);
-    c.fill(kWhite);
-    c.outline(kSky, 3);
+    const double puffs[][3] = {{-0.6, 0.15, 0.5}, {0.6, 0.15, 0.5}, {-0.2, -0.15, 0.62}, {0.25, -0.05, 0.55}};
+    for (const auto& p : puffs) {
+        c.ellipse(cx + p[0] * r, cy + p[1] * r, p[2] * r, p[2] * r);
+        c.paint(kWhite, 3);
+    }
+    for (const auto& p : puffs) {
+        c.ellipse(cx + p[0] * r, cy + p[1] * r, p[2] * r - 3, p[2] * r - 3);
+        c.fill(kWhite, false);
+        c.outline(kWhite, 0);
+    }
+}
+
+// Five round petals around a golden middle.
+void flower(Canvas& c, double cx, double cy, double r, const Color& colour) {
+    for (int k = 0; k < 5; ++k) {
+        const double a = k * 2 * 3.14159 / 5;
+        c.ellipse(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.5, r * 0.5);
+        c.paint(colour, 2.5);
+    }
+    c.ellipse(cx, cy, r * 0.35, r * 0.35);
+    c.paint(kLemon, 2);
 }
 
 void hills(Canvas& c, double y, const Color& color) {
@@ -175,8 +194,7 @@ void writeTitleGarden(Output& out) {
     cairo_stroke(c.cr());
     for (int i = 0; i <= 12; ++i) {
         const double a = 3.14159 + 3.14159 * i / 12;
-        c.blob(384 + 300 * std::cos(a), 620 + 300 * std::sin(a), 26, 5, 8, i);
-        c.paint(i % 2 ? kPink : kRose, 3);
+        flower(c, 384 + 300 * std::cos(a), 620 + 300 * std::sin(a), 30, i % 2 ? kPink : kRose);
     }
     c.saveJpeg(out, "bg_start.jpg");
 }

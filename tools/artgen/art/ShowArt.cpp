@@ -39,7 +39,7 @@ void titleFigure(Canvas& c, const Color& hair, const Color& outfit, bool bride) 
     }
     c.ellipse(cx, h * 0.18, w * 0.24, h * 0.13);
     c.paint(kSkin, 4);
-    c.blob(cx, h * 0.11, w * 0.25, 7, 6, 0.4);
+    c.ellipse(cx, h * 0.1, w * 0.26, h * 0.07);  // a cap of hair above the eyes
     c.paint(hair, 3);
     for (double side : {-1.0, 1.0}) {
         c.ellipse(cx + side * w * 0.09, h * 0.2, 5, 7);

@@ -100,9 +100,10 @@ void writePhone(Output& out) {
     SceneNode::root()
         .add(SceneNode::sprite("light_phone_jiejing", "light_phone_jiejing.png").at(680, 120).z(1))
         .add(SceneNode::sprite("phone_jiejing", "phone_jiejing.png").at(680, 120).z(2))
-        .add(SceneNode::sprite("xinhao1_phone_jiejing", "xinhao1_phone_jiejing.png").at(612, 200).z(3))
-        .add(SceneNode::sprite("xinhao2_phone_jiejing", "xinhao2_phone_jiejing.png").at(596, 214).z(3))
-        .add(SceneNode::sprite("xinhao3_phone_jiejing", "xinhao3_phone_jiejing.png").at(580, 228).z(3))
+        // The three waves share one centre by the phone's top corner; each picture draws one.
+        .add(SceneNode::sprite("xinhao1_phone_jiejing", "xinhao1_phone_jiejing.png").at(722, 222).z(3))
+        .add(SceneNode::sprite("xinhao2_phone_jiejing", "xinhao2_phone_jiejing.png").at(722, 222).z(3))
+        .add(SceneNode::sprite("xinhao3_phone_jiejing", "xinhao3_phone_jiejing.png").at(722, 222).z(3))
         .add(SceneNode::sprite("bg", "bg_phone_jiejing.png").at(panelX, panelY).z(4))
         .add(SceneNode::node("quyu").size(kChatEntryWidth, kChatHeight - 90).at(listLeft, listBottom).z(5))
         .add(SceneNode::sprite("noduihua", "noduihua.png").at(panelX, panelY - 20).z(5))
