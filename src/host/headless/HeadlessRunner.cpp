@@ -1,5 +1,6 @@
 #include "host/headless/HeadlessRunner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -54,6 +55,10 @@ bool HeadlessRunner::play(const Script& script, HeadlessHost& host, const std::s
     bool allWritten = true;
     for (const ScriptCommand& command : script.getCommands()) {
         if (stopAt && host.getTime() >= *stopAt) break;
+        if (stopAt && command.kind == Kind::Wait) {
+            host.advance(std::min<double>(command.numbers[0], *stopAt - host.getTime()));  // no overshoot
+            continue;
+        }
         allWritten = execute(command, host, outDirectory) && allWritten;
     }
     return allWritten;

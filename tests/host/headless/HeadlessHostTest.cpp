@@ -236,6 +236,15 @@ TEST_F(HeadlessRunnerTest, BadScriptStopsWithStatusTwoBeforeAnythingRuns) {
     EXPECT_FALSE(std::filesystem::exists(dir / "out"));
 }
 
+TEST_F(HeadlessRunnerTest, QuitAfterStopsTheScriptAtThatVirtualTime) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot(app));
+    host::Script script = host::Script::parse("wait 1\nwait 100\ndump late\n");
+    EXPECT_TRUE(host::HeadlessRunner::play(script, game.host(), dir.string(), 2.5));
+    EXPECT_DOUBLE_EQ(game.time(), 2.5);  // the long wait is cut at the limit, not overshot
+    EXPECT_FALSE(std::filesystem::exists(dir / "late.json"));
+}
+
 TEST_F(HeadlessRunnerTest, ScriptWritesShotsDumpsAndATimedTrace) {
     writeScript("wait 0.5\ntap 100 50\nshot street\ndump street\nreward false 0\n");
     ASSERT_EQ(host::HeadlessRunner::run(options, app, errors), 0) << errors.str();
