@@ -195,19 +195,15 @@ void writeMagazine(Output& out) {
     outline.roundedRect(4, 4, kW - 8, kH - 8, 24);
     outline.outline(kPink, 6);
     outline.savePng(out, "zazhi_kb_mask.png");
-    for (const char* name : {"rentai13579_mask.png", "rentai246810_mask.png"}) {  // a model's face and shoulders
+    // A model's neck and shoulders: the hairstyle picture on top brings her face.
+    for (const char* name : {"rentai13579_mask.png", "rentai246810_mask.png"}) {
         Canvas c(220, 320);
+        c.roundedRect(96, 96, 28, 124, 12);
+        c.paint(kSkin, 3);
         c.smoothShape({{20, 318}, {40, 240}, {110, 210}, {180, 240}, {200, 318}}, 0.4);
         c.paint(kPink, 3);
-        c.ellipse(110, 130, 70, 84);
-        c.paint(kSkin, 3);
-        for (double side : {-1.0, 1.0}) {
-            c.ellipse(110 + side * 26, 130, 7, 10);
-            c.fill(kInk, false);
-            c.outline(kInk, 0);
-            c.glow(110 + side * 42, 160, 16, kCheek);
-        }
-        c.curve({{94, 176}, {110, 186}, {126, 176}}, kRose, 4);
+        c.heart(110, 270, 40);
+        c.paint(kRose, 2);
         c.savePng(out, name);
     }
     for (const auto& a : {std::pair{"zuoButton_mask.png", 180.0}, std::pair{"youButton_mask.png", 0.0}}) {

@@ -29,7 +29,7 @@ void writeCategoryButtons(Output& out, const std::string& fileName, const std::s
         const double y = 700 - 165.0 * (tag - 1);
         const std::string base = "dressbutton" + std::to_string(tag) + "_" + stage;
         root.add(SceneNode::sprite("dressbutton", base + ".png").tag(tag).anchor(0, 0.5).at(31, y).z(1));
-        root.add(SceneNode::sprite("dressbutton_click", base + "_click.png").tag(tag).anchor(0, 0.5).at(31, y).z(2));
+        root.add(SceneNode::sprite("dressbutton_click", base + "_click.png").tag(tag).anchor(0, 0.5).at(31, y).z(2).visible(false));
     }
     root.writeAs(out, fileName);
 }
