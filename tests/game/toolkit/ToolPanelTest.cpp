@@ -1,0 +1,337 @@
+// The paged tool panel in a small test stage: tools picked up by a hold or an
+// upward swipe, dragged, painted and flown back; taps, hops, shadows and pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "game/core/GameData.h"
+#include "game/core/GameEffectLayer.h"
+#include "game/paint/DrawImageManager.h"
+#include "game/support/SceneFixture.h"
+#include "game/support/TestPictures.h"
+#include "game/toolkit/ButtonMediator.h"
+#include "platform/app/Director.h"
+#include "platform/audio/RecordingAudioPlayer.h"
+#include "platform/files/AssetPath.h"
+#include "platform/image/Image.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+
+using game::ButtonMediator;
+using game::DrawImageManager;
+using platform::Node;
+using platform::RefPtr;
+using platform::Sprite;
+using platform::Vec2;
+
+namespace {
+
+Sprite* addItem(Node* page, const std::string& name, const std::string& picture, Vec2 at) {
+    Sprite* item = Sprite::create(picture);
+    item->setName(name);
+    item->setPosition(at);
+    page->addChild(item);
+    return item;
+}
+
+// A panel that paints the stage's face with every tool and counts its hooks.
+class TestPanel : public ButtonMediator {
+public:
+    static TestPanel* create() { return platform::createAutoreleased<TestPanel>(); }
+
+    void onVirtualDropBegin(platform::Touch* touch) override {
+        ++begins;
+        DrawImageManager* painter = DrawImageManager::getInstance();
+        painter->addDrawImage(face, "face_blank.png", "face_paint.png", "", game::DRAW_COPY, 20, true);
+        painter->onBeganTouch(face->convertToNodeSpace(touch->getLocation()));
+    }
+    void onVirtualDropMove(platform::Touch* touch) override {
+        ++moves;
+        DrawImageManager::getInstance()->onMovedTouch(face->convertToNodeSpace(touch->getLocation()), true);
+    }
+    void onVirtualDropEnd(platform::Touch*) override {
+        ++ends;
+        DrawImageManager::getInstance()->onEndTouch();
+    }
+    void onVirtualEnd() override { ++taps; }
+    void onVirtualPage() override { ++pageChanges; }
+
+    Sprite* face = nullptr;
+    int begins = 0, moves = 0, ends = 0, taps = 0, pageChanges = 0;
+
+private:
+    template <typename T, typename... Args>
+    friend T* platform::createAutoreleased(Args&&... args);
+    TestPanel() = default;
+};
+
+class ToolPanelTest : public gametest::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        platform::AudioPlayer::setInstance(&audio);
+        writePictures();
+        for (const char* name : {"tool.png", "shadow.png", "bottle.png"}) gametest::addTestPicture(name, 60, 60);
+        gametest::addTestPicture("panel_bg.png", 768, 200);
+        gametest::addTestPicture("dotBlue.png", 20, 20);
+        scene()->addChild(game::GameEffectLayer::getInstance());
+        face = Sprite::create("face_blank.png");
+        face->setPosition(400, 600);
+        scene()->addChild(face.get());
+    }
+    void TearDown() override {
+        face = nullptr;
+        panel = nullptr;
+        SceneFixture::TearDown();
+        platform::AudioPlayer::setInstance(nullptr);
+        platform::AssetPath::setRoot("");
+        std::filesystem::remove_all(directory);
+    }
+
+    // The face pictures the painter loads from files: blank and painted, 64 x 64.
+    void writePictures() {
+        directory = std::filesystem::temp_directory_path() / ("toolpanel-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(directory);
+        platform::AssetPath::setRoot(directory.string());
+        for (auto [name, value] : {std::pair{"face_blank.png", 0}, std::pair{"face_paint.png", 255}}) {
+            std::vector<uint8_t> bytes(64 * 64 * 4, static_cast<uint8_t>(value));
+            RefPtr<platform::Image> image(platform::Image::create());
+            image->initWithRawData(bytes.data(), bytes.size(), 64, 64);
+            ASSERT_TRUE(image->saveToFile((directory / name).string()));
+        }
+    }
+
+    // Page 0: a tool with its shadow at x 100, a bottle at 300, a second tool at 450.
+    // Every further page: one tool at x 100.
+    void openPanel(int pages, bool dropHeight = true) {
+        panel = TestPanel::create();
+        panel->face = face.get();
+        panel->setPageMaxNum(pages);
+        panel->setIsDropHeight(dropHeight);
+        Node* root = Node::create();
+        root->setContentSize(platform::Size(768, 1024));
+        addItem(root, "bg", "panel_bg.png", Vec2(384, 100));
+        Node* strip = Node::create();
+        strip->setName("page");
+        root->addChild(strip);
+        for (int i = 0; i < pages; ++i) {
+            Node* page = Node::create();
+            page->setPositionX(768.0f * static_cast<float>(i));
+            strip->addChild(page);
+            if (i == 0) {
+                shadow = addItem(page, "yingzi", "shadow.png", Vec2(100, 80));
+                tool = addItem(page, "lipstick", "tool.png", Vec2(100, 100));
+                addItem(page, "pingzi", "bottle.png", Vec2(300, 100));
+                secondTool = addItem(page, "brush", "tool.png", Vec2(450, 100));
+            } else {
+                addItem(page, "comb", "tool.png", Vec2(100, 100));
+            }
+        }
+        panel->setReaderUINode(root);
+        scene()->addChild(panel.get());
+        advance(3.1);  // the entry slide to page 0
+    }
+
+    static void move(Vec2 to) {
+        platform::Director::getInstance().getEventDispatcher().dispatchTouchMoved(1, to);
+        advance(1.0 / 60);
+    }
+    Node* strip() const { return panel->getPageStrip(); }
+    uint8_t faceByte(int x, int y) const {
+        platform::Image* init = DrawImageManager::getInstance()->getInitImageIcon("face_blank.png");
+        return init->getData()[4 * (x + 64 * (64 - y))];
+    }
+
+    platform::RecordingAudioPlayer audio;
+    std::filesystem::path directory;
+    RefPtr<Sprite> face;
+    RefPtr<TestPanel> panel;
+    Sprite* tool = nullptr;
+    Sprite* shadow = nullptr;
+    Sprite* secondTool = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ToolPanelTest, HoldPicksUpDragPaintsAndFliesBack) {
+    openPanel(1);
+    int made = game::GameData::getInstance()->getMakeDressNum();
+    ASSERT_TRUE(touchDown(Vec2(100, 100)));
+    advance(0.45);
+    EXPECT_EQ(panel->begins, 0);
+    advance(0.1);
+    ASSERT_EQ(panel->getDropTargetNode(), tool);
+    EXPECT_FALSE(tool->isVisible());
+    EXPECT_FALSE(shadow->isVisible());
+    ASSERT_NE(panel->getDropIcon(), nullptr);
+    EXPECT_EQ(panel->getDropIcon()->getParent(), game::GameEffectLayer::getInstance());
+
+    for (float y = 100; y <= 600; y += 50) move(Vec2(100 + y / 2, y));
+    move(Vec2(400, 600));  // the face's centre
+    EXPECT_EQ(panel->getDropIcon()->getPosition(), Vec2(400, 600));
+    EXPECT_GT(panel->moves, 0);
+    touchUp(Vec2(400, 600));
+    EXPECT_EQ(panel->ends, 1);
+    EXPECT_EQ(game::GameData::getInstance()->getMakeDressNum(), made + 1);
+    advance(0.1);
+    EXPECT_EQ(faceByte(32, 32), 255) << "the stroke painted the face";
+
+    advance(0.25);
+    EXPECT_EQ(panel->getDropIcon(), nullptr);
+    EXPECT_EQ(panel->getDropTargetNode(), nullptr);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_TRUE(shadow->isVisible()) << "shown again 0.3 s after the release";
+    EXPECT_EQ(panel->taps, 0);
+}
+
+TEST_F(ToolPanelTest, HoldIsCancelledOnlyByAMoveOnBothAxes) {
+    struct Case {
+        Vec2 to;
+        bool pickedUp;
+    };
+    for (const Case& c : {Case{{101, 101}, false}, Case{{100, 101.9f}, true}, Case{{101.5f, 100.5f}, true}}) {
+        openPanel(1);
+        touchDown(Vec2(100, 100));
+        advance(0.2);
+        move(c.to);
+        advance(0.4);
+        EXPECT_EQ(panel->getDropTargetNode() != nullptr, c.pickedUp) << c.to.x << "," << c.to.y;
+        touchUp(c.to);
+        advance(1.0);
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(ToolPanelTest, UpwardSwipePicksUpAndASidewaysOneScrolls) {
+    struct Case {
+        Vec2 to;
+        bool dropHeight;
+        bool pickedUp;
+        float stripX;
+    };
+    for (const Case& c : {Case{{149, 151}, true, true, 0}, Case{{150, 160}, true, false, 50},
+                          Case{{100, 150}, true, false, 0}, Case{{130, 100}, false, true, 0}}) {
+        openPanel(3, c.dropHeight);
+        touchDown(Vec2(100, 100));
+        move(c.to);
+        EXPECT_EQ(panel->getDropTargetNode() != nullptr, c.pickedUp) << c.to.x << "," << c.to.y;
+        EXPECT_FLOAT_EQ(strip()->getPositionX(), c.stripX) << c.to.x << "," << c.to.y;
+        touchUp(c.to);
+        advance(1.0);
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(ToolPanelTest, TapsHopTheToolAndTwentyUnitsIsNoLongerATap) {
+    openPanel(1);
+    touchDown(Vec2(100, 100));
+    touchUp(Vec2(119, 100));
+    EXPECT_EQ(panel->taps, 1);
+    EXPECT_TRUE(audio.getLines().back().find("jump.mp3") != std::string::npos);
+    advance(0.3);
+    EXPECT_GT(tool->getPositionY(), 100) << "mid-hop";
+    EXPECT_FALSE(touchDown(Vec2(450, 100))) << "presses wait for the hop";
+    advance(0.35);
+    EXPECT_FLOAT_EQ(tool->getPositionY(), 100);
+    EXPECT_TRUE(shadow->isVisible());
+
+    ASSERT_TRUE(touchDown(Vec2(100, 100)));
+    touchUp(Vec2(120, 100));
+    EXPECT_EQ(panel->taps, 1);
+    EXPECT_FALSE(shadow->isVisible()) << "hidden for 0.3 s after a press that was no tap";
+    advance(0.35);
+    EXPECT_TRUE(shadow->isVisible());
+    EXPECT_FLOAT_EQ(tool->getPositionY(), 100);
+    EXPECT_EQ(panel->getClickTargetNode(), nullptr);
+}
+
+TEST_F(ToolPanelTest, ATapSizedDragHopsWithoutTheTapHook) {
+    openPanel(1);
+    touchDown(Vec2(100, 100));
+    advance(0.55);
+    ASSERT_NE(panel->getDropTargetNode(), nullptr);
+    touchUp(Vec2(100, 100));
+    EXPECT_EQ(panel->taps, 0);
+    EXPECT_EQ(panel->ends, 1);
+    advance(0.2);
+    EXPECT_GT(tool->getPositionY(), 100) << "the tool hops while its icon flies back";
+    advance(0.5);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_FLOAT_EQ(tool->getPositionY(), 100);
+}
+
+TEST_F(ToolPanelTest, ABottleTapHopsTheNearestTool) {
+    openPanel(1);
+    touchDown(Vec2(300, 100));
+    touchUp(Vec2(300, 100));
+    advance(0.3);
+    EXPECT_GT(secondTool->getPositionY(), 100) << "x 450 is nearer to the bottle than x 100";
+    EXPECT_FLOAT_EQ(tool->getPositionY(), 100);
+    advance(0.4);
+    EXPECT_EQ(panel->getClickTargetNode(), nullptr);
+}
+
+TEST_F(ToolPanelTest, PagesSnapByTheirThresholdsAndTheDotsFollow) {
+    openPanel(3);
+    ASSERT_NE(panel->getPageIndicator(), nullptr);
+    const auto& dots = panel->getPageIndicator()->getChildren();
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_EQ(dots[0]->getColor(), (platform::Color3B{166, 166, 166}));
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), 0);
+
+    struct Swipe {
+        float by;  // finger travel along x on the background
+        int page;  // page shown after the snap
+    };
+    // Left swipes flip after 110 units; right swipes flip back after 115; the ends hold.
+    for (const Swipe& s : {Swipe{-109, 0}, Swipe{-110, 1}, Swipe{114, 1}, Swipe{115, 0},
+                           Swipe{200, 0}, Swipe{-2000, 2}}) {
+        int before = panel->getCurrentPage();
+        touchDown(Vec2(700, 150));
+        move(Vec2(700 + s.by / 2, 150));
+        move(Vec2(700 + s.by, 150));
+        touchUp(Vec2(700 + s.by, 150));
+        advance(0.3);
+        EXPECT_EQ(panel->getCurrentPage(), s.page) << s.by;
+        EXPECT_FLOAT_EQ(strip()->getPositionX(), -768.0f * static_cast<float>(s.page)) << s.by;
+        EXPECT_EQ(dots[static_cast<size_t>(s.page)]->getColor(), (platform::Color3B{166, 166, 166})) << s.by;
+        if (before == s.page) continue;
+        for (size_t i = 0; i < dots.size(); ++i) {
+            if (static_cast<int>(i) != s.page) {
+                EXPECT_EQ(dots[i]->getColor(), platform::Color3B::white());
+            }
+        }
+    }
+    EXPECT_EQ(panel->pageChanges, 3);
+}
+
+TEST_F(ToolPanelTest, ASinglePageNeverMovesAndHasNoDots) {
+    openPanel(1);
+    EXPECT_EQ(panel->getPageIndicator(), nullptr);
+    touchDown(Vec2(700, 150));
+    move(Vec2(500, 150));
+    touchUp(Vec2(500, 150));
+    advance(0.3);
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), 0);
+    EXPECT_EQ(panel->taps, 0);
+}
+
+TEST_F(ToolPanelTest, TheStripSlidesInFromTheLastPage) {
+    panel = TestPanel::create();
+    Node* root = Node::create();
+    Node* pages = Node::create();
+    pages->setName("page");
+    root->addChild(pages);
+    panel->setReaderUINode(root);
+    panel->setPageMaxNum(4);
+    scene()->addChild(panel.get());
+    EXPECT_FLOAT_EQ(pages->getPositionX(), -3 * 768.0f);
+    advance(1.5);
+    EXPECT_NEAR(pages->getPositionX(), -1152, 20);
+    advance(1.6);
+    EXPECT_FLOAT_EQ(pages->getPositionX(), 0);
+}
