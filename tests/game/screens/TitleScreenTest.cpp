@@ -85,7 +85,6 @@ TEST_F(TitleScreenTest, OnlyTheThirdBalloonLeadsToTheStreet) {
     EXPECT_TRUE(game.audioLines().empty());
     EXPECT_FALSE(loaderUp());
     tapBalloon("qiqiu3_start");
-    EXPECT_TRUE(game.heard("audio effect start.wav -> 1") || !game.audioLines().empty());
     ASSERT_FALSE(game.audioLines().empty());
     EXPECT_NE(game.audioLines()[0].find("start.wav"), std::string::npos);
     EXPECT_TRUE(loaderUp());

@@ -6,7 +6,7 @@
 
 namespace gametest {
 
-// A plain picture of width × height pixels cached as `name` (replacing any cached one).
+// An opaque light grey picture of width × height pixels cached as `name` (replacing any cached one).
 void addTestPicture(const std::string& name, int width = 10, int height = 10);
 
 }  // namespace gametest
