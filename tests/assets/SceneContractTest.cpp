@@ -12,13 +12,38 @@ namespace assets {
 namespace {
 
 const char* const kSceneFiles[] = {
-    "yesno.csb",      "startBg.csb",          "start.csb",       "title.csb",        "phone.csb",
-    "jiejingbg.csb",  "jiejing.csb",          "noopen.csb",      "mask.csb",         "mask_UI.csb",
-    "fairMake1.csb",  "fairMake1_UI.csb",     "fairMake2.csb",   "fairMake2_UI.csb", "zazhi.csb",
-    "makeup.csb",     "makeup_UI.csb",        "makeup_UI2.csb",  "dressup.csb",      "dressup_UI.csb",
-    "dressup_UI2.csb", "friend.csb",          "frienddressup_UI.csb", "taskFlag.csb", "hezi.csb",
-    "man.csb",        "mandressup_UI.csb",    "jiaju.csb",       "jiaju_UI.csb",     "noJiaju.csb",
-    "showBg.csb",     "show_UI.csb",
+    "yesno.csb",
+    "startBg.csb",
+    "start.csb",
+    "title.csb",
+    "phone.csb",
+    "jiejingbg.csb",
+    "jiejing.csb",
+    "noopen.csb",
+    "mask.csb",
+    "mask_UI.csb",
+    "fairMake1.csb",
+    "fairMake1_UI.csb",
+    "fairMake2.csb",
+    "fairMake2_UI.csb",
+    "zazhi.csb",
+    "makeup.csb",
+    "makeup_UI.csb",
+    "makeup_UI2.csb",
+    "dressup.csb",
+    "dressup_UI.csb",
+    "dressup_UI2.csb",
+    "friend.csb",
+    "frienddressup_UI.csb",
+    "taskFlag.csb",
+    "hezi.csb",
+    "man.csb",
+    "mandressup_UI.csb",
+    "jiaju.csb",
+    "jiaju_UI.csb",
+    "noJiaju.csb",
+    "showBg.csb",
+    "show_UI.csb",
 };
 
 enum class Kind { Any, Sprite };
@@ -33,57 +58,128 @@ struct Lookup {
 };
 
 const Lookup kLookups[] = {
-    {"yesno.csb", "yes"}, {"yesno.csb", "no"},
-    {"start.csb", "man_start"}, {"start.csb", "girl_start"}, {"start.csb", "qiqiu1_start"},
-    {"start.csb", "qiqiu2_start"}, {"start.csb", "qiqiu3_start"},
-    {"phone.csb", "phone_jiejing", Kind::Sprite}, {"phone.csb", "bg"}, {"phone.csb", "quyu"},
-    {"phone.csb", "noduihua"}, {"phone.csb", "light_phone_jiejing"}, {"phone.csb", "xinhao1_phone_jiejing"},
-    {"phone.csb", "xinhao2_phone_jiejing"}, {"phone.csb", "xinhao3_phone_jiejing"},
+    {"yesno.csb", "yes"},
+    {"yesno.csb", "no"},
+    {"start.csb", "man_start"},
+    {"start.csb", "girl_start"},
+    {"start.csb", "qiqiu1_start"},
+    {"start.csb", "qiqiu2_start"},
+    {"start.csb", "qiqiu3_start"},
+    {"phone.csb", "phone_jiejing", Kind::Sprite},
+    {"phone.csb", "bg"},
+    {"phone.csb", "quyu"},
+    {"phone.csb", "noduihua"},
+    {"phone.csb", "light_phone_jiejing"},
+    {"phone.csb", "xinhao1_phone_jiejing"},
+    {"phone.csb", "xinhao2_phone_jiejing"},
+    {"phone.csb", "xinhao3_phone_jiejing"},
     {"jiejingbg.csb", "yun_jiejing"},
-    {"jiejing.csb", "street", Kind::Sprite, 2}, {"jiejing.csb", "mogu_jiejing", Kind::Sprite, 6},
-    {"jiejing.csb", "street_rotation_light"}, {"jiejing.csb", "street_two_light_1"},
-    {"jiejing.csb", "street_two_light_2"}, {"jiejing.csb", "street_three_light_1"},
-    {"jiejing.csb", "street_three_light_2"}, {"jiejing.csb", "street_three_light_3"},
+    {"jiejing.csb", "street", Kind::Sprite, 2},
+    {"jiejing.csb", "mogu_jiejing", Kind::Sprite, 6},
+    {"jiejing.csb", "street_rotation_light"},
+    {"jiejing.csb", "street_two_light_1"},
+    {"jiejing.csb", "street_two_light_2"},
+    {"jiejing.csb", "street_three_light_1"},
+    {"jiejing.csb", "street_three_light_2"},
+    {"jiejing.csb", "street_three_light_3"},
     {"jiejing.csb", "qiqiu"},
     {"noopen.csb", "goBtn"},
-    {"mask.csb", "mianmo", Kind::Sprite}, {"mask.csb", "yanpi"}, {"mask.csb", "girl/yanxian_"},
-    {"mask.csb", "yanmo", Kind::Any, 2}, {"mask.csb", "bigyanmo"}, {"mask.csb", "yandai"},
-    {"mask.csb", "bitie"}, {"mask.csb", "bitie_bg"}, {"mask.csb", "heitou"}, {"mask.csb", "queban"},
-    {"mask.csb", "fenci"}, {"mask.csb", "fencibg"}, {"mask.csb", "zamei"}, {"mask.csb", "hair"},
-    {"fairMake1.csb", "paopao"}, {"fairMake1.csb", "hair_mask", Kind::Sprite},
-    {"fairMake1_UI.csb", "page/page1/famo_1", Kind::Sprite}, {"fairMake1_UI.csb", "page/page1/famo_chongxi", Kind::Sprite},
-    {"fairMake1_UI.csb", "page/page1/famo_2", Kind::Sprite}, {"fairMake1_UI.csb", "page/page1/famo_cachu", Kind::Sprite},
-    {"fairMake2.csb", "littleGitl"}, {"fairMake2.csb", "littleGitl/shabow_touming_mask", Kind::Sprite},
-    {"fairMake2.csb", "littleGitl/dianremao_mask"}, {"fairMake2.csb", "girl"}, {"fairMake2.csb", "inithair"},
-    {"fairMake2.csb", "inithair/shi_fair_mask"}, {"fairMake2.csb", "inithair/gan_fair_mask"},
-    {"fairMake2.csb", "inithair/zhi_fair_mask"}, {"fairMake2.csb", "inithair/zafa"}, {"fairMake2.csb", "hair"},
-    {"zazhi.csb", "zazhi1_mask"}, {"zazhi.csb", "zazhi2_mask"}, {"zazhi.csb", "zazhi3_mask"},
-    {"zazhi.csb", "zazhi4_mask"}, {"zazhi.csb", "zazhi_kb_mask"}, {"zazhi.csb", "zazhi/hair13579"},
-    {"zazhi.csb", "zazhi/hair246810"}, {"zazhi.csb", "zazhi/rentai13579_mask"},
-    {"zazhi.csb", "zazhi/rentai246810_mask"}, {"zazhi.csb", "zazhi/zuoButton_mask"},
+    {"mask.csb", "mianmo", Kind::Sprite},
+    {"mask.csb", "yanpi"},
+    {"mask.csb", "girl/yanxian_"},
+    {"mask.csb", "yanmo", Kind::Any, 2},
+    {"mask.csb", "bigyanmo"},
+    {"mask.csb", "yandai"},
+    {"mask.csb", "bitie"},
+    {"mask.csb", "bitie_bg"},
+    {"mask.csb", "heitou"},
+    {"mask.csb", "queban"},
+    {"mask.csb", "fenci"},
+    {"mask.csb", "fencibg"},
+    {"mask.csb", "zamei"},
+    {"mask.csb", "hair"},
+    {"fairMake1.csb", "paopao"},
+    {"fairMake1.csb", "hair_mask", Kind::Sprite},
+    {"fairMake1_UI.csb", "page/page1/famo_1", Kind::Sprite},
+    {"fairMake1_UI.csb", "page/page1/famo_chongxi", Kind::Sprite},
+    {"fairMake1_UI.csb", "page/page1/famo_2", Kind::Sprite},
+    {"fairMake1_UI.csb", "page/page1/famo_cachu", Kind::Sprite},
+    {"fairMake2.csb", "littleGitl"},
+    {"fairMake2.csb", "littleGitl/shabow_touming_mask", Kind::Sprite},
+    {"fairMake2.csb", "littleGitl/dianremao_mask"},
+    {"fairMake2.csb", "girl"},
+    {"fairMake2.csb", "inithair"},
+    {"fairMake2.csb", "inithair/shi_fair_mask"},
+    {"fairMake2.csb", "inithair/gan_fair_mask"},
+    {"fairMake2.csb", "inithair/zhi_fair_mask"},
+    {"fairMake2.csb", "inithair/zafa"},
+    {"fairMake2.csb", "hair"},
+    {"zazhi.csb", "zazhi1_mask"},
+    {"zazhi.csb", "zazhi2_mask"},
+    {"zazhi.csb", "zazhi3_mask"},
+    {"zazhi.csb", "zazhi4_mask"},
+    {"zazhi.csb", "zazhi_kb_mask"},
+    {"zazhi.csb", "zazhi/hair13579"},
+    {"zazhi.csb", "zazhi/hair246810"},
+    {"zazhi.csb", "zazhi/rentai13579_mask"},
+    {"zazhi.csb", "zazhi/rentai246810_mask"},
+    {"zazhi.csb", "zazhi/zuoButton_mask"},
     {"zazhi.csb", "zazhi/youButton_mask"},
-    {"makeup.csb", "face"}, {"makeup.csb", "face/lipstick", Kind::Sprite}, {"makeup.csb", "face/eye_shadow", Kind::Sprite},
-    {"makeup.csb", "face/blush", Kind::Sprite}, {"makeup.csb", "face/eyebrow", Kind::Sprite},
-    {"makeup.csb", "face/browbrush", Kind::Sprite}, {"makeup.csb", "face/eye"}, {"makeup.csb", "hair"},
-    {"makeup.csb", "earring"}, {"makeup.csb", "necklace"}, {"makeup.csb", "headwear"},
-    {"dressup.csb", "girl"}, {"dressup.csb", "girl/yanpi"}, {"dressup.csb", "girl/duihua"}, {"dressup.csb", "girl/face"},
-    {"dressup.csb", "girl/duihua/girl_diuhuak"}, {"dressup.csb", "girl/duihua/g_pretty_1"},
-    {"dressup.csb", "girl/duihua/g_go_1"}, {"dressup.csb", "girl/duihua/g_church_2"},
-    {"dressup.csb", "girl/duihua/g_seaside_2"}, {"dressup.csb", "girl/duihua/g_shopping_2"},
-    {"friend.csb", "girl"}, {"friend.csb", "girl/duihua"}, {"friend.csb", "girl/duihua/friend_duihuak"},
-    {"friend.csb", "girl/duihua/f_thanks_1"}, {"friend.csb", "girl/duihua/f_but_2"},
-    {"friend.csb", "girl/duihua/f_church_2"}, {"friend.csb", "girl/duihua/f_seaside_2"},
+    {"makeup.csb", "face"},
+    {"makeup.csb", "face/lipstick", Kind::Sprite},
+    {"makeup.csb", "face/eye_shadow", Kind::Sprite},
+    {"makeup.csb", "face/blush", Kind::Sprite},
+    {"makeup.csb", "face/eyebrow", Kind::Sprite},
+    {"makeup.csb", "face/browbrush", Kind::Sprite},
+    {"makeup.csb", "face/eye"},
+    {"makeup.csb", "hair"},
+    {"makeup.csb", "earring"},
+    {"makeup.csb", "necklace"},
+    {"makeup.csb", "headwear"},
+    {"dressup.csb", "girl"},
+    {"dressup.csb", "girl/yanpi"},
+    {"dressup.csb", "girl/duihua"},
+    {"dressup.csb", "girl/face"},
+    {"dressup.csb", "girl/duihua/girl_diuhuak"},
+    {"dressup.csb", "girl/duihua/g_pretty_1"},
+    {"dressup.csb", "girl/duihua/g_go_1"},
+    {"dressup.csb", "girl/duihua/g_church_2"},
+    {"dressup.csb", "girl/duihua/g_seaside_2"},
+    {"dressup.csb", "girl/duihua/g_shopping_2"},
+    {"friend.csb", "girl"},
+    {"friend.csb", "girl/duihua"},
+    {"friend.csb", "girl/duihua/friend_duihuak"},
+    {"friend.csb", "girl/duihua/f_thanks_1"},
+    {"friend.csb", "girl/duihua/f_but_2"},
+    {"friend.csb", "girl/duihua/f_church_2"},
+    {"friend.csb", "girl/duihua/f_seaside_2"},
     {"friend.csb", "girl/duihua/f_shopping_2"},
-    {"taskFlag.csb", "friendlike_tishik"}, {"taskFlag.csb", "didntlike_tishik"}, {"taskFlag.csb", "goBtn"},
-    {"hezi.csb", "guanbi"}, {"hezi.csb", "guanbi/libao2_hezi1"}, {"hezi.csb", "guanbi/libao2_hezi2"},
-    {"hezi.csb", "gang2_hezi"}, {"hezi.csb", "dakai"}, {"hezi.csb", "dakai/gang1_hezi"}, {"hezi.csb", "guang_show"},
+    {"taskFlag.csb", "friendlike_tishik"},
+    {"taskFlag.csb", "didntlike_tishik"},
+    {"taskFlag.csb", "goBtn"},
+    {"hezi.csb", "guanbi"},
+    {"hezi.csb", "guanbi/libao2_hezi1"},
+    {"hezi.csb", "guanbi/libao2_hezi2"},
+    {"hezi.csb", "gang2_hezi"},
+    {"hezi.csb", "dakai"},
+    {"hezi.csb", "dakai/gang1_hezi"},
+    {"hezi.csb", "guang_show"},
     {"man.csb", "girl"},
-    {"jiaju.csb", "bed"}, {"jiaju.csb", "carpet"}, {"jiaju.csb", "curtain"}, {"jiaju.csb", "dresser"},
+    {"jiaju.csb", "bed"},
+    {"jiaju.csb", "carpet"},
+    {"jiaju.csb", "curtain"},
+    {"jiaju.csb", "dresser"},
     {"jiaju.csb", "wardrobe"},
     {"noJiaju.csb", "OK_tishik"},
-    {"showBg.csb", "park"}, {"showBg.csb", "seaside"}, {"showBg.csb", "youlun"}, {"showBg.csb", "jiaotang"},
+    {"showBg.csb", "park"},
+    {"showBg.csb", "seaside"},
+    {"showBg.csb", "youlun"},
+    {"showBg.csb", "jiaotang"},
     {"showBg.csb", "chengbao"},
-    {"show_UI.csb", "renwuBtn"}, {"show_UI.csb", "bgBtn"}, {"show_UI.csb", "renwubg"}, {"show_UI.csb", "bgbg"},
+    {"show_UI.csb", "renwuBtn"},
+    {"show_UI.csb", "bgBtn"},
+    {"show_UI.csb", "renwubg"},
+    {"show_UI.csb", "bgbg"},
 };
 
 // The slots the outfit compositor fills under "girl", per character file.
@@ -92,8 +188,9 @@ struct Slots {
     std::vector<const char*> names;
 };
 const Slots kSlots[] = {
-    {"dressup.csb", {"hair", "earring", "necklace", "dress", "dress_hou", "headwear", "shoes", "shouchi", "shoutao",
-                     "tousha", "tousha_hou"}},
+    {"dressup.csb",
+     {"hair", "earring", "necklace", "dress", "dress_hou", "headwear", "shoes", "shouchi", "shoutao",
+      "tousha", "tousha_hou"}},
     {"friend.csb", {"bag", "coat", "dress", "pants", "shoes", "shouchi"}},
     {"man.csb", {"coat", "pants", "shoes", "shouchi", "tie", "waitao", "waitao_hou"}},
 };
@@ -109,11 +206,13 @@ struct PanelTools {
     std::vector<const char*> tools;
 };
 const PanelTools kPanelTools[] = {
-    {"mask_UI.csb", {"mianmo_1", "mianmo_2", "mianmo_3", "mianmo_chongxi_1", "mianmo_chongxi_2", "mianmo_chongxi_3",
-                     "zhenglianqi", "fendi", "shuazi", "fenci", "mianbang", "zameijia", "yanmo", "bigyanmo", "bitie"}},
+    {"mask_UI.csb",
+     {"mianmo_1", "mianmo_2", "mianmo_3", "mianmo_chongxi_1", "mianmo_chongxi_2", "mianmo_chongxi_3",
+      "zhenglianqi", "fendi", "shuazi", "fenci", "mianbang", "zameijia", "yanmo", "bigyanmo", "bitie"}},
     {"fairMake2_UI.csb", {"famo_1", "famo_chongxi", "chuifengji", "jiandao", "zhibanjia", "ranfa", "hair"}},
-    {"makeup_UI.csb", {"lipstick", "eye_shadow", "blush", "blush_bang", "eyebrow", "browbrush", "hair", "eye", "earring",
-                       "necklace", "headwear", "browbrushBtn", "eye_shadowBtn", "blushBtn"}},
+    {"makeup_UI.csb",
+     {"lipstick", "eye_shadow", "blush", "blush_bang", "eyebrow", "browbrush", "hair", "eye", "earring",
+      "necklace", "headwear", "browbrushBtn", "eye_shadowBtn", "blushBtn"}},
 };
 
 class SceneContract : public ::testing::Test {
@@ -157,7 +256,8 @@ TEST_F(SceneContract, EveryLookedUpNodeExists) {
     for (const Lookup& lookup : kLookups) {
         const std::string path = lookup.path;
         const size_t slash = path.rfind('/');
-        const SceneItem* parent = slash == std::string::npos ? &scene(lookup.file) : scene(lookup.file).find(path.substr(0, slash));
+        const SceneItem* parent =
+            slash == std::string::npos ? &scene(lookup.file) : scene(lookup.file).find(path.substr(0, slash));
         ASSERT_NE(parent, nullptr) << lookup.file << " " << path;
         auto found = parent->childrenNamed(path.substr(slash + 1));
         EXPECT_GE(found.size(), lookup.atLeast) << lookup.file << " " << path;
@@ -173,13 +273,15 @@ TEST_F(SceneContract, CharactersHaveEverySlotTheOutfitFills) {
     for (const Slots& slots : kSlots) {
         const SceneItem* girl = scene(slots.file).child("girl");
         ASSERT_NE(girl, nullptr) << slots.file;
-        for (const char* slot : slots.names) EXPECT_NE(girl->child(slot), nullptr) << slots.file << " girl/" << slot;
+        for (const char* slot : slots.names)
+            EXPECT_NE(girl->child(slot), nullptr) << slots.file << " girl/" << slot;
     }
 }
 
 TEST_F(SceneContract, MushroomsCarryTheTagsOfTheSixShops) {
     std::set<int> tags;
-    for (const SceneItem* mushroom : scene("jiejing.csb").childrenNamed("mogu_jiejing")) tags.insert(mushroom->tag);
+    for (const SceneItem* mushroom : scene("jiejing.csb").childrenNamed("mogu_jiejing"))
+        tags.insert(mushroom->tag);
     EXPECT_EQ(tags, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
 
@@ -193,7 +295,8 @@ TEST_F(SceneContract, ToolPanelsHaveBackgroundPagesAndShadowsAtTheirToolsX) {
             if (name == "yingzi" || name == "pingzi" || name == "noclick") continue;
             EXPECT_EQ(tool.item->type, "sprite") << file << " " << name;
             bool shadowed = false;
-            for (const StripItem& other : items) shadowed |= other.item->name == "yingzi" && other.stripX == tool.stripX;
+            for (const StripItem& other : items)
+                shadowed |= other.item->name == "yingzi" && other.stripX == tool.stripX;
             EXPECT_TRUE(shadowed) << file << " tool " << name << " has no shadow at x " << tool.stripX;
         }
         for (const StripItem& shadow : items) {
@@ -201,7 +304,8 @@ TEST_F(SceneContract, ToolPanelsHaveBackgroundPagesAndShadowsAtTheirToolsX) {
             bool owned = false;
             for (const StripItem& other : items) {
                 const std::string& name = other.item->name;
-                owned |= name != "yingzi" && name != "pingzi" && name != "noclick" && other.stripX == shadow.stripX;
+                owned |= name != "yingzi" && name != "pingzi" && name != "noclick" &&
+                         other.stripX == shadow.stripX;
             }
             EXPECT_TRUE(owned) << file << " shadow at x " << shadow.stripX << " belongs to no tool";
         }
@@ -226,7 +330,8 @@ TEST_F(SceneContract, MakeupToolsCarryEveryColourNumberAsTag) {
         for (const StripItem& item : items) {
             if (item.item->name == name) tags.insert(item.item->tag);
         }
-        for (int colour = 1; colour <= 12; ++colour) EXPECT_TRUE(tags.count(colour)) << name << " colour " << colour;
+        for (int colour = 1; colour <= 12; ++colour)
+            EXPECT_TRUE(tags.count(colour)) << name << " colour " << colour;
     }
     // Pencils 1-4 are the ones offered; 5-12 stay hidden.
     for (const StripItem& item : items) {
@@ -238,7 +343,8 @@ TEST_F(SceneContract, MakeupToolsCarryEveryColourNumberAsTag) {
 
 TEST_F(SceneContract, WardrobePanelsHaveBackgroundListAreaAndBackButton) {
     for (const char* file : kWardrobePanels) {
-        for (const char* name : {"bg", "quyu", "back"}) EXPECT_NE(scene(file).child(name), nullptr) << file << " " << name;
+        for (const char* name : {"bg", "quyu", "back"})
+            EXPECT_NE(scene(file).child(name), nullptr) << file << " " << name;
         const SceneItem* area = scene(file).child("quyu");
         ASSERT_NE(area, nullptr);
         EXPECT_GT(area->width, 0) << file;
@@ -267,10 +373,12 @@ TEST_F(SceneContract, ShowPickersHaveNormalAndSelectedLookOfEveryOption) {
         ASSERT_NE(panel, nullptr) << picker.panel;
         for (int i = 1; i <= picker.count; ++i) {
             std::set<int> tags;
-            for (const SceneItem* look : panel->childrenNamed(picker.option + std::to_string(i))) tags.insert(look->tag);
+            for (const SceneItem* look : panel->childrenNamed(picker.option + std::to_string(i)))
+                tags.insert(look->tag);
             EXPECT_EQ(tags, (std::set<int>{1, 2})) << picker.option << i;
         }
-        for (const SceneItem& child : panel->children) EXPECT_TRUE(child.tag == 1 || child.tag == 2) << child.name;
+        for (const SceneItem& child : panel->children)
+            EXPECT_TRUE(child.tag == 1 || child.tag == 2) << child.name;
     }
 }
 
@@ -303,64 +411,189 @@ struct Family {
 
 const Family kFamilies[] = {
     // Hairstyles: 1-10 from the magazine, 11-20 their dyed looks.
-    {"hair", "_makeup.png", 1, 20}, {"hair", "_dress.png", 1, 20}, {"fairButton", "_mask.png", 1, 10},
+    {"hair", "_makeup.png", 1, 20},
+    {"hair", "_dress.png", 1, 20},
+    {"fairButton", "_mask.png", 1, 10},
     // The bride's outfit, front and back pictures.
-    {"earring", "_dress.png", 1, 10}, {"necklace", "_dress.png", 1, 10}, {"dress", ".png", 1, 12},
-    {"dress_", ".png", 1, 12}, {"head_wear", "_dressup.png", 1, 10}, {"shoes", "_dressup.png", 1, 10},
-    {"shoutao", "_dressup.png", 1, 15}, {"tousha", "_dress.png", 1, 12}, {"tousha_", "_dress.png", 1, 12},
+    {"earring", "_dress.png", 1, 10},
+    {"necklace", "_dress.png", 1, 10},
+    {"dress", ".png", 1, 12},
+    {"dress_", ".png", 1, 12},
+    {"head_wear", "_dressup.png", 1, 10},
+    {"shoes", "_dressup.png", 1, 10},
+    {"shoutao", "_dressup.png", 1, 15},
+    {"tousha", "_dress.png", 1, 12},
+    {"tousha_", "_dress.png", 1, 12},
     // The makeup stage's head.
-    {"earring", "_makeup.png", 1, 10}, {"necklace", "_makeup.png", 1, 10}, {"head_wear", ".png", 1, 10},
+    {"earring", "_makeup.png", 1, 10},
+    {"necklace", "_makeup.png", 1, 10},
+    {"head_wear", ".png", 1, 10},
     {"eye", ".png", 1, 10},
     // Colours the makeup tools paint from.
-    {"mouth", ".png", 1, 12}, {"eye_shadow", ".png", 1, 12}, {"blush", ".png", 1, 12}, {"brow", ".png", 1, 12},
+    {"mouth", ".png", 1, 12},
+    {"eye_shadow", ".png", 1, 12},
+    {"blush", ".png", 1, 12},
+    {"brow", ".png", 1, 12},
     {"eyebrow", "_makeup.png", 1, 4},
     // The bridesmaid and the groom.
-    {"coat", "_friend.png", 1, 8}, {"pants", "_friend.png", 1, 8}, {"dress", "_friend.png", 1, 8},
-    {"bag", "_friend.png", 1, 10}, {"shoes", "_friend.png", 1, 8}, {"shouchi", "_friend.png", 1, 10},
-    {"coat", "_man.png", 1, 8}, {"pants", "_man.png", 1, 8}, {"tie", "_man.png", 1, 8}, {"waitao", "_man.png", 1, 8},
-    {"waitao_", "_man.png", 1, 8}, {"shoes", "_man.png", 1, 8}, {"shouchi", "_man.png", 1, 7},
+    {"coat", "_friend.png", 1, 8},
+    {"pants", "_friend.png", 1, 8},
+    {"dress", "_friend.png", 1, 8},
+    {"bag", "_friend.png", 1, 10},
+    {"shoes", "_friend.png", 1, 8},
+    {"shouchi", "_friend.png", 1, 10},
+    {"coat", "_man.png", 1, 8},
+    {"pants", "_man.png", 1, 8},
+    {"tie", "_man.png", 1, 8},
+    {"waitao", "_man.png", 1, 8},
+    {"waitao_", "_man.png", 1, 8},
+    {"shoes", "_man.png", 1, 8},
+    {"shouchi", "_man.png", 1, 7},
     // Wardrobe icons of every list.
-    {"_hair", ".png", 1, 20}, {"_earring", ".png", 1, 10}, {"_necklace", ".png", 1, 10}, {"_headwear", ".png", 1, 10},
-    {"_eye", ".png", 1, 10}, {"_lipstick", ".png", 1, 12}, {"_eye_shadow", ".png", 1, 12}, {"_blush", ".png", 1, 12},
-    {"_brow", ".png", 1, 12}, {"_dress", "_dressup.png", 1, 12}, {"_earring", "_dressup.png", 1, 10},
-    {"_necklace", "_dressup.png", 1, 10}, {"_headwear", "_dressup.png", 1, 10}, {"_tousha", ".png", 1, 12},
-    {"_shoutao", "_dressup.png", 1, 15}, {"_shoes", "_dressup.png", 1, 10}, {"_coat", "_friend.png", 1, 8},
-    {"_pants", "_friend.png", 1, 8}, {"_dress", "_friend.png", 1, 8}, {"_bag", "_friend.png", 1, 10},
-    {"_shoes", "_friend.png", 1, 8}, {"_shouchi", "_friend.png", 1, 10}, {"_coat", "_man.png", 1, 8},
-    {"_pants", "_man.png", 1, 8}, {"_waitao", "_man.png", 1, 8}, {"_tie", "_man.png", 1, 8},
-    {"_shouchi", "_man.png", 1, 7}, {"_shoes", "_man.png", 1, 8},
+    {"_hair", ".png", 1, 20},
+    {"_earring", ".png", 1, 10},
+    {"_necklace", ".png", 1, 10},
+    {"_headwear", ".png", 1, 10},
+    {"_eye", ".png", 1, 10},
+    {"_lipstick", ".png", 1, 12},
+    {"_eye_shadow", ".png", 1, 12},
+    {"_blush", ".png", 1, 12},
+    {"_brow", ".png", 1, 12},
+    {"_dress", "_dressup.png", 1, 12},
+    {"_earring", "_dressup.png", 1, 10},
+    {"_necklace", "_dressup.png", 1, 10},
+    {"_headwear", "_dressup.png", 1, 10},
+    {"_tousha", ".png", 1, 12},
+    {"_shoutao", "_dressup.png", 1, 15},
+    {"_shoes", "_dressup.png", 1, 10},
+    {"_coat", "_friend.png", 1, 8},
+    {"_pants", "_friend.png", 1, 8},
+    {"_dress", "_friend.png", 1, 8},
+    {"_bag", "_friend.png", 1, 10},
+    {"_shoes", "_friend.png", 1, 8},
+    {"_shouchi", "_friend.png", 1, 10},
+    {"_coat", "_man.png", 1, 8},
+    {"_pants", "_man.png", 1, 8},
+    {"_waitao", "_man.png", 1, 8},
+    {"_tie", "_man.png", 1, 8},
+    {"_shouchi", "_man.png", 1, 7},
+    {"_shoes", "_man.png", 1, 8},
     // The room, its list and the gift box's prizes (a won curtain shows the next picture).
-    {"bed", "_man.png", 1, 3}, {"carpet", "_man.png", 1, 3}, {"curtain", ".png", 1, 2}, {"dresser", "_man.png", 1, 3},
-    {"wardrobe", "_man.png", 1, 3}, {"_bed", "_man.png", 1, 3}, {"_carpet", "_man.png", 1, 3},
-    {"_curtain", ".png", 1, 2}, {"_dresser", "_man.png", 1, 3}, {"_wardrobe", "_man.png", 1, 3},
-    {"bed", "_hezi.png", 1, 3}, {"carpet", "_hezi.png", 1, 3}, {"curtain", "_hezi.png", 2, 3},
-    {"dresser", "_hezi.png", 1, 3}, {"wardrobe", "_hezi.png", 1, 3},
+    {"bed", "_man.png", 1, 3},
+    {"carpet", "_man.png", 1, 3},
+    {"curtain", ".png", 1, 2},
+    {"dresser", "_man.png", 1, 3},
+    {"wardrobe", "_man.png", 1, 3},
+    {"_bed", "_man.png", 1, 3},
+    {"_carpet", "_man.png", 1, 3},
+    {"_curtain", ".png", 1, 2},
+    {"_dresser", "_man.png", 1, 3},
+    {"_wardrobe", "_man.png", 1, 3},
+    {"bed", "_hezi.png", 1, 3},
+    {"carpet", "_hezi.png", 1, 3},
+    {"curtain", "_hezi.png", 2, 3},
+    {"dresser", "_hezi.png", 1, 3},
+    {"wardrobe", "_hezi.png", 1, 3},
     // Effects.
-    {"pian", "_start.png", 1, 15}, {"caidai", ".png", 1, 3},
+    {"pian", "_start.png", 1, 15},
+    {"caidai", ".png", 1, 3},
 };
 
 // Pictures, particle files and sounds the game names directly.
 const char* const kNamedAssets[] = {
-    "loading.png", "back_mask1.jpg", "back_mask2.jpg", "back_mask.jpg", "back_dressup.jpg", "back_friend.jpg",
-    "background_man.jpg", "black_alpha.png", "show_hongtan_light.png", "starbgeffect.png", "stareffect.png",
-    "huaban_jiejing.png", "head.png", "setup_mainbtn.png", "close_mainbtn.png", "home_mainbtn.png",
-    "resume_sound_mainbtn.png", "pause_sound_mainbtn.png", "reset_mainbtn.png", "camera_mainbtn.png",
-    "exit_mainbtn.png", "next_mainbtn.png", "print_bg.png", "print_white.png", "print_close.png", "print_email.png",
-    "print_photos.png", "logo.png", "dotBlue.png", "getfree.png", "dui.png", "2ban_dressup.png", "show_friend.png",
-    "anniu_jiaju.png", "anniu_man.png",
-    "f1_touxiang.png", "f1_duihua.png", "g1_touxiang.png", "g1_duihua.png", "f2_touxiang.png", "f2_duihua.png",
-    "f3_touxiang.png", "f3_church_duihua.png", "f3_seaside_duihua.png", "f3_shopping_duihua.png", "g2_touxiang.png",
-    "g2_duihua.png", "f4_touxiang.png", "f4_church_duihua.png", "f4_seaside_duihua.png", "f4_shopping_duihua.png",
-    "g3_touxiang.png", "g3_duihua.png", "g3_go.png",
-    "_shower_mask.png", "pouch_5_mask.png", "lemon_big_mask.png", "_bitie_mask.png", "shou_mask.png",
-    "_shower_fair.png", "_maojin_mask.png", "_zhibanjia_mask.png", "_jiandao_mask.png", "jiandao_mask.png",
-    "paopao_mask.png", "yanxian_kongbai_makeup.png",
-    "lipao_android.plist", "penshui_android.plist", "fenshua_android.plist", "fendi_android.plist",
-    "zhenglianqi_android.plist", "eyebrow_android.plist", "chunfengji_android.plist", "hair_android.plist",
+    "loading.png",
+    "back_mask1.jpg",
+    "back_mask2.jpg",
+    "back_mask.jpg",
+    "back_dressup.jpg",
+    "back_friend.jpg",
+    "background_man.jpg",
+    "black_alpha.png",
+    "show_hongtan_light.png",
+    "starbgeffect.png",
+    "stareffect.png",
+    "huaban_jiejing.png",
+    "head.png",
+    "setup_mainbtn.png",
+    "close_mainbtn.png",
+    "home_mainbtn.png",
+    "resume_sound_mainbtn.png",
+    "pause_sound_mainbtn.png",
+    "reset_mainbtn.png",
+    "camera_mainbtn.png",
+    "exit_mainbtn.png",
+    "next_mainbtn.png",
+    "print_bg.png",
+    "print_white.png",
+    "print_close.png",
+    "print_email.png",
+    "print_photos.png",
+    "logo.png",
+    "dotBlue.png",
+    "getfree.png",
+    "dui.png",
+    "2ban_dressup.png",
+    "show_friend.png",
+    "anniu_jiaju.png",
+    "anniu_man.png",
+    "f1_touxiang.png",
+    "f1_duihua.png",
+    "g1_touxiang.png",
+    "g1_duihua.png",
+    "f2_touxiang.png",
+    "f2_duihua.png",
+    "f3_touxiang.png",
+    "f3_church_duihua.png",
+    "f3_seaside_duihua.png",
+    "f3_shopping_duihua.png",
+    "g2_touxiang.png",
+    "g2_duihua.png",
+    "f4_touxiang.png",
+    "f4_church_duihua.png",
+    "f4_seaside_duihua.png",
+    "f4_shopping_duihua.png",
+    "g3_touxiang.png",
+    "g3_duihua.png",
+    "g3_go.png",
+    "_shower_mask.png",
+    "pouch_5_mask.png",
+    "lemon_big_mask.png",
+    "_bitie_mask.png",
+    "shou_mask.png",
+    "_shower_fair.png",
+    "_maojin_mask.png",
+    "_zhibanjia_mask.png",
+    "_jiandao_mask.png",
+    "jiandao_mask.png",
+    "paopao_mask.png",
+    "yanxian_kongbai_makeup.png",
+    "lipao_android.plist",
+    "penshui_android.plist",
+    "fenshua_android.plist",
+    "fendi_android.plist",
+    "zhenglianqi_android.plist",
+    "eyebrow_android.plist",
+    "chunfengji_android.plist",
+    "hair_android.plist",
     "dressup_stars_android.plist",
-    "bg.mp3", "bg1.mp3", "dialog1.mp3", "dialog2.mp3", "dialog3.mp3", "dialog4.mp3", "buttonup.mp3",
-    "buttondown.mp3", "takephotos.mp3", "phone.mp3", "mogu.mp3", "jump.mp3", "mianmo.mp3", "shower.mp3",
-    "blush.mp3", "chunfengji.mp3", "buttonclothes.mp3", "start.wav",
+    "bg.mp3",
+    "bg1.mp3",
+    "dialog1.mp3",
+    "dialog2.mp3",
+    "dialog3.mp3",
+    "dialog4.mp3",
+    "buttonup.mp3",
+    "buttondown.mp3",
+    "takephotos.mp3",
+    "phone.mp3",
+    "mogu.mp3",
+    "jump.mp3",
+    "mianmo.mp3",
+    "shower.mp3",
+    "blush.mp3",
+    "chunfengji.mp3",
+    "buttonclothes.mp3",
+    "start.wav",
 };
 
 // The pictures of one paint stroke: the painter copies between them pixel by
@@ -378,10 +611,10 @@ std::vector<Stroke> strokes() {
           "eyebrow4_makeup.png"}},
     };
     const std::pair<const char*, const char*> layers[] = {{"mouth_kongbai.png", "mouth"},
-                                                           {"eye_shadow_kongbai.png", "eye_shadow"},
-                                                           {"blush1_kongbai.png", "blush"},
-                                                           {"blush_kongbai.png", "blush"},
-                                                           {"brow_kongbai.png", "brow"}};
+                                                          {"eye_shadow_kongbai.png", "eye_shadow"},
+                                                          {"blush1_kongbai.png", "blush"},
+                                                          {"blush_kongbai.png", "blush"},
+                                                          {"brow_kongbai.png", "brow"}};
     for (const auto& [blank, colour] : layers) {
         Stroke stroke{{blank}};
         for (int n = 1; n <= 12; ++n) stroke.pictures.push_back(colour + std::to_string(n) + ".png");
@@ -487,7 +720,8 @@ TEST_F(MaskScene, NoseStripPlacesStartNeitherEmptyNorFull) {
 TEST_F(MaskScene, EveryRedMarkLiesExactlyUnderASpot) {
     for (const SceneItem* mark : root.childrenNamed("fencibg")) {
         bool under = false;
-        for (const SceneItem* spot : root.childrenNamed("fenci")) under |= spot->x == mark->x && spot->y == mark->y;
+        for (const SceneItem* spot : root.childrenNamed("fenci"))
+            under |= spot->x == mark->x && spot->y == mark->y;
         EXPECT_TRUE(under) << "mark at " << mark->x << ", " << mark->y;
     }
 }
@@ -499,7 +733,8 @@ TEST_F(MaskScene, EyePadPlacesSitOnTheEyes) {
     ASSERT_GT(eyes.right, eyes.left);
     for (const char* name : {"yanmo", "bigyanmo"}) {
         for (const SceneItem* pad : root.childrenNamed(name)) {
-            EXPECT_TRUE(pad->x > eyes.left && pad->x < eyes.right && pad->y > eyes.bottom && pad->y < eyes.top)
+            EXPECT_TRUE(pad->x > eyes.left && pad->x < eyes.right && pad->y > eyes.bottom &&
+                        pad->y < eyes.top)
                 << name << " at " << pad->x << ", " << pad->y;
         }
     }

@@ -40,7 +40,9 @@ SceneItem toItem(const platform::SceneNodeDescription& description) {
 }
 
 std::uint32_t bigEndian(const std::string& bytes, size_t at) {
-    auto byte = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    auto byte = [&](size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
@@ -96,6 +98,8 @@ std::optional<PngInfo> readPng(const std::string& fileName) {
     return info;
 }
 
-bool assetExists(const std::string& fileName) { return std::filesystem::is_regular_file(assetPath(fileName)); }
+bool assetExists(const std::string& fileName) {
+    return std::filesystem::is_regular_file(assetPath(fileName));
+}
 
 }  // namespace assets

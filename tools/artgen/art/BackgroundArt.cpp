@@ -101,7 +101,8 @@ void flower(Canvas& c, double cx, double cy, double r, const Color& colour) {
 }
 
 void hills(Canvas& c, double y, const Color& color) {
-    c.smoothShape({{-50, y + 60}, {150, y - 40}, {380, y + 30}, {600, y - 60}, {820, y + 20}, {820, kH}, {-50, kH}});
+    c.smoothShape(
+        {{-50, y + 60}, {150, y - 40}, {380, y + 30}, {600, y - 60}, {820, y + 20}, {820, kH}, {-50, kH}});
     c.paint(color, 4);
 }
 

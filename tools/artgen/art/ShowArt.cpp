@@ -120,9 +120,15 @@ void writeEffects(Output& out) {
     for (int i = 1; i <= 15; ++i) {  // confetti: hearts, stars and dots in many colours
         Canvas c(32, 32);
         switch (i % 3) {
-            case 0: c.heart(16, 16, 24); break;
-            case 1: c.star(16, 16, 14, 6); break;
-            default: c.roundedRect(6, 10, 20, 12, 4); break;
+            case 0:
+                c.heart(16, 16, 24);
+                break;
+            case 1:
+                c.star(16, 16, 14, 6);
+                break;
+            default:
+                c.roundedRect(6, 10, 20, 12, 4);
+                break;
         }
         c.paint(variant(i), 1.5);
         c.savePng(out, "pian" + std::to_string(i) + "_start.png");
@@ -181,7 +187,8 @@ void writeShowPieces(Output& out) {
         Canvas c(200, 200);
         for (int k = 0; k < 12; ++k) {
             const double a = k * 3.14159 / 6;
-            c.line({{100 + 30 * std::cos(a), 100 + 30 * std::sin(a)}, {100 + 90 * std::cos(a), 100 + 90 * std::sin(a)}},
+            c.line({{100 + 30 * std::cos(a), 100 + 30 * std::sin(a)},
+                    {100 + 90 * std::cos(a), 100 + 90 * std::sin(a)}},
                    variant(k + i * 3), 6);
         }
         c.star(100, 100, 24, 10);
@@ -193,7 +200,8 @@ void writeShowPieces(Output& out) {
         Canvas c(768, 120);
         for (int k = 0; k < 24; ++k) {
             const double x = 16 + 32.0 * k;
-            c.curve({{x, 118}, {x + sway[i - 1] * 0.4, 70}, {x + sway[i - 1], 20.0 + 20 * (k % 3)}}, kLeaf.darker(0.15), 8);
+            c.curve({{x, 118}, {x + sway[i - 1] * 0.4, 70}, {x + sway[i - 1], 20.0 + 20 * (k % 3)}},
+                    kLeaf.darker(0.15), 8);
         }
         c.savePng(out, "cao" + std::to_string(i) + ".png");
     }

@@ -83,7 +83,8 @@ void writeFaceMarks(Output& out) {
     {
         Canvas c(260, 40);
         for (double side : {-1.0, 1.0}) {
-            c.curve({{130 + side * 120, 10}, {130 + side * 78, 30}, {130 + side * 36, 10}}, kPurple.withAlpha(0.45), 7);
+            c.curve({{130 + side * 120, 10}, {130 + side * 78, 30}, {130 + side * 36, 10}},
+                    kPurple.withAlpha(0.45), 7);
         }
         c.savePng(out, "yandai_mask.png");
     }
@@ -100,7 +101,8 @@ void writeFaceMarks(Output& out) {
 }
 
 // The bride's own hair on the styling stage, at the close-up hair picture's size.
-constexpr int kHairW = static_cast<int>(head::kHairPicture.width), kHairH = static_cast<int>(head::kHairPicture.height);
+constexpr int kHairW = static_cast<int>(head::kHairPicture.width),
+              kHairH = static_cast<int>(head::kHairPicture.height);
 
 // The hair frames the face: a cap down to the fringe and two locks beside the
 // cheeks, so the face stays clear. `spread` widens it (dry and fluffy), `length`
@@ -111,13 +113,22 @@ void ownHair(Canvas& c, const Color& colour, double spread, double length) {
     const double faceY = kHairH / 2.0 + head::kHair.y;
     const double fringe = faceY - 80, bottom = faceY + 260 + length;
     auto side = [&](double x) { return cx + (x - cx) * spread; };
-    const std::vector<Point> shape = {
-        {cx, faceY - 300},          {side(cx + 200), faceY - 250}, {side(cx + 270), faceY - 70},
-        {side(cx + 285), faceY + 150}, {side(cx + 270), bottom},    {side(cx + 185), bottom + 20},
-        {cx + 165, faceY + 90},     {cx + 160, fringe + 10},       {cx, fringe - 25},
-        {cx - 160, fringe + 10},    {cx - 165, faceY + 90},        {side(cx - 185), bottom + 20},
-        {side(cx - 270), bottom},   {side(cx - 285), faceY + 150}, {side(cx - 270), faceY - 70},
-        {side(cx - 200), faceY - 250}};
+    const std::vector<Point> shape = {{cx, faceY - 300},
+                                      {side(cx + 200), faceY - 250},
+                                      {side(cx + 270), faceY - 70},
+                                      {side(cx + 285), faceY + 150},
+                                      {side(cx + 270), bottom},
+                                      {side(cx + 185), bottom + 20},
+                                      {cx + 165, faceY + 90},
+                                      {cx + 160, fringe + 10},
+                                      {cx, fringe - 25},
+                                      {cx - 160, fringe + 10},
+                                      {cx - 165, faceY + 90},
+                                      {side(cx - 185), bottom + 20},
+                                      {side(cx - 270), bottom},
+                                      {side(cx - 285), faceY + 150},
+                                      {side(cx - 270), faceY - 70},
+                                      {side(cx - 200), faceY - 250}};
     c.smoothShape(shape, 0.5);
     c.paint(colour, 4);
     c.smoothShape(shape, 0.5);

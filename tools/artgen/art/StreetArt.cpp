@@ -19,7 +19,8 @@ void writeSky(Output& out) {
         Canvas c(kSkyPieceWidth, 1024);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 1024);
         cairo_pattern_add_color_stop_rgb(g, 0, kSky.r, kSky.g, kSky.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, kPink.lighter(0.5).r, kPink.lighter(0.5).g, kPink.lighter(0.5).b);
+        cairo_pattern_add_color_stop_rgb(g, 1, kPink.lighter(0.5).r, kPink.lighter(0.5).g,
+                                         kPink.lighter(0.5).b);
         cairo_rectangle(c.cr(), 0, 0, kSkyPieceWidth, 1024);
         cairo_set_source(c.cr(), g);
         cairo_fill(c.cr());
@@ -48,8 +49,8 @@ struct Shop {
     Pattern pattern;
 };
 const Shop kShops[] = {
-    {"Hair Wash", kSky, kBlue, Pattern::Waves},        {"Face Spa", kMint, kLeaf, Pattern::Flowers},
-    {"Bridal Shop", kPink, kRose, Pattern::Hearts},    {"Bridesmaid", kLilac, kPurple, Pattern::Stars},
+    {"Hair Wash", kSky, kBlue, Pattern::Waves},          {"Face Spa", kMint, kLeaf, Pattern::Flowers},
+    {"Bridal Shop", kPink, kRose, Pattern::Hearts},      {"Bridesmaid", kLilac, kPurple, Pattern::Stars},
     {"Groom's Tailor", kPeach, kCoral, Pattern::Checks}, {"Wedding Show", kLemon, kGold, Pattern::Dots},
 };
 
@@ -270,7 +271,8 @@ void writeChat(Output& out) {
     avatar(out, "f2_touxiang.png", false, friends[1]);
     avatar(out, "f3_touxiang.png", false, friends[2]);
     avatar(out, "f4_touxiang.png", false, friends[3]);
-    for (int g = 1; g <= 3; ++g) avatar(out, "g" + std::to_string(g) + "_touxiang.png", true, kGold.darker(0.1));
+    for (int g = 1; g <= 3; ++g)
+        avatar(out, "g" + std::to_string(g) + "_touxiang.png", true, kGold.darker(0.1));
     message(out, "f1_duihua.png", false, "Hi! Are you there?");
     message(out, "g1_duihua.png", true, "Yes! What's up?");
     message(out, "f2_duihua.png", false, "We are going out\ntoday!");

@@ -22,7 +22,10 @@ void brush(Canvas& c, const Color& handle, const Color& tip, bool pointed) {
     c.roundedRect(cx - w * 0.24, h * 0.3, w * 0.48, h * 0.12, 4);
     c.paint(kGrey, 3);
     if (pointed) {
-        c.smoothShape({{cx - w * 0.22, h * 0.32}, {cx - w * 0.12, h * 0.12}, {cx, h * 0.03}, {cx + w * 0.12, h * 0.12},
+        c.smoothShape({{cx - w * 0.22, h * 0.32},
+                       {cx - w * 0.12, h * 0.12},
+                       {cx, h * 0.03},
+                       {cx + w * 0.12, h * 0.12},
                        {cx + w * 0.22, h * 0.32}});
     } else {
         c.roundedRect(cx - w * 0.26, h * 0.04, w * 0.52, h * 0.3, w * 0.2);
@@ -37,7 +40,10 @@ void lipstick(Canvas& c, const Color& colour) {
     c.paint(kGold, 3);
     c.roundedRect(cx - w * 0.26, h * 0.32, w * 0.52, h * 0.2, 4);
     c.paint(kGold.lighter(0.4), 3);
-    c.smoothShape({{cx - w * 0.2, h * 0.34}, {cx - w * 0.2, h * 0.12}, {cx + w * 0.05, h * 0.03}, {cx + w * 0.2, h * 0.1},
+    c.smoothShape({{cx - w * 0.2, h * 0.34},
+                   {cx - w * 0.2, h * 0.12},
+                   {cx + w * 0.05, h * 0.03},
+                   {cx + w * 0.2, h * 0.1},
                    {cx + w * 0.2, h * 0.34}},
                   0.3);
     c.paint(colour, 3);
@@ -256,8 +262,16 @@ void lemon(Canvas& c, double w, double h) {
 
 void strip(Canvas& c, const Color& colour) {
     const double w = c.width(), h = c.height();
-    c.smoothShape({{4, h * 0.3}, {w * 0.3, h * 0.45}, {w / 2, h * 0.3}, {w * 0.7, h * 0.45}, {w - 4, h * 0.3},
-                   {w - 4, h * 0.75}, {w * 0.7, h * 0.9}, {w / 2, h * 0.75}, {w * 0.3, h * 0.9}, {4, h * 0.75}},
+    c.smoothShape({{4, h * 0.3},
+                   {w * 0.3, h * 0.45},
+                   {w / 2, h * 0.3},
+                   {w * 0.7, h * 0.45},
+                   {w - 4, h * 0.3},
+                   {w - 4, h * 0.75},
+                   {w * 0.7, h * 0.9},
+                   {w / 2, h * 0.75},
+                   {w * 0.3, h * 0.9},
+                   {4, h * 0.75}},
                   0.4);
     c.paint(colour, 3);
     c.decorate(Pattern::Dots, kWhite.withAlpha(0.6), 12);
@@ -478,10 +492,14 @@ void writeMakeupTools(Output& out) {
         const char* name;
         Color colour;
         const char* word;
-    } buttons[] = {{"browbrushBtn_tool.png", kBrown, "Brows"}, {"eye_shadowBtn_tool.png", kLilac, "Shadow"},
-                   {"blushBtn_tool.png", kPink, "Blush"},     {"hair_btn_makeup.png", kGold, "Hair"},
-                   {"eye_btn_makeup.png", kSky, "Eyes"},      {"earring_btn_makeup.png", kMint, "Earrings"},
-                   {"necklace_btn_makeup.png", kPeach, "Necklace"}, {"headwear_btn_makeup.png", kRose, "Crown"}};
+    } buttons[] = {{"browbrushBtn_tool.png", kBrown, "Brows"},
+                   {"eye_shadowBtn_tool.png", kLilac, "Shadow"},
+                   {"blushBtn_tool.png", kPink, "Blush"},
+                   {"hair_btn_makeup.png", kGold, "Hair"},
+                   {"eye_btn_makeup.png", kSky, "Eyes"},
+                   {"earring_btn_makeup.png", kMint, "Earrings"},
+                   {"necklace_btn_makeup.png", kPeach, "Necklace"},
+                   {"headwear_btn_makeup.png", kRose, "Crown"}};
     for (const auto& b : buttons) {
         Canvas c(110, 110);
         const std::string word = b.word;

@@ -24,8 +24,13 @@ void gear(Canvas& c, double cx, double cy, double r) {
 }
 
 void house(Canvas& c, double cx, double cy, double r) {
-    c.polygon({{cx - r, cy - r * 0.05}, {cx, cy - r * 0.95}, {cx + r, cy - r * 0.05}, {cx + r * 0.7, cy - r * 0.05},
-               {cx + r * 0.7, cy + r * 0.8}, {cx - r * 0.7, cy + r * 0.8}, {cx - r * 0.7, cy - r * 0.05}});
+    c.polygon({{cx - r, cy - r * 0.05},
+               {cx, cy - r * 0.95},
+               {cx + r, cy - r * 0.05},
+               {cx + r * 0.7, cy - r * 0.05},
+               {cx + r * 0.7, cy + r * 0.8},
+               {cx - r * 0.7, cy + r * 0.8},
+               {cx - r * 0.7, cy - r * 0.05}});
     c.fill(kWhite, false);
     c.outline(kInk, 2.5);
     c.roundedRect(cx - r * 0.2, cy + r * 0.25, r * 0.4, r * 0.55, 4);
@@ -34,8 +39,12 @@ void house(Canvas& c, double cx, double cy, double r) {
 }
 
 void speaker(Canvas& c, double cx, double cy, double r, bool on) {
-    c.polygon({{cx - r * 0.9, cy - r * 0.3}, {cx - r * 0.45, cy - r * 0.3}, {cx + r * 0.1, cy - r * 0.8},
-               {cx + r * 0.1, cy + r * 0.8}, {cx - r * 0.45, cy + r * 0.3}, {cx - r * 0.9, cy + r * 0.3}});
+    c.polygon({{cx - r * 0.9, cy - r * 0.3},
+               {cx - r * 0.45, cy - r * 0.3},
+               {cx + r * 0.1, cy - r * 0.8},
+               {cx + r * 0.1, cy + r * 0.8},
+               {cx - r * 0.45, cy + r * 0.3},
+               {cx - r * 0.9, cy + r * 0.3}});
     c.fill(kWhite, false);
     c.outline(kInk, 2.5);
     if (on) {
@@ -95,14 +104,18 @@ void writeBarButtons(Output& out) {
     };
     const Button buttons[] = {
         {"setup_mainbtn.png", kPurple, gear},
-        {"close_mainbtn.png", kRose, [](Canvas& c, double x, double y, double r) { ui::iconCross(c, x, y, r, kWhite); }},
+        {"close_mainbtn.png", kRose,
+         [](Canvas& c, double x, double y, double r) { ui::iconCross(c, x, y, r, kWhite); }},
         {"home_mainbtn.png", kBlue, house},
-        {"resume_sound_mainbtn.png", kLeaf, [](Canvas& c, double x, double y, double r) { speaker(c, x, y, r, true); }},
-        {"pause_sound_mainbtn.png", kGrey, [](Canvas& c, double x, double y, double r) { speaker(c, x, y, r, false); }},
+        {"resume_sound_mainbtn.png", kLeaf,
+         [](Canvas& c, double x, double y, double r) { speaker(c, x, y, r, true); }},
+        {"pause_sound_mainbtn.png", kGrey,
+         [](Canvas& c, double x, double y, double r) { speaker(c, x, y, r, false); }},
         {"reset_mainbtn.png", kGold, resetArrow},
         {"camera_mainbtn.png", kCoral, camera},
         {"exit_mainbtn.png", kRose, door},
-        {"next_mainbtn.png", kLeaf, [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); }},
+        {"next_mainbtn.png", kLeaf,
+         [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); }},
     };
     for (const Button& button : buttons) {
         Canvas canvas(kBarButton, kBarButton);
@@ -125,7 +138,8 @@ void writePhotoPanel(Output& out) {
     white.savePng(out, "print_white.png");
 
     Canvas close(70, 70);
-    ui::roundButton(close, kRose, [](Canvas& c, double x, double y, double r) { ui::iconCross(c, x, y, r, kWhite); });
+    ui::roundButton(close, kRose,
+                    [](Canvas& c, double x, double y, double r) { ui::iconCross(c, x, y, r, kWhite); });
     close.savePng(out, "print_close.png");
 
     Canvas email(220, 90);
@@ -159,8 +173,10 @@ void writeDialogs(Output& out) {
         Color color;
         const char* words;
     };
-    const Word words[] = {
-        {"yes_btn.png", kLeaf, "Yes"}, {"no_btn.png", kRose, "No"}, {"ok_btn.png", kSky, "OK"}, {"go_btn.png", kGold, "Go!"}};
+    const Word words[] = {{"yes_btn.png", kLeaf, "Yes"},
+                          {"no_btn.png", kRose, "No"},
+                          {"ok_btn.png", kSky, "OK"},
+                          {"go_btn.png", kGold, "Go!"}};
     for (const Word& w : words) {
         Canvas canvas(layout::kButtonWidth, layout::kButtonHeight);
         ui::textButton(canvas, w.color, w.words);
@@ -200,7 +216,8 @@ void writeMarkers(Output& out) {
     lock.savePng(out, "rewardlock.png");
 
     Canvas tick(56, 56);
-    ui::roundButton(tick, kLeaf, [](Canvas& c, double x, double y, double r) { ui::iconTick(c, x, y, r, kWhite); });
+    ui::roundButton(tick, kLeaf,
+                    [](Canvas& c, double x, double y, double r) { ui::iconTick(c, x, y, r, kWhite); });
     tick.savePng(out, "dui.png");
 
     // The little shelf under every wardrobe icon.
@@ -219,7 +236,8 @@ void writeHintHand(Output& out) {
     c.paint(kSkin, 3);
     c.roundedRect(2, 38, 46, 14, 7);  // the pointing finger
     c.paint(kSkin, 3);
-    for (int i = 0; i < 3; ++i) c.curve({{66.0 + 12 * i, 30}, {70.0 + 12 * i, 48}}, kSkinShade.darker(0.2), 2);
+    for (int i = 0; i < 3; ++i)
+        c.curve({{66.0 + 12 * i, 30}, {70.0 + 12 * i, 48}}, kSkinShade.darker(0.2), 2);
     c.roundedRect(100, 20, 18, 58, 8);  // a cuff
     c.paint(kSky, 3);
     c.savePng(out, "head.png");

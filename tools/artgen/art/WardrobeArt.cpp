@@ -18,7 +18,8 @@ void writeWardrobePanel(Output& out) {
     ui::panel(bg, 4, 4, layout::kWardrobeWidth - 8, layout::kWardrobeHeight - 8, 40, kLilac);
     bg.savePng(out, "bg_list.png");
     Canvas back(80, 70);
-    ui::roundButton(back, kRose, [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); });
+    ui::roundButton(back, kRose,
+                    [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); });
     back.savePng(out, "back_list.png");
 }
 
@@ -26,8 +27,12 @@ void writeWardrobePanel(Output& out) {
 using Icon = std::function<void(Canvas&, double, double, double)>;
 
 void gown(Canvas& c, double x, double y, double r, const Color& colour) {
-    c.smoothShape({{x - r * 0.3, y - r * 0.8}, {x + r * 0.3, y - r * 0.8}, {x + r * 0.25, y - r * 0.2},
-                   {x + r * 0.8, y + r * 0.8}, {x - r * 0.8, y + r * 0.8}, {x - r * 0.25, y - r * 0.2}},
+    c.smoothShape({{x - r * 0.3, y - r * 0.8},
+                   {x + r * 0.3, y - r * 0.8},
+                   {x + r * 0.25, y - r * 0.2},
+                   {x + r * 0.8, y + r * 0.8},
+                   {x - r * 0.8, y + r * 0.8},
+                   {x - r * 0.25, y - r * 0.2}},
                   0.3);
     c.paint(colour, 3);
 }
@@ -39,15 +44,25 @@ void necklace(Canvas& c, double x, double y, double r) {
     c.paint(kRose, 2);
 }
 void shoe(Canvas& c, double x, double y, double r, const Color& colour) {
-    c.smoothShape({{x - r * 0.8, y + r * 0.3}, {x - r * 0.2, y + r * 0.1}, {x + r * 0.5, y - r * 0.5},
-                   {x + r * 0.8, y + r * 0.4}, {x - r * 0.8, y + r * 0.6}},
+    c.smoothShape({{x - r * 0.8, y + r * 0.3},
+                   {x - r * 0.2, y + r * 0.1},
+                   {x + r * 0.5, y - r * 0.5},
+                   {x + r * 0.8, y + r * 0.4},
+                   {x - r * 0.8, y + r * 0.6}},
                   0.3);
     c.paint(colour, 3);
 }
 void shirt(Canvas& c, double x, double y, double r, const Color& colour) {
-    c.polygon({{x - r * 0.4, y - r * 0.7}, {x + r * 0.4, y - r * 0.7}, {x + r * 0.9, y - r * 0.3},
-               {x + r * 0.6, y}, {x + r * 0.45, y - r * 0.1}, {x + r * 0.45, y + r * 0.8}, {x - r * 0.45, y + r * 0.8},
-               {x - r * 0.45, y - r * 0.1}, {x - r * 0.6, y}, {x - r * 0.9, y - r * 0.3}});
+    c.polygon({{x - r * 0.4, y - r * 0.7},
+               {x + r * 0.4, y - r * 0.7},
+               {x + r * 0.9, y - r * 0.3},
+               {x + r * 0.6, y},
+               {x + r * 0.45, y - r * 0.1},
+               {x + r * 0.45, y + r * 0.8},
+               {x - r * 0.45, y + r * 0.8},
+               {x - r * 0.45, y - r * 0.1},
+               {x - r * 0.6, y},
+               {x - r * 0.9, y - r * 0.3}});
     c.paint(colour, 3);
 }
 void bag(Canvas& c, double x, double y, double r, const Color& colour) {
@@ -58,7 +73,10 @@ void bag(Canvas& c, double x, double y, double r, const Color& colour) {
     c.paint(colour, 3);
 }
 void tie(Canvas& c, double x, double y, double r) {
-    c.polygon({{x - r * 0.2, y - r * 0.8}, {x + r * 0.2, y - r * 0.8}, {x + r * 0.35, y + r * 0.5}, {x, y + r * 0.85},
+    c.polygon({{x - r * 0.2, y - r * 0.8},
+               {x + r * 0.2, y - r * 0.8},
+               {x + r * 0.35, y + r * 0.5},
+               {x, y + r * 0.85},
                {x - r * 0.35, y + r * 0.5}});
     c.paint(kRose, 3);
 }
@@ -89,9 +107,8 @@ void writeCategoryButtons(Output& out) {
     for (const Button& b : buttons) {
         for (bool pressed : {false, true}) {
             Canvas c(130, 130);
-            ui::roundButton(c, pressed ? kGold : kPink, [&b](Canvas& k, double x, double y, double r) {
-                b.icon(k, x, y, r * 1.3);
-            });
+            ui::roundButton(c, pressed ? kGold : kPink,
+                            [&b](Canvas& k, double x, double y, double r) { b.icon(k, x, y, r * 1.3); });
             c.savePng(out, b.name + (pressed ? "_click.png" : ".png"));
         }
     }
@@ -99,7 +116,9 @@ void writeCategoryButtons(Output& out) {
         const char* name;
         Color colour;
         const char* word;
-    } words[] = {{"show_friend.png", kLeaf, "Show!"}, {"anniu_jiaju.png", kGold, "Room"}, {"anniu_man.png", kSky, "Groom"}};
+    } words[] = {{"show_friend.png", kLeaf, "Show!"},
+                 {"anniu_jiaju.png", kGold, "Room"},
+                 {"anniu_man.png", kSky, "Groom"}};
     for (const auto& w : words) {
         Canvas c(160, 90);
         ui::textButton(c, w.colour, w.word);
@@ -159,7 +178,8 @@ void writeGiftBox(Output& out) {
         Canvas c(520, 520);
         for (int k = 0; k < 12; ++k) {
             const double a = k * 3.14159 / 6, b = a + 0.18;
-            c.polygon({{260, 260}, {260 + 260 * std::cos(a), 260 + 260 * std::sin(a)},
+            c.polygon({{260, 260},
+                       {260 + 260 * std::cos(a), 260 + 260 * std::sin(a)},
                        {260 + 260 * std::cos(b), 260 + 260 * std::sin(b)}});
             c.fill(kLemon.withAlpha(0.55), false);
             c.outline(kLemon, 0);
@@ -208,7 +228,9 @@ void writeMagazine(Output& out) {
     }
     for (const auto& a : {std::pair{"zuoButton_mask.png", 180.0}, std::pair{"youButton_mask.png", 0.0}}) {
         Canvas c(80, 80);
-        ui::roundButton(c, kRose, [&a](Canvas& k, double x, double y, double r) { ui::iconArrow(k, x, y, r, a.second, kWhite); });
+        ui::roundButton(c, kRose, [&a](Canvas& k, double x, double y, double r) {
+            ui::iconArrow(k, x, y, r, a.second, kWhite);
+        });
         c.savePng(out, a.first);
     }
 }

@@ -7,7 +7,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-void roundButton(Canvas& canvas, const Color& color, const std::function<void(Canvas&, double, double, double)>& icon) {
+void roundButton(Canvas& canvas, const Color& color,
+                 const std::function<void(Canvas&, double, double, double)>& icon) {
     const double cx = canvas.width() / 2.0, cy = canvas.height() / 2.0;
     const double r = std::min(cx, cy) - 4;
     canvas.ellipse(cx, cy + 3, r, r);
@@ -58,8 +59,13 @@ void iconArrow(Canvas& canvas, double cx, double cy, double r, double angleDegre
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angleDegrees * kPi / 180);
-    canvas.polygon({{-r * 0.9, -r * 0.3}, {r * 0.1, -r * 0.3}, {r * 0.1, -r * 0.8}, {r, 0}, {r * 0.1, r * 0.8},
-                    {r * 0.1, r * 0.3}, {-r * 0.9, r * 0.3}});
+    canvas.polygon({{-r * 0.9, -r * 0.3},
+                    {r * 0.1, -r * 0.3},
+                    {r * 0.1, -r * 0.8},
+                    {r, 0},
+                    {r * 0.1, r * 0.8},
+                    {r * 0.1, r * 0.3},
+                    {-r * 0.9, r * 0.3}});
     cairo_restore(cr);
     canvas.fill(color, false);
     canvas.outline(palette::kInk, 2.5);
@@ -74,7 +80,8 @@ void iconCross(Canvas& canvas, double cx, double cy, double r, const Color& colo
 }
 
 void iconTick(Canvas& canvas, double cx, double cy, double r, const Color& color) {
-    const std::vector<Point> tick = {{cx - r * 0.75, cy}, {cx - r * 0.2, cy + r * 0.55}, {cx + r * 0.8, cy - r * 0.6}};
+    const std::vector<Point> tick = {
+        {cx - r * 0.75, cy}, {cx - r * 0.2, cy + r * 0.55}, {cx + r * 0.8, cy - r * 0.6}};
     canvas.line(tick, palette::kInk, r * 0.48);
     canvas.line(tick, color, r * 0.3);
 }

@@ -10,7 +10,8 @@
 namespace artgen::ui {
 
 // A round glossy button filling the canvas; `icon` draws on it (centre cx, cy, radius r).
-void roundButton(Canvas& canvas, const Color& color, const std::function<void(Canvas&, double, double, double)>& icon);
+void roundButton(Canvas& canvas, const Color& color,
+                 const std::function<void(Canvas&, double, double, double)>& icon);
 // A rounded pill button filling the canvas with a white-rimmed word.
 void textButton(Canvas& canvas, const Color& color, const std::string& words);
 // A cream card with a coloured frame, scalloped top and a message in the middle.

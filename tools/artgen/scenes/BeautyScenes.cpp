@@ -56,7 +56,10 @@ void addMaskMarks(SceneNode& root) {
 void addEyeAndNosePlaces(SceneNode& root) {
     // Pad places start empty: the stage sets them to opacity 1.
     for (double side : {-1.0, 1.0}) {
-        root.add(at(SceneNode::sprite("yanmo", "yanmo_mask.png"), {kEyes.x + side * head::kEyeSpacing, kEyes.y}).z(6).opacity(1));
+        root.add(
+            at(SceneNode::sprite("yanmo", "yanmo_mask.png"), {kEyes.x + side * head::kEyeSpacing, kEyes.y})
+                .z(6)
+                .opacity(1));
     }
     root.add(at(SceneNode::sprite("bigyanmo", "bigyanmo_mask.png"), kEyes).z(6).opacity(1));
     // The strip's place shows faintly (opacity 100) until a strip is put on.
@@ -93,7 +96,9 @@ SceneNode littleGirl() {
     return SceneNode::sprite("littleGitl", "littlegirl_fair.png")
         .at(384, 230 + characters::kLittleGirl.height / 2)
         .z(1)
-        .add(SceneNode::sprite(std::string(hair.name), "shabow_touming_mask.png").at(hair.centre.x, hair.centre.y).z(1))
+        .add(SceneNode::sprite(std::string(hair.name), "shabow_touming_mask.png")
+                 .at(hair.centre.x, hair.centre.y)
+                 .z(1))
         .add(SceneNode::sprite("dianremao_mask", "dianremao_mask.png")
                  .at(hair.centre.x, hair.centre.y + 60)
                  .z(2)
@@ -106,10 +111,11 @@ SceneNode ownHair() {
     hair.add(SceneNode::sprite("shi_fair_mask", "shi_fair_mask.png").z(1));
     hair.add(SceneNode::sprite("gan_fair_mask", "gan_fair_mask.png").z(1).opacity(0));
     hair.add(SceneNode::sprite("zhi_fair_mask", "zhi_fair_mask.png").z(1).opacity(0));
-    const double strands[][3] = {{-230, 120, -20}, {-250, -40, -35}, {230, 110, 20}, {250, -60, 35}, {-40, 330, -10},
-                                 {60, 325, 15}};
+    const double strands[][3] = {{-230, 120, -20}, {-250, -40, -35}, {230, 110, 20},
+                                 {250, -60, 35},   {-40, 330, -10},  {60, 325, 15}};
     for (const auto& s : strands) {
-        hair.add(SceneNode::sprite("zafa", "zafa_mask.png").at(s[0], s[1]).rotation(s[2]).z(2).visible(false));
+        hair.add(
+            SceneNode::sprite("zafa", "zafa_mask.png").at(s[0], s[1]).rotation(s[2]).z(2).visible(false));
     }
     return hair;
 }

@@ -38,7 +38,8 @@ SceneNode bubble(const Slot& holder, const std::string& frame, const std::vector
 }
 
 template <std::size_t N>
-SceneNode figure(const std::array<Slot, N>& slots, chars::Size size, const std::string& character, double bottom) {
+SceneNode figure(const std::array<Slot, N>& slots, chars::Size size, const std::string& character,
+                 double bottom) {
     SceneNode girl = SceneNode::node("girl").size(size.width, size.height).anchor(0.5, 0).at(384, bottom);
     for (const Slot& slot : slots) {
         if (slot.name != "duihua") girl.add(slotNode(slot, character));
@@ -61,7 +62,9 @@ void writeBridesmaid(Output& out) {
 }
 
 void writeGroom(Output& out) {
-    SceneNode::root().add(figure(chars::kGroomSlots, chars::groom::kFigure, "man", 10)).writeAs(out, "man.csb");
+    SceneNode::root()
+        .add(figure(chars::kGroomSlots, chars::groom::kFigure, "man", 10))
+        .writeAs(out, "man.csb");
 }
 
 // The makeup head: face centre left of the list panel and above the tools.
@@ -72,8 +75,10 @@ SceneNode makeupFace(const Slot& slot) {
     const struct {
         std::string_view name;
         const char* picture;
-    } layers[] = {{"eye_shadow", "eye_shadow_kongbai.png"}, {"blush", "blush1_kongbai.png"},
-                  {"lipstick", "mouth_kongbai.png"},       {"eyebrow", "eyebrows_makeup.png"},
+    } layers[] = {{"eye_shadow", "eye_shadow_kongbai.png"},
+                  {"blush", "blush1_kongbai.png"},
+                  {"lipstick", "mouth_kongbai.png"},
+                  {"eyebrow", "eyebrows_makeup.png"},
                   {"browbrush", "brow_kongbai.png"}};
     for (const Slot& layer : chars::kFaceLayers) {
         if (layer.name == "eye") {
@@ -82,7 +87,9 @@ SceneNode makeupFace(const Slot& slot) {
         }
         for (const auto& l : layers) {
             if (l.name == layer.name) {
-                face.add(SceneNode::sprite(std::string(l.name), l.picture).at(layer.centre.x, layer.centre.y).z(layer.z));
+                face.add(SceneNode::sprite(std::string(l.name), l.picture)
+                             .at(layer.centre.x, layer.centre.y)
+                             .z(layer.z));
             }
         }
     }

@@ -15,7 +15,8 @@ SceneNode background(const std::string& name) {
 void addFrames(SceneNode& parent, const std::string& prefix, const std::string& suffix, int count, double x,
                double y) {
     for (int i = 1; i <= count; ++i) {
-        parent.add(SceneNode::sprite(prefix + std::to_string(i) + suffix, prefix + std::to_string(i) + suffix + ".png")
+        parent.add(SceneNode::sprite(prefix + std::to_string(i) + suffix,
+                                     prefix + std::to_string(i) + suffix + ".png")
                        .at(x, y)
                        .z(2));
     }
@@ -31,7 +32,9 @@ SceneNode light(const std::string& name, const std::string& picture, double x, d
 
 void writeShowBackground(Output& out) {
     SceneNode park = background("park");
-    park.add(balloon("qiqiu", 1, 110, 760)).add(balloon("qiqiu", 2, 660, 800)).add(balloon("qiqiu", 3, 600, 650));
+    park.add(balloon("qiqiu", 1, 110, 760))
+        .add(balloon("qiqiu", 2, 660, 800))
+        .add(balloon("qiqiu", 3, 600, 650));
     addFrames(park, "cao", "", 3, 384, 60);
 
     SceneNode seaside = background("seaside");
@@ -43,14 +46,17 @@ void writeShowBackground(Output& out) {
     addFrames(youlun, "bird", "_youlun", 3, 600, 860);
 
     SceneNode jiaotang = background("jiaotang");
-    jiaotang.add(light("twolight1", "twolight1_show.png", 384, 900)).add(light("twolight2", "twolight2_show.png", 384, 900));
+    jiaotang.add(light("twolight1", "twolight1_show.png", 384, 900))
+        .add(light("twolight2", "twolight2_show.png", 384, 900));
     jiaotang.add(balloon("qiqiu", 1, 100, 700)).add(balloon("qiqiu", 3, 670, 720));
 
     SceneNode chengbao = background("chengbao");
-    chengbao.add(light("twolight1", "firework1_show.png", 170, 860)).add(light("twolight2", "firework2_show.png", 600, 880));
+    chengbao.add(light("twolight1", "firework1_show.png", 170, 860))
+        .add(light("twolight2", "firework2_show.png", 600, 880));
     chengbao.add(balloon("qiqiu", 2, 660, 640));
 
-    SceneNode::root().add(park).add(seaside).add(youlun).add(jiaotang).add(chengbao).writeAs(out, "showBg.csb");
+    SceneNode::root().add(park).add(seaside).add(youlun).add(jiaotang).add(chengbao).writeAs(out,
+                                                                                             "showBg.csb");
 }
 
 // A picker folds open leftwards from its right edge (anchor (1, 0.5)). Each

@@ -74,7 +74,8 @@ void addBalloons(SceneNode& root) {
         double dx, y;
         int colour;
     };
-    const Balloon balloons[] = {{0, 60, 560, 1}, {1, 560, 600, 2}, {3, 40, 580, 3}, {4, 570, 560, 1}, {5, 60, 600, 2}};
+    const Balloon balloons[] = {
+        {0, 60, 560, 1}, {1, 560, 600, 2}, {3, 40, 580, 3}, {4, 570, 560, 1}, {5, 60, 600, 2}};
     for (const Balloon& b : balloons) {
         root.add(SceneNode::sprite("qiqiu", "qiqiu" + std::to_string(b.colour) + "_jiejing.png")
                      .at(shopLeft(b.shop) + b.dx, b.y)

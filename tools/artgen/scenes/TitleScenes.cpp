@@ -7,7 +7,9 @@ namespace artgen {
 namespace {
 
 void writeStartBg(Output& out) {
-    SceneNode::root().add(SceneNode::sprite("bg_start", "bg_start.jpg").at(384, 512)).writeAs(out, "startBg.csb");
+    SceneNode::root()
+        .add(SceneNode::sprite("bg_start", "bg_start.jpg").at(384, 512))
+        .writeAs(out, "startBg.csb");
 }
 
 void writeStart(Output& out) {
@@ -25,7 +27,9 @@ void writeStart(Output& out) {
 void writeTitle(Output& out) {
     // The controller lifts this file so that only its lowest 260 units show
     // at the top of the window: the title sits there.
-    SceneNode::root().add(SceneNode::sprite("title_start", "title_start.png").at(384, 125)).writeAs(out, "title.csb");
+    SceneNode::root()
+        .add(SceneNode::sprite("title_start", "title_start.png").at(384, 125))
+        .writeAs(out, "title.csb");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ void ToolPanel::addShadow(int page, double x) {
     pages_.at(page).add(SceneNode::sprite("yingzi", "yingzi.png").at(x, kShadowY).z(0));
 }
 
-void ToolPanel::addTool(int page, const std::string& name, const std::string& picture, double x, double y, int tag) {
+void ToolPanel::addTool(int page, const std::string& name, const std::string& picture, double x, double y,
+                        int tag) {
     addShadow(page, x);
     SceneNode tool = SceneNode::sprite(name, picture).at(x, y).z(2);
     if (tag >= 0) tool.tag(tag);
@@ -24,7 +25,8 @@ void ToolPanel::addTool(int page, const std::string& name, const std::string& pi
 }
 
 void ToolPanel::addToolStack(int page, const std::string& name, const std::vector<std::string>& pictures,
-                             const std::vector<int>& tags, const std::vector<int>& shownTags, double x, double y) {
+                             const std::vector<int>& tags, const std::vector<int>& shownTags, double x,
+                             double y) {
     addShadow(page, x);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const bool shown = std::find(shownTags.begin(), shownTags.end(), tags[i]) != shownTags.end();
@@ -32,8 +34,8 @@ void ToolPanel::addToolStack(int page, const std::string& name, const std::vecto
     }
 }
 
-void ToolPanel::addLockedTool(int page, const std::string& name, const std::string& picture, double x, double y,
-                              int tag) {
+void ToolPanel::addLockedTool(int page, const std::string& name, const std::string& picture, double x,
+                              double y, int tag) {
     addShadow(page, x);
     // The badge sits on the tool's lower-left corner (tool space has its origin there).
     SceneNode badge = SceneNode::sprite("RewardLock", "rewardlock.png").anchor(0.3, 0.3).at(0, 0).z(5);

@@ -15,13 +15,15 @@ public:
     explicit ToolPanel(int pageCount);
 
     // A tool centred at (x, y) on page `page` (0-based), with its shadow below it.
-    void addTool(int page, const std::string& name, const std::string& picture, double x, double y, int tag = -1);
+    void addTool(int page, const std::string& name, const std::string& picture, double x, double y,
+                 int tag = -1);
     // Several tools on one spot (one per colour, tags as given), sharing one shadow;
     // only those in `shownTags` start visible.
     void addToolStack(int page, const std::string& name, const std::vector<std::string>& pictures,
                       const std::vector<int>& tags, const std::vector<int>& shownTags, double x, double y);
     // A tool carrying the reward-lock badge: it asks for a video when tapped.
-    void addLockedTool(int page, const std::string& name, const std::string& picture, double x, double y, int tag);
+    void addLockedTool(int page, const std::string& name, const std::string& picture, double x, double y,
+                       int tag);
     void addBottle(int page, const std::string& picture, double x, double y);
     void addDecoration(int page, const std::string& picture, double x, double y);
 

@@ -16,8 +16,13 @@ void writeWardrobe(Output& out, const std::string& fileName) {
     const double bottom = (1024 - kWardrobeHeight) / 2.0;
     SceneNode::root()
         .add(SceneNode::sprite("bg", "bg_list.png").anchor(0, 0).at(left, bottom))
-        .add(SceneNode::node("quyu").size(kWardrobeWidth - 20, kWardrobeHeight - 120).at(left + 10, bottom + 20).z(1))
-        .add(SceneNode::sprite("back", "back_list.png").at(left + kWardrobeWidth / 2.0, bottom + kWardrobeHeight - 50).z(2))
+        .add(SceneNode::node("quyu")
+                 .size(kWardrobeWidth - 20, kWardrobeHeight - 120)
+                 .at(left + 10, bottom + 20)
+                 .z(1))
+        .add(SceneNode::sprite("back", "back_list.png")
+                 .at(left + kWardrobeWidth / 2.0, bottom + kWardrobeHeight - 50)
+                 .z(2))
         .writeAs(out, fileName);
 }
 
@@ -29,7 +34,12 @@ void writeCategoryButtons(Output& out, const std::string& fileName, const std::s
         const double y = 700 - 165.0 * (tag - 1);
         const std::string base = "dressbutton" + std::to_string(tag) + "_" + stage;
         root.add(SceneNode::sprite("dressbutton", base + ".png").tag(tag).anchor(0, 0.5).at(31, y).z(1));
-        root.add(SceneNode::sprite("dressbutton_click", base + "_click.png").tag(tag).anchor(0, 0.5).at(31, y).z(2).visible(false));
+        root.add(SceneNode::sprite("dressbutton_click", base + "_click.png")
+                     .tag(tag)
+                     .anchor(0, 0.5)
+                     .at(31, y)
+                     .z(2)
+                     .visible(false));
     }
     root.writeAs(out, fileName);
 }
