@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "game/app/AppDelegate.h"
 #include "game/app/GameLoader.h"
 #include "game/app/GameMain.h"
+#include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameUiLayer.h"
 #include "game/screens/HomeMediator.h"
 #include "game/screens/LogoMediator.h"
 #include "game/ui/GameButtonLayer.h"
+#include "platform/app/Director.h"
 #include "platform/image/Image.h"
 #include "platform/image/TextureCache.h"
 #include "platform/scene/RenderTexture.h"
@@ -277,6 +280,47 @@ TEST_F(SceneFlowTest, StageWithoutSetupLeavesAnEmptyStageWithEffectsOff) {
     EXPECT_FALSE(GameBgLayer::getInstance()->getIsCaiDai());
     EXPECT_EQ(loader(), nullptr);
     EXPECT_TRUE(game.audioLines().empty());
+}
+
+TEST_F(SceneFlowTest, LaunchAsksForTheWindowAndFrameRate) {
+    platform::Director& director = platform::Director::getInstance();
+    ASSERT_NE(director.getWindowView(), nullptr);
+    EXPECT_EQ(director.getWindowView()->getTitle(), "My Game");
+    EXPECT_FALSE(director.isDisplayStats());
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
+    const platform::WindowAttributes attributes = game::AppDelegate().getWindowAttributes();
+    EXPECT_EQ(attributes.redBits + attributes.greenBits + attributes.blueBits + attributes.alphaBits, 32);
+    EXPECT_EQ(attributes.depthBits, 24);
+    EXPECT_EQ(attributes.stencilBits, 8);
+}
+
+TEST_F(SceneFlowTest, BackgroundStopsTheLoopAndPausesTheSound) {
+    reachTitle();
+    game.background();
+    EXPECT_FALSE(platform::Director::getInstance().isAnimating());
+    EXPECT_TRUE(game.audio().isMusicPaused());
+    game.foreground();
+    EXPECT_TRUE(platform::Director::getInstance().isAnimating());
+    EXPECT_TRUE(game.audio().isMusicPlaying());
+}
+
+TEST_F(SceneFlowTest, RewardReportsFromTheJavaSideReachTheGame) {
+    reachTitle();
+    game.reward(true, 3);
+    game.frames(1);
+    EXPECT_TRUE(game::ADManager::getCacheRewardState());
+    EXPECT_EQ(game::ADManager::rewardCount, 3);
+    EXPECT_TRUE(game.logged("_isRewardCacheDone = true :3"));
+    game.reward(false, 0);
+    game.frames(1);
+    EXPECT_FALSE(game::ADManager::getCacheRewardState());
+    EXPECT_TRUE(game.logged("_isRewardCacheDone = false"));
+}
+
+TEST_F(SceneFlowTest, BackKeyAsksForTheExitAlert) {
+    reachTitle();
+    game.pressBack();
+    EXPECT_EQ(game.count("showMessage"), 1);
 }
 
 }  // namespace
