@@ -12,7 +12,7 @@ namespace {
 
 using Setter = std::function<bool(HostOptions&, const std::string& value)>;
 
-struct OptionSpec {
+struct OptionRule {
     bool takesValue;
     Setter set;
     const char* valueError;  // why a value was refused
@@ -60,8 +60,8 @@ Setter flag(bool HostOptions::*field) {
     };
 }
 
-const std::map<std::string, OptionSpec>& optionTable() {
-    static const auto* table = new std::map<std::string, OptionSpec>{
+const std::map<std::string, OptionRule>& optionTable() {
+    static const auto* table = new std::map<std::string, OptionRule>{
         {"--headless", {false, flag(&HostOptions::headless), ""}},
         {"--window", {true, parseWindow, "needs WIDTHxHEIGHT in pixels, e.g. 768x1024"}},
         {"--seed",
@@ -98,17 +98,17 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             error = "unknown option " + name;
             return std::nullopt;
         }
-        const OptionSpec& spec = found->second;
+        const OptionRule& rule = found->second;
         std::string value;
-        if (spec.takesValue) {
+        if (rule.takesValue) {
             if (i + 1 >= arguments.size()) {
-                error = name + " " + spec.valueError;
+                error = name + " " + rule.valueError;
                 return std::nullopt;
             }
             value = arguments[++i];
         }
-        if (!spec.set(options, value)) {
-            error = name + " " + spec.valueError + " (got \"" + value + "\")";
+        if (!rule.set(options, value)) {
+            error = name + " " + rule.valueError + " (got \"" + value + "\")";
             return std::nullopt;
         }
     }
