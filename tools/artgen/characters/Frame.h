@@ -7,6 +7,9 @@
 // Head space: origin at the face centre, y down, close-up units (the face is
 // head::kFace), so the same head drawing makes the close-up and dress-up pictures.
 
+#include <functional>
+#include <memory>
+
 #include "characters/CharacterGeometry.h"
 #include "draw/Canvas.h"
 
@@ -19,6 +22,9 @@ public:
     // A canvas whose centre lies at `centre` (y up, relative to the face centre, close-up
     // units), drawn in head space at `scale`.
     static void head(Canvas& canvas, Vec centre, double scale);
+    // A new canvas of the slot's size with `draw` run in figure space.
+    static std::unique_ptr<Canvas> slotPicture(const Slot& slot, double figureHeight,
+                                               const std::function<void(Canvas&)>& draw);
     // Converts a geometry point (y up) into head space (y down).
     static Point down(Vec v) { return {v.x, -v.y}; }
 };

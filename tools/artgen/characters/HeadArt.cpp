@@ -155,7 +155,7 @@ void backHair(Canvas& c, Cut cut, const Color& k) {
             fillHair(c, k);
             break;
         case Cut::HighBun:
-            c.ellipse(0, -300, 80, 62);
+            c.ellipse(0, -272, 78, 56);
             fillHair(c, k);
             c.smoothShape(crown(20, 180));
             fillHair(c, k);
@@ -256,7 +256,7 @@ void fringe(Canvas& c, Cut cut, const Color& k) {
         for (double s : kSides) Ornaments::gem(c, s * 210, -120, 16, kSky);
     }
     if (cut == Cut::HighBun) {
-        for (int i = 0; i < 3; ++i) Ornaments::pearl(c, -50 + i * 50, -340 + std::fabs(i - 1) * 12, 10);
+        for (int i = 0; i < 3; ++i) Ornaments::pearl(c, -50 + i * 50, -318 + std::fabs(i - 1) * 12, 10);
     }
     // Shine across the crown.
     c.curve({{-110, -230}, {-40, -258}, {40, -258}, {110, -230}}, kWhite.withAlpha(0.35), 10);
@@ -568,9 +568,10 @@ Color HeadArt::hairColour(int style) {
     return style > 10 ? kDyes[hairIndex(style)] : kCuts[hairIndex(style)].colour;
 }
 
-void HeadArt::hair(Canvas& c, int style) {
+void HeadArt::hair(Canvas& c, int style) { hairIn(c, style, hairColour(style)); }
+
+void HeadArt::hairIn(Canvas& c, int style, const Color& k) {
     const HairStyle& cut = kCuts[hairIndex(style)];
-    const Color k = hairColour(style);
     // The back hair as a group, with the face cut out of it.
     cairo_push_group(c.cr());
     backHair(c, cut.cut, k);

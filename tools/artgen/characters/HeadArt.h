@@ -33,6 +33,8 @@ public:
     // Hairstyle 1-20; the face stays clear, the fringe falls over the forehead.
     static void hair(Canvas& c, int style);
     static Color hairColour(int style);
+    // The cut of style 1-10 in any colour (the bridesmaid's and the groom's own hair).
+    static void hairIn(Canvas& c, int style, const Color& colour);
     static void earrings(Canvas& c, int n);
     static void necklace(Canvas& c, int n);
     static void headwear(Canvas& c, int n);

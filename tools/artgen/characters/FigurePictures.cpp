@@ -1,0 +1,28 @@
+// The three figures' body pictures: the bride under her dress, and the
+// bridesmaid and the groom with their own faces and hair.
+#include "Output.h"
+#include "Registry.h"
+#include "characters/BodyArt.h"
+#include "characters/CharacterGeometry.h"
+#include "characters/Frame.h"
+
+namespace artgen::characters {
+namespace {
+
+template <std::size_t N>
+void bodyPicture(Output& out, const std::string& name, const std::array<Slot, N>& slots, Size figure,
+                 void (*draw)(Canvas&)) {
+    Frame::slotPicture(slotOf(slots, "body"), figure.height, draw)->savePng(out, name);
+}
+
+void writeFigures(Output& out) {
+    bodyPicture(out, "girl_dressup.png", kBrideSlots, bride::kFigure, BodyArt::bride);
+    bodyPicture(out, "friend_dressup.png", kFriendSlots, friend_::kFigure, BodyArt::bridesmaid);
+    bodyPicture(out, "man_dressup.png", kGroomSlots, groom::kFigure, BodyArt::groom);
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("figures", writeFigures);
+
+}  // namespace artgen::characters

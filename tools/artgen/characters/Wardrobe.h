@@ -1,0 +1,42 @@
+#pragma once
+// Writes one wardrobe item: its slot picture (and the back picture of a
+// garment that has one, in the same rectangle) and its list icon.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "characters/CharacterGeometry.h"
+#include "draw/Canvas.h"
+
+namespace artgen {
+class Output;
+}
+
+namespace artgen::characters {
+
+struct WardrobeItem {
+    using Draw = std::function<void(Canvas&)>;
+    WardrobeItem(std::string picture, Draw front, std::string icon, const Color& card)
+        : picture(std::move(picture)), front(std::move(front)), icon(std::move(icon)), card(card) {}
+    // A garment with a part behind the body, drawn in the same rectangle.
+    WardrobeItem& withBack(std::string name, Draw draw) {
+        backPicture = std::move(name);
+        back = std::move(draw);
+        return *this;
+    }
+
+    std::string picture;
+    Draw front;        // drawn in figure space
+    std::string icon;  // empty: no icon
+    Color card;
+    std::string backPicture;  // empty: no back picture
+    Draw back;
+};
+
+class Wardrobe {
+public:
+    static void write(Output& out, const Slot& slot, double figureHeight, const WardrobeItem& item);
+};
+
+}  // namespace artgen::characters
