@@ -341,14 +341,70 @@ TEST_F(SceneContract, MakeupToolsCarryEveryColourNumberAsTag) {
     }
 }
 
-TEST_F(SceneContract, WardrobePanelsHaveBackgroundListAreaAndBackButton) {
+// A wardrobe panel hides by sliding right by the width of "bg": all of it,
+// list area and close button included, must then lie beyond the right edge.
+TEST_F(SceneContract, WardrobePanelsHideWholeWhenSlidRightByTheirBackground) {
     for (const char* file : kWardrobePanels) {
-        for (const char* name : {"bg", "quyu", "back"})
-            EXPECT_NE(scene(file).child(name), nullptr) << file << " " << name;
+        const SceneItem* bg = scene(file).child("bg");
         const SceneItem* area = scene(file).child("quyu");
-        ASSERT_NE(area, nullptr);
+        const SceneItem* back = scene(file).child("back");
+        ASSERT_TRUE(bg && area && back) << file;
+        const double width = bg->contentSize().first;
+        EXPECT_GE(bg->left(), 768 - width) << file;
         EXPECT_GT(area->width, 0) << file;
         EXPECT_GT(area->height, 0) << file;
+        for (const SceneItem* part : {area, back}) {
+            EXPECT_GE(part->left(), bg->left()) << file << " " << part->name;
+            EXPECT_LE(part->left() + part->contentSize().first, bg->left() + width)
+                << file << " " << part->name;
+        }
+    }
+}
+
+// Nodes the game hit-tests, centres things on, or sizes a list by need a content size.
+TEST_F(SceneContract, NodesTheGameMeasuresHaveAContentSize) {
+    const std::pair<const char*, const char*> measured[] = {
+        {"phone.csb", "quyu"},
+        {"fairMake1.csb", "paopao"},
+        {"hezi.csb", "dakai/gang1_hezi"},
+        {"makeup.csb", "face"},
+        {"dressup.csb", "girl"},
+        {"friend.csb", "girl"},
+        {"man.csb", "girl"},
+        {"dressup.csb", "girl/face"},
+        {"zazhi.csb", "zazhi_kb_mask"},
+        {"mask_UI.csb", "bg"},
+        {"fairMake2.csb", "inithair/shi_fair_mask"},
+    };
+    for (const auto& [file, path] : measured) {
+        const SceneItem* item = scene(file).find(path);
+        ASSERT_NE(item, nullptr) << file << " " << path;
+        const auto [width, height] = item->contentSize();
+        EXPECT_GT(width, 0) << file << " " << path;
+        EXPECT_GT(height, 0) << file << " " << path;
+    }
+}
+
+// A touch outside the magazine's outline closes it, so the outline must be hit-testable.
+TEST_F(SceneContract, MagazineOutlineIsVisible) {
+    const SceneItem* outline = scene("zazhi.csb").child("zazhi_kb_mask");
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->visible);
+    EXPECT_GT(outline->opacity, 0);
+}
+
+// The street scrolls over its pieces less 300 units at each end; every
+// mushroom must stand inside that range so that every shop can be reached.
+TEST_F(SceneContract, EveryMushroomStandsOnTheScrollingStreet) {
+    double length = 0;
+    for (const SceneItem* piece : scene("jiejing.csb").childrenNamed("street"))
+        length += piece->contentSize().first;
+    const double scrolled = length - 600;
+    EXPECT_GT(scrolled, 768 * 2);
+    for (const SceneItem* mushroom : scene("jiejing.csb").childrenNamed("mogu_jiejing")) {
+        const double x = mushroom->x - 300;
+        EXPECT_GT(x, 0) << "mushroom " << mushroom->tag;
+        EXPECT_LT(x, scrolled) << "mushroom " << mushroom->tag;
     }
 }
 

@@ -31,6 +31,9 @@ SceneItem toItem(const platform::SceneNodeDescription& description) {
     item.visible = description.visible;
     item.x = description.position.x;
     item.y = description.position.y;
+    const double defaultAnchor = item.type == "sprite" ? 0.5 : 0;
+    item.anchorX = description.anchor ? description.anchor->x : defaultAnchor;
+    item.anchorY = description.anchor ? description.anchor->y : defaultAnchor;
     if (description.size) {
         item.width = description.size->width;
         item.height = description.size->height;
@@ -74,6 +77,12 @@ const SceneItem* SceneItem::find(const std::string& path) const {
 void SceneItem::collectPictures(std::vector<std::string>& pictures) const {
     if (!picture.empty()) pictures.push_back(picture);
     for (const SceneItem& item : children) item.collectPictures(pictures);
+}
+
+std::pair<double, double> SceneItem::contentSize() const {
+    if (width > 0 || height > 0 || picture.empty()) return {width, height};
+    auto png = readPng(picture);
+    return png ? std::pair<double, double>(png->width, png->height) : std::pair<double, double>(0, 0);
 }
 
 std::optional<SceneItem> loadScene(const std::string& fileName) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assets {
@@ -14,7 +15,8 @@ struct SceneItem {
     std::string picture;
     int tag = -1;
     double x = 0, y = 0;
-    double width = 0, height = 0;  // "size" as authored (0 when absent)
+    double width = 0, height = 0;     // "size" as authored (0 when absent)
+    double anchorX = 0, anchorY = 0;  // as authored, else the type's default
     int opacity = 255;
     bool visible = true;
     std::vector<SceneItem> children;
@@ -27,6 +29,11 @@ struct SceneItem {
     const SceneItem* find(const std::string& path) const;
     // Every picture named in this subtree.
     void collectPictures(std::vector<std::string>& pictures) const;
+    // The content size the game gives the node: authored, else its picture's.
+    std::pair<double, double> contentSize() const;
+    // Left and bottom edges of the content rectangle in the parent (scale 1, no rotation).
+    double left() const { return x - anchorX * contentSize().first; }
+    double bottom() const { return y - anchorY * contentSize().second; }
 };
 
 // Reads a scene file of the asset folder; nullopt when missing or not JSON.
