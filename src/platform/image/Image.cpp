@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
@@ -48,6 +49,42 @@ bool writeThenRename(SDL_Surface* surface, FileKind kind, const std::string& pat
     return true;
 }
 
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // empty when decoding failed
+};
+
+// The pixels of a decoded surface (any format) as RGBA8, top row first; frees the surface.
+Decoded decode(SDL_Surface* surface, std::string& reason) {
+    Decoded decoded;
+    if (!surface) {
+        reason = IMG_GetError();
+        return decoded;
+    }
+    // RGBA32 is the byte order R, G, B, A in memory whatever the machine's endianness.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+        reason = SDL_GetError();
+        return decoded;
+    }
+    decoded.width = rgba->w;
+    decoded.height = rgba->h;
+    std::size_t rowBytes = static_cast<std::size_t>(std::max(rgba->w, 0)) * 4;
+    decoded.pixels.resize(rowBytes * static_cast<std::size_t>(std::max(rgba->h, 0)));
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* source =
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
+        std::memcpy(decoded.pixels.data() + rowBytes * static_cast<std::size_t>(row), source, rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    if (decoded.pixels.empty()) reason = "no pixels";
+    return decoded;
+}
+
 }  // namespace
 
 Image* Image::create() {
@@ -62,36 +99,14 @@ void Image::clear() {
     pixels_.clear();
 }
 
-bool Image::takeSurface(SDL_Surface* surface, std::string& reason) {
-    clear();
-    if (!surface) {
-        reason = IMG_GetError();
+bool Image::setPixels(int width, int height, std::vector<uint8_t> pixels) {
+    if (pixels.empty()) {
+        clear();
         return false;
     }
-    // RGBA32 is the byte order R, G, B, A in memory whatever the machine's endianness.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) {
-        reason = SDL_GetError();
-        return false;
-    }
-    if (rgba->w <= 0 || rgba->h <= 0) {
-        SDL_FreeSurface(rgba);
-        reason = "no pixels";
-        return false;
-    }
-    width_ = rgba->w;
-    height_ = rgba->h;
-    std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
-    pixels_.resize(rowBytes * static_cast<std::size_t>(height_));
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < height_; ++row) {
-        const auto* source =
-            static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-        std::memcpy(pixels_.data() + rowBytes * static_cast<std::size_t>(row), source, rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
     return true;
 }
 
@@ -109,7 +124,8 @@ bool Image::loadFileQuietly(const std::string& file, std::string& reason) {
         reason = "no such file";
         return false;
     }
-    return takeSurface(IMG_Load(path.c_str()), reason);
+    Decoded decoded = decode(IMG_Load(path.c_str()), reason);
+    return setPixels(decoded.width, decoded.height, std::move(decoded.pixels));
 }
 
 bool Image::initWithImageFile(const std::string& file) {
@@ -134,17 +150,17 @@ bool Image::initWithRawData(const uint8_t* data, std::size_t length, int width, 
         log("IMAGE: cannot take raw pixels: %zu bytes for %d x %d", length, width, height);
         return false;
     }
-    width_ = width;
-    height_ = height;
-    pixels_.assign(data, data + needed);
-    return true;
+    return setPixels(width, height, std::vector<uint8_t>(data, data + needed));
 }
 
 bool Image::initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog) {
     fileName_.clear();
     std::string reason = "no data";
     SDL_RWops* stream = data && length > 0 ? SDL_RWFromConstMem(data, static_cast<int>(length)) : nullptr;
-    if (stream && takeSurface(IMG_Load_RW(stream, 1), reason)) return true;
+    if (stream) {
+        Decoded decoded = decode(IMG_Load_RW(stream, 1), reason);
+        if (setPixels(decoded.width, decoded.height, std::move(decoded.pixels))) return true;
+    }
     clear();
     log("IMAGE: cannot load %s: %s", nameForLog.c_str(), reason.c_str());
     return false;

@@ -9,8 +9,6 @@
 
 #include "platform/base/Ref.h"
 
-struct SDL_Surface;
-
 namespace platform {
 
 class Image : public Ref {
@@ -49,8 +47,8 @@ public:
 private:
     Image() = default;
     void clear();
-    // Takes the pixels of a decoded surface (any format) and frees it; false for null.
-    bool takeSurface(SDL_Surface* surface, std::string& reason);
+    // Keeps width × height RGBA8 pixels; none empties the image and gives false.
+    bool setPixels(int width, int height, std::vector<uint8_t> pixels);
 
     int width_ = 0;
     int height_ = 0;
