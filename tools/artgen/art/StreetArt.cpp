@@ -35,10 +35,20 @@ void writeSky(Output& out) {
         c.savePng(out, "sky_jiejing" + std::to_string(i + 1) + ".png");
     }
     Canvas clouds(900, 220);
-    for (int k = 0; k < 4; ++k) {
-        clouds.blob(110 + 230.0 * k, 80 + 50 * (k % 2), 60 + 10 * (k % 3), 9, 7, k);
-        clouds.fill(kWhite);
-        clouds.outline(kSky, 3);
+    for (int k = 0; k < 4; ++k) {  // each cloud a few round puffs
+        const double cx = 110 + 230.0 * k, cy = 90 + 50 * (k % 2), r = 60 + 10 * (k % 3);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto& p :
+                 {Point{-0.6, 0.15}, Point{0.6, 0.15}, Point{-0.15, -0.2}, Point{0.3, -0.05}}) {
+                clouds.ellipse(cx + p.x * r, cy + p.y * r, r * 0.55 - pass * 3, r * 0.55 - pass * 3);
+                if (pass == 0) {
+                    clouds.paint(kWhite, 3);
+                } else {
+                    clouds.fill(kWhite, false);
+                    clouds.outline(kWhite, 0);
+                }
+            }
+        }
     }
     clouds.savePng(out, "yun_jiejing.png");
 }

@@ -46,39 +46,38 @@ void addMushrooms(SceneNode& root) {
 }
 
 void addLights(SceneNode& root) {
-    // A lantern swinging from its hook over the bride's shop.
+    // A lantern swinging from its hook in the gap after the bride's shop.
     root.add(SceneNode::sprite("street_rotation_light", "street_rotation_light.png")
                  .anchor(0.5, 1)
-                 .at(shopLeft(2) + 80, 700)
+                 .at(shopLeft(3), 690)
                  .rotation(0)
                  .z(4));
     // Two garlands of bulbs over the groom's shop blink in turn.
     for (int k = 1; k <= 2; ++k) {
         root.add(SceneNode::sprite("street_two_light_" + std::to_string(k),
                                    "street_two_light_" + std::to_string(k) + ".png")
-                     .at(shopLeft(4) + kShopWidth / 2.0, 640)
+                     .at(shopLeft(4) + kShopWidth / 2.0, 745)
                      .z(4));
     }
     // Three stars over the show's shop light one after another.
     for (int k = 1; k <= 3; ++k) {
         root.add(SceneNode::sprite("street_three_light_" + std::to_string(k),
                                    "street_three_light_" + std::to_string(k) + ".png")
-                     .at(shopLeft(5) + kShopWidth / 2.0, 660)
+                     .at(shopLeft(5) + kShopWidth / 2.0, 750)
                      .z(4));
     }
 }
 
+// Balloons bob in the gaps between the shops, clear of the name boards.
 void addBalloons(SceneNode& root) {
-    struct Balloon {
-        int shop;
-        double dx, y;
+    const struct {
+        int gap;  // the gap before shop `gap`
+        double y;
         int colour;
-    };
-    const Balloon balloons[] = {
-        {0, 60, 560, 1}, {1, 560, 600, 2}, {3, 40, 580, 3}, {4, 570, 560, 1}, {5, 60, 600, 2}};
-    for (const Balloon& b : balloons) {
+    } balloons[] = {{1, 540, 1}, {2, 580, 2}, {4, 560, 3}, {5, 590, 1}};
+    for (const auto& b : balloons) {
         root.add(SceneNode::sprite("qiqiu", "qiqiu" + std::to_string(b.colour) + "_jiejing.png")
-                     .at(shopLeft(b.shop) + b.dx, b.y)
+                     .at(shopLeft(b.gap), b.y)
                      .z(3));
     }
 }
