@@ -17,8 +17,8 @@ void writeMaskPanel(Output& out) {
     panel.addTool(0, "mianmo_1", "mianmo_1_tool.png", kLeft, kY);
     panel.addTool(0, "mianmo_2", "mianmo_2_tool.png", kMiddle, kY);
     panel.addTool(0, "mianmo_3", "mianmo_3_tool.png", kRight, kY);
-    panel.addBottle(0, "mianmo_jar1.png", 60, 90);
-    panel.addBottle(0, "mianmo_jar2.png", 720, 90);
+    panel.addBottle(0, "mianmo_jar1.png", 48, 90);
+    panel.addBottle(0, "mianmo_jar2.png", 722, 90);
     // Page 2: the three showers that rinse the masks off.
     for (int i = 1; i <= 3; ++i) {
         const std::string name = "mianmo_chongxi_" + std::to_string(i);
