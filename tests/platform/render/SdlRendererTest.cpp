@@ -42,26 +42,47 @@ RefPtr<Texture> quadrants() {
     return RefPtr<Texture>(Texture::createWithImage(image.get()));
 }
 
-class SdlRendererTest : public ::testing::Test {
+// Every case runs on the headless surface and in a (hidden) window, which draws through a
+// frame texture of its own: software under the dummy video driver, GPU on a real display.
+enum class Output { Offscreen, Window };
+
+class SdlRendererTest : public ::testing::TestWithParam<Output> {
 protected:
     void SetUp() override {
+        if (GetParam() == Output::Offscreen) {
+            renderer = SdlRenderer::createOffscreen(kWidth, kHeight);
+        } else {
+            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+            sdlWindow = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+            ASSERT_NE(sdlWindow, nullptr) << SDL_GetError();
+            renderer = SdlRenderer::createForWindow(sdlWindow);
+        }
         ASSERT_NE(renderer, nullptr);
+        ASSERT_EQ(renderer->getTargetSize(), Size(kWidth, kHeight));
         renderer->beginFrame(kBlack);
     }
-    void TearDown() override { AutoreleasePool::getInstance().drain(); }
+    void TearDown() override {
+        renderer.reset();
+        if (sdlWindow) {
+            SDL_DestroyWindow(sdlWindow);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        AutoreleasePool::getInstance().drain();
+    }
 
     // The window's pixel at world (x, y): y counts up from the bottom row.
     Rgba at(int x, int y) {
-        if (!window) {
+        if (!shown) {
             renderer->endFrame();
-            window = Image::create();
-            EXPECT_TRUE(renderer->readWindow(window.get()));
+            shown = Image::create();
+            EXPECT_TRUE(renderer->readWindow(shown.get()));
         }
-        return pixeltest::pixelAt(*window, x, window->getHeight() - 1 - y);
+        return pixeltest::pixelAt(*shown, x, shown->getHeight() - 1 - y);
     }
 
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(kWidth, kHeight);
-    RefPtr<Image> window;
+    SDL_Window* sdlWindow = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    RefPtr<Image> shown;
     pixeltest::LogCapture logs;
 };
 
@@ -77,7 +98,7 @@ constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 25
 
 }  // namespace
 
-TEST_F(SdlRendererTest, FlatQuadLandsOnItsPixelsWithYUp) {
+TEST_P(SdlRendererTest, FlatQuadLandsOnItsPixelsWithYUp) {
     renderer->draw(box(10, 5, 20, 10, Color4B{255, 0, 0, 255}));
     EXPECT_EQ(renderer->getTargetSize(), Size(kWidth, kHeight));
     // Columns 10..29 and rows 5..14 counted from the bottom.
@@ -90,7 +111,7 @@ TEST_F(SdlRendererTest, FlatQuadLandsOnItsPixelsWithYUp) {
     EXPECT_TRUE(logs.lines.empty());
 }
 
-TEST_F(SdlRendererTest, TextureShowsItsTopRowAtTheTop) {
+TEST_P(SdlRendererTest, TextureShowsItsTopRowAtTheTop) {
     RefPtr<Texture> texture = quadrants();
     renderer->draw(box(0, 0, 20, 20, Color4B{}, texture.get()));
     // Sampled near the corners: smooth filtering blends the texels near the middle.
@@ -100,7 +121,7 @@ TEST_F(SdlRendererTest, TextureShowsItsTopRowAtTheTop) {
     EXPECT_EQ(at(17, 2), kWhite);
 }
 
-TEST_F(SdlRendererTest, MirroredAndTurnedPicturesFollowTheirCorners) {
+TEST_P(SdlRendererTest, MirroredAndTurnedPicturesFollowTheirCorners) {
     // As flipped or turned sprites draw themselves: the corners trade places, the picture follows.
     struct Case {
         const char* name;
@@ -117,7 +138,7 @@ TEST_F(SdlRendererTest, MirroredAndTurnedPicturesFollowTheirCorners) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         renderer->beginFrame(kBlack);
-        window.reset();
+        shown.reset();
         DrawCommand plain = box(0, 0, 20, 20, Color4B{}, texture.get());
         DrawCommand flipped = plain;
         for (int i = 0; i < 4; ++i) flipped.corners[i] = plain.corners[c.corners[i]];
@@ -129,16 +150,17 @@ TEST_F(SdlRendererTest, MirroredAndTurnedPicturesFollowTheirCorners) {
     }
 }
 
-TEST_F(SdlRendererTest, TextureRectPicksPartOfThePicture) {
+TEST_P(SdlRendererTest, TextureRectPicksPartOfThePicture) {
     RefPtr<Texture> texture = quadrants();
     DrawCommand rightColumn = box(0, 0, 20, 20, Color4B{}, texture.get());
     rightColumn.textureRect = Rect(1, 0, 1, 2);
     renderer->draw(rightColumn);
-    EXPECT_EQ(at(2, 17), kGreen);
+    // Right of the middle: a smooth filter blends in the left column near the part's left edge.
+    EXPECT_EQ(at(12, 17), kGreen);
     EXPECT_EQ(at(17, 2), kWhite);
 }
 
-TEST_F(SdlRendererTest, RotatedQuadIsDrawnExactly) {
+TEST_P(SdlRendererTest, RotatedQuadIsDrawnExactly) {
     // A 40 × 6 bar centred on (32, 24), turned a quarter clockwise: it stands upright.
     AffineTransform upright = AffineTransform::translation(32, 24)
                                   .concat(AffineTransform::rotationClockwise(90))
@@ -151,7 +173,7 @@ TEST_F(SdlRendererTest, RotatedQuadIsDrawnExactly) {
     EXPECT_EQ(at(32 - 10, 24), kClear);
 }
 
-TEST_F(SdlRendererTest, SkewedQuadFollowsItsCorners) {
+TEST_P(SdlRendererTest, SkewedQuadFollowsItsCorners) {
     // A parallelogram leaning right: its top edge starts 20 px right of its bottom edge.
     AffineTransform skew{30, 0, 20, 20, 4, 4};
     renderer->draw(quad(skew, Color4B{0, 255, 0, 255}));
@@ -161,7 +183,7 @@ TEST_F(SdlRendererTest, SkewedQuadFollowsItsCorners) {
     EXPECT_EQ(at(50, 6), kClear);
 }
 
-TEST_F(SdlRendererTest, ColourMultipliesTheTextureAndAlphaBlendsOver) {
+TEST_P(SdlRendererTest, ColourMultipliesTheTextureAndAlphaBlendsOver) {
     RefPtr<Texture> texture = quadrants();
     renderer->draw(box(0, 0, 20, 20, Color4B{255, 0, 0, 255}, texture.get()));  // tinted red
     renderer->draw(box(30, 0, 20, 20, Color4B{0, 0, 255, 255}));
@@ -171,7 +193,7 @@ TEST_F(SdlRendererTest, ColourMultipliesTheTextureAndAlphaBlendsOver) {
     expectNear(at(40, 10), Rgba{128, 0, 127, 255});
 }
 
-TEST_F(SdlRendererTest, AdditiveBlendAddsColours) {
+TEST_P(SdlRendererTest, AdditiveBlendAddsColours) {
     renderer->draw(box(0, 0, 20, 20, Color4B{200, 0, 0, 255}));
     DrawCommand add = box(0, 0, 20, 20, Color4B{100, 255, 0, 255});
     add.blend = BlendMode::Additive;
@@ -183,7 +205,7 @@ TEST_F(SdlRendererTest, AdditiveBlendAddsColours) {
     expectNear(at(40, 10), Rgba{0, 100, 0, 255});
 }
 
-TEST_F(SdlRendererTest, ClipsNestAndIntersect) {
+TEST_P(SdlRendererTest, ClipsNestAndIntersect) {
     renderer->pushClip(Rect(0, 0, 32, 48));    // left half
     renderer->pushClip(Rect(16, 24, 48, 24));  // top right quarter: together, 16..31 × 24..47
     renderer->draw(box(0, 0, kWidth, kHeight, Color4B{255, 0, 0, 255}));
@@ -202,7 +224,7 @@ TEST_F(SdlRendererTest, ClipsNestAndIntersect) {
     EXPECT_EQ(at(60, 44), kBlue);
 }
 
-TEST_F(SdlRendererTest, ThinClipOfAStretchedPictureStillShowsIt) {
+TEST_P(SdlRendererTest, ThinClipOfAStretchedPictureStillShowsIt) {
     // Less than one source pixel of a 2 × 2 picture stretched over the window.
     RefPtr<Texture> texture = quadrants();
     renderer->pushClip(Rect(10, 0, 3, kHeight));
@@ -214,7 +236,7 @@ TEST_F(SdlRendererTest, ThinClipOfAStretchedPictureStillShowsIt) {
     EXPECT_EQ(at(13, 40), kClear);
 }
 
-TEST_F(SdlRendererTest, DisjointClipsDrawNothing) {
+TEST_P(SdlRendererTest, DisjointClipsDrawNothing) {
     renderer->pushClip(Rect(0, 0, 10, 10));
     renderer->pushClip(Rect(20, 20, 10, 10));
     renderer->draw(box(0, 0, kWidth, kHeight, Color4B{255, 0, 0, 255}));
@@ -224,7 +246,7 @@ TEST_F(SdlRendererTest, DisjointClipsDrawNothing) {
     EXPECT_EQ(at(25, 25), kClear);
 }
 
-TEST_F(SdlRendererTest, RenderTargetTakesDrawsInItsOwnPixels) {
+TEST_P(SdlRendererTest, RenderTargetTakesDrawsInItsOwnPixels) {
     RefPtr<Texture> target(Texture::createRenderTarget(16, 8));
     renderer->pushClip(Rect(0, 0, 1, 1));  // the window's clip does not reach into the target
     renderer->pushTarget(target.get(), true, Color4B{0, 0, 0, 0});
@@ -250,7 +272,7 @@ TEST_F(SdlRendererTest, RenderTargetTakesDrawsInItsOwnPixels) {
     EXPECT_EQ(at(40, 40), kClear);
 }
 
-TEST_F(SdlRendererTest, HalfTransparentTargetBlendsLikeThePictureItHolds) {
+TEST_P(SdlRendererTest, HalfTransparentTargetBlendsLikeThePictureItHolds) {
     RefPtr<Texture> target(Texture::createRenderTarget(8, 8));
     auto fillTarget = [&](Color4B color) {
         renderer->pushTarget(target.get(), true, Color4B{0, 0, 0, 0});
@@ -267,7 +289,7 @@ TEST_F(SdlRendererTest, HalfTransparentTargetBlendsLikeThePictureItHolds) {
     EXPECT_EQ(at(14, 4), kGreen);
 }
 
-TEST_F(SdlRendererTest, NestedTargetsRestoreTheOuterOne) {
+TEST_P(SdlRendererTest, NestedTargetsRestoreTheOuterOne) {
     RefPtr<Texture> outer(Texture::createRenderTarget(8, 8));
     RefPtr<Texture> inner(Texture::createRenderTarget(4, 4));
     renderer->pushTarget(outer.get(), true, Color4B{0, 0, 255, 255});
@@ -287,7 +309,7 @@ TEST_F(SdlRendererTest, NestedTargetsRestoreTheOuterOne) {
     EXPECT_EQ(at(0, 0), kClear);  // the window saw none of it
 }
 
-TEST_F(SdlRendererTest, TargetsReadBackWithStraightAlpha) {
+TEST_P(SdlRendererTest, TargetsReadBackWithStraightAlpha) {
     RefPtr<Texture> target(Texture::createRenderTarget(4, 2));
     renderer->pushTarget(target.get(), true, Color4B{100, 50, 0, 128});
     renderer->draw(box(0, 0, 2, 2, Color4B{255, 0, 0, 128}));  // half red over nothing
@@ -299,7 +321,7 @@ TEST_F(SdlRendererTest, TargetsReadBackWithStraightAlpha) {
     expectNear(pixeltest::pixelAt(*content, 0, 0), Rgba{206, 17, 0, 192}, 3);
 }
 
-TEST_F(SdlRendererTest, UnusedTargetReadsTransparentAndCpuTexturesReadTheirPixels) {
+TEST_P(SdlRendererTest, UnusedTargetReadsTransparentAndCpuTexturesReadTheirPixels) {
     RefPtr<Texture> target(Texture::createRenderTarget(3, 2));
     RefPtr<Image> content(Image::create());
     ASSERT_TRUE(renderer->readTarget(target.get(), content.get()));
@@ -308,7 +330,7 @@ TEST_F(SdlRendererTest, UnusedTargetReadsTransparentAndCpuTexturesReadTheirPixel
     EXPECT_EQ(pixeltest::pixelAt(*content, 1, 0), kGreen);
 }
 
-TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgainBeforeTheNextDraw) {
+TEST_P(SdlRendererTest, ChangedPixelsAreUploadedAgainBeforeTheNextDraw) {
     RefPtr<Texture> texture = quadrants();
     renderer->draw(box(0, 0, 20, 20, Color4B{}, texture.get()));
     std::vector<uint8_t> painted = texture->getPixels();
@@ -319,6 +341,11 @@ TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgainBeforeTheNextDraw) {
     EXPECT_EQ(at(2, 17), kRed);    // drawn before the change
     EXPECT_EQ(at(32, 17), kBlue);  // drawn after it
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, SdlRendererTest, ::testing::Values(Output::Offscreen, Output::Window),
+                         [](const ::testing::TestParamInfo<Output>& info) {
+                             return info.param == Output::Offscreen ? "Offscreen" : "Window";
+                         });
 
 TEST(SdlRendererLifetimeTest, TexturesOutliveTheirRendererAndMoveToANewOne) {
     RefPtr<Texture> texture = quadrants();
