@@ -1,0 +1,48 @@
+#include "game/ui/YesNoMediator.h"
+
+#include <string>
+
+#include "game/app/GameMain.h"
+#include "game/core/GameOther.h"
+#include "game/core/GameReaderManager.h"
+#include "game/core/GameUiLayer.h"
+#include "platform/input/Touch.h"
+
+namespace game {
+
+YesNoMediator* YesNoMediator::create() { return platform::createAutoreleased<YesNoMediator>(); }
+
+void YesNoMediator::onEnter() {
+    onRun();
+    GameMediator::onEnter();
+}
+
+void YesNoMediator::onRun() {
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile("yesno.csb", "center", GameReaderManager::SCALE_SMALL));
+}
+
+bool YesNoMediator::onTouchBegan(platform::Touch* touch, platform::Event*) {
+    platform::Node* dialog = getReaderUINode();
+    for (const char* name : {"yes", "no"}) {
+        platform::Node* button = GameReaderManager::getNodeFromParent(dialog, name);
+        if (GameOther::getIsClickNode(button, touch->getLocation())) {
+            setClickTargetNode(button);
+            break;
+        }
+    }
+    return true;
+}
+
+void YesNoMediator::onTouchEnded(platform::Touch*, platform::Event*) {
+    platform::Node* target = getClickTargetNode();
+    if (!target) return;
+    const bool leave = target->getName() == "yes";
+    // Removed from inside its own handler: kept alive until the frame ends.
+    retain();
+    autorelease();
+    GameUiLayer::getInstance()->removeSUI(this);
+    if (leave) GameMain::getInstance()->onStreet();
+}
+
+}  // namespace game

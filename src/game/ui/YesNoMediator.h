@@ -1,0 +1,30 @@
+#pragma once
+// The exit question: "yes" leaves the stage for the street, "no" stays. Modal: it
+// takes every touch while open, and acts on the button pressed at touch-began.
+
+#include "game/core/GameMediator.h"
+
+namespace game {
+
+class YesNoMediator : public GameMediator {
+public:
+    static YesNoMediator* create();
+
+    // Builds the dialog, then takes touches.
+    void onEnter() override;
+    // Loads "yesno.csb", centred at the small scale.
+    void onRun();
+
+    // Remembers "yes" or "no" when the touch begins on one; claims every touch.
+    bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
+    // Closes on the button remembered at touch-began, wherever the finger is lifted.
+    void onTouchEnded(platform::Touch* touch, platform::Event* event) override;
+
+private:
+    template <typename T, typename... Args>
+    friend T* platform::createAutoreleased(Args&&... args);
+
+    YesNoMediator() = default;
+};
+
+}  // namespace game
