@@ -151,15 +151,25 @@ void writeShowPieces(Output& out) {
         c.line({{100, 8}, {100, 82}}, kBrown, 4);
         c.savePng(out, "boat_show.png");
     }
-    {
+    {  // a life ring: white with four red bands
         Canvas c(110, 110);
-        c.ellipse(55, 55, 48, 48);
-        c.outline(kWhite, 24);
-        c.ellipse(55, 55, 48, 48);
-        const double dash[] = {30, 45};
-        cairo_set_dash(c.cr(), dash, 2, 0);
-        c.outline(kRose.lighter(0.4), 22);
-        cairo_set_dash(c.cr(), nullptr, 0, 0);
+        cairo_t* cr = c.cr();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int k = 0; k < 8; ++k) {
+                cairo_new_path(cr);
+                cairo_arc(cr, 55, 55, 36, k * 3.14159 / 4, (k + 1) * 3.14159 / 4);
+                const Color band = k % 2 ? kWhite : kRose;
+                if (pass == 0) {
+                    cairo_set_source_rgb(cr, kInk.r, kInk.g, kInk.b);
+                    cairo_set_line_width(cr, 30);
+                } else {
+                    cairo_set_source_rgb(cr, band.r, band.g, band.b);
+                    cairo_set_line_width(cr, 24);
+                }
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+                cairo_stroke(cr);
+            }
+        }
         c.savePng(out, "lifebuoy_show.png");
     }
     const double wingUp[] = {-18, 0, 16};
@@ -177,9 +187,28 @@ void writeShowPieces(Output& out) {
         for (int s = 0; s < 2; ++s) {
             const double x = 60 + 120.0 * s;
             const bool lit = s == i - 1;
-            if (lit) c.glow(x, 70, 60, kLemon);
-            c.smoothShape({{x - 40, 120}, {x - 30, 40}, {x, 20}, {x + 30, 40}, {x + 40, 120}}, 0.4);
+            cairo_save(c.cr());
+            cairo_translate(c.cr(), x, 20);
+            cairo_rotate(c.cr(), lit ? (s == 0 ? 0.25 : -0.25) : 0);  // a ringing bell swings
+            cairo_translate(c.cr(), -x, -20);
+            if (lit) c.glow(x, 80, 60, kLemon);
+            c.ellipse(x, 22, 9, 9);
+            c.outline(kGold, 5);
+            c.ellipse(x, 118, 12, 12);  // the clapper
+            c.paint(kGold.darker(0.2), 2);
+            c.smoothShape({{x, 28},
+                           {x + 14, 32},
+                           {x + 24, 60},
+                           {x + 30, 96},
+                           {x + 46, 112},
+                           {x - 46, 112},
+                           {x - 30, 96},
+                           {x - 24, 60},
+                           {x - 14, 32}},
+                          0.4);
             c.paint(lit ? kGold : kGold.lighter(0.5), 3);
+            c.highlight(x - 10, 60, 5, 16, 0.6);
+            cairo_restore(c.cr());
         }
         c.savePng(out, "twolight" + std::to_string(i) + "_show.png");
     }
@@ -218,11 +247,18 @@ void option(Output& out, const std::string& name, const std::function<void(Canva
     }
 }
 
+// A tiny face with a cap of hair, for the figure options.
 void face(Canvas& c, double cx, double cy, const Color& hair) {
     c.ellipse(cx, cy, 16, 17);
     c.paint(kSkin, 2);
-    c.blob(cx, cy - 10, 16, 6, 3);
+    c.ellipse(cx, cy - 11, 17, 9);
     c.paint(hair, 2);
+    for (double side : {-1.0, 1.0}) {
+        c.ellipse(cx + side * 6, cy + 2, 2, 2.5);
+        c.fill(kInk, false);
+        c.outline(kInk, 0);
+    }
+    c.curve({{cx - 5, cy + 8}, {cx, cy + 10}, {cx + 5, cy + 8}}, kRose, 1.5);
 }
 
 void writePickers(Output& out) {
