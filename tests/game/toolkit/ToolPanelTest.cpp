@@ -9,6 +9,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/paint/DrawImageManager.h"
+#include "game/support/JavaCallRecorder.h"
 #include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/ButtonMediator.h"
@@ -74,6 +75,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         platform::AudioPlayer::setInstance(&audio);
+        platform::JavaBridge::setInstance(&java);
         writePictures();
         for (const char* name : {"tool.png", "shadow.png", "bottle.png"}) gametest::addTestPicture(name, 60, 60);
         gametest::addTestPicture("panel_bg.png", 768, 200);
@@ -88,6 +90,8 @@ protected:
         panel = nullptr;
         SceneFixture::TearDown();
         platform::AudioPlayer::setInstance(nullptr);
+        platform::JavaBridge::setInstance(nullptr);
+        ButtonMediator::makeupButtonInstance = nullptr;
         platform::AssetPath::setRoot("");
         std::filesystem::remove_all(directory);
     }
@@ -147,6 +151,7 @@ protected:
     }
 
     platform::RecordingAudioPlayer audio;
+    gametest::JavaCallRecorder java;
     std::filesystem::path directory;
     RefPtr<Sprite> face;
     RefPtr<TestPanel> panel;
@@ -334,4 +339,25 @@ TEST_F(ToolPanelTest, TheStripSlidesInFromTheLastPage) {
     EXPECT_NEAR(pages->getPositionX(), -1152, 20);
     advance(1.6);
     EXPECT_FLOAT_EQ(pages->getPositionX(), 0);
+}
+
+TEST_F(ToolPanelTest, ALockedToolAsksForAVideoOnlyOnTheMakeupPanel) {
+    for (bool makeup : {false, true}) {
+        openPanel(1);
+        Node* lock = Node::create();
+        lock->setName("RewardLock");
+        tool->addChild(lock);
+        ButtonMediator::makeupButtonInstance = makeup ? panel.get() : nullptr;
+        java.calls.clear();
+        touchDown(Vec2(100, 100));
+        advance(0.6);
+        EXPECT_EQ(panel->getDropTargetNode(), nullptr) << "a locked tool is never picked up by holding";
+        touchUp(Vec2(100, 100));
+        EXPECT_EQ(java.count("showCBRewardJNI"), makeup ? 1 : 0);
+        EXPECT_EQ(panel->taps, makeup ? 0 : 1);
+        advance(0.3);
+        EXPECT_EQ(tool->getPositionY() > 100, !makeup) << "elsewhere a locked tool hops like any other";
+        advance(0.5);
+        panel->removeFromParent();
+    }
 }
