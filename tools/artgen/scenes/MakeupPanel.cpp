@@ -35,10 +35,12 @@ void writeMakeupPanel(Output& out) {
     addColourStack(panel, 0, "blush", 470);
     panel.addTool(0, "blush_bang", "blush_bang_tool.png", 650, kY, 3);
     // Page 2: four eyebrow pencils; pencils 5-12 share their places and stay hidden.
+    // Pencil 4 is a reward: it carries the lock badge.
     const double pencilX[] = {130, 300, 470, 640};
     for (int slot = 0; slot < 4; ++slot) {
         const std::vector<int> stack = {slot + 1, slot + 5, slot + 9};
-        panel.addToolStack(1, "eyebrow", pictures("eyebrow", stack), stack, {slot + 1}, pencilX[slot], kY);
+        panel.addToolStack(1, "eyebrow", pictures("eyebrow", stack), stack, {slot + 1}, pencilX[slot], kY,
+                           {4});
     }
     // Page 3: the brow brush and the buttons of the brow, eye shadow and blush lists.
     addColourStack(panel, 2, "browbrush", 130);

@@ -24,23 +24,27 @@ void ToolPanel::addTool(int page, const std::string& name, const std::string& pi
     pages_.at(page).add(tool);
 }
 
-void ToolPanel::addToolStack(int page, const std::string& name, const std::vector<std::string>& pictures,
-                             const std::vector<int>& tags, const std::vector<int>& shownTags, double x,
-                             double y) {
-    addShadow(page, x);
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const bool shown = std::find(shownTags.begin(), shownTags.end(), tags[i]) != shownTags.end();
-        pages_.at(page).add(SceneNode::sprite(name, pictures[i]).at(x, y).tag(tags[i]).z(2).visible(shown));
-    }
+SceneNode ToolPanel::lockBadge() {
+    // The badge sits on the tool's lower-left corner (tool space has its origin there).
+    return SceneNode::sprite("RewardLock", "rewardlock.png").anchor(0.3, 0.3).at(0, 0).z(5);
 }
 
-void ToolPanel::addLockedTool(int page, const std::string& name, const std::string& picture, double x,
-                              double y, int tag) {
+void ToolPanel::addToolStack(int page, const std::string& name, const std::vector<std::string>& pictures,
+                             const std::vector<int>& tags, const std::vector<int>& shownTags, double x,
+                             double y, const std::vector<int>& lockedTags) {
+    auto contains = [](const std::vector<int>& list, int tag) {
+        return std::find(list.begin(), list.end(), tag) != list.end();
+    };
     addShadow(page, x);
-    // The badge sits on the tool's lower-left corner (tool space has its origin there).
-    SceneNode badge = SceneNode::sprite("RewardLock", "rewardlock.png").anchor(0.3, 0.3).at(0, 0).z(5);
-    SceneNode tool = SceneNode::sprite(name, picture).at(x, y).tag(tag).z(2);
-    pages_.at(page).add(tool.add(badge));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SceneNode tool = SceneNode::sprite(name, pictures[i])
+                             .at(x, y)
+                             .tag(tags[i])
+                             .z(2)
+                             .visible(contains(shownTags, tags[i]));
+        if (contains(lockedTags, tags[i])) tool.add(lockBadge());
+        pages_.at(page).add(tool);
+    }
 }
 
 void ToolPanel::addBottle(int page, const std::string& picture, double x, double y) {

@@ -18,12 +18,11 @@ public:
     void addTool(int page, const std::string& name, const std::string& picture, double x, double y,
                  int tag = -1);
     // Several tools on one spot (one per colour, tags as given), sharing one shadow;
-    // only those in `shownTags` start visible.
+    // only those in `shownTags` start visible, and those in `lockedTags` carry the
+    // reward-lock badge (the makeup stage asks for a video when one is tapped).
     void addToolStack(int page, const std::string& name, const std::vector<std::string>& pictures,
-                      const std::vector<int>& tags, const std::vector<int>& shownTags, double x, double y);
-    // A tool carrying the reward-lock badge: it asks for a video when tapped.
-    void addLockedTool(int page, const std::string& name, const std::string& picture, double x, double y,
-                       int tag);
+                      const std::vector<int>& tags, const std::vector<int>& shownTags, double x, double y,
+                      const std::vector<int>& lockedTags = {});
     void addBottle(int page, const std::string& picture, double x, double y);
     void addDecoration(int page, const std::string& picture, double x, double y);
 
@@ -36,6 +35,7 @@ public:
 
 private:
     void addShadow(int page, double x);
+    static SceneNode lockBadge();
 
     std::vector<SceneNode> pages_;
 };
