@@ -49,6 +49,15 @@ bool showsPicture(Node* parent, const std::string& picture) {
     return false;
 }
 
+// A stage background picture (ambient sprites are pictures too, but never ".jpg").
+bool showsBackgroundPicture(Node* layer) {
+    for (Node* child : layer->getChildren()) {
+        const std::string picture = child->getPictureName();
+        if (picture.size() > 4 && picture.compare(picture.size() - 4, 4, ".jpg") == 0) return true;
+    }
+    return false;
+}
+
 bool barVisible() { return GameButtonLayer::getInstance()->isVisible(); }
 
 class SceneFlowTest : public testing::Test {
@@ -72,6 +81,8 @@ TEST_F(SceneFlowTest, LogoShowsForOneAndAHalfSecondsThenTheTitleWithoutCurtain) 
     EXPECT_NE(childOf<game::LogoMediator>(GameUiLayer::getInstance()), nullptr);
     EXPECT_FALSE(barVisible());
     EXPECT_EQ(GameButtonLayer::getInstance()->getButtonType(), game::SCENE_LOGO);
+    EXPECT_FALSE(game.touchDown(384, 512));  // the logo cannot be skipped
+    game.touchUp(384, 512);
     game.advance(1.35);
     EXPECT_NE(childOf<game::LogoMediator>(GameUiLayer::getInstance()), nullptr);
     game.advance(0.1);
@@ -109,7 +120,8 @@ TEST_F(SceneFlowTest, CurtainFreezesTheOldScreenAndRunsItsStepsEveryFifthOfASeco
     EXPECT_EQ(GameCoreLayer::getInstance()->getUINode(), oldStage);
     game.advance(0.1);  // 0.45: old stage and background removed
     EXPECT_EQ(GameCoreLayer::getInstance()->getChildrenCount(), 0u);
-    EXPECT_EQ(GameBgLayer::getInstance()->getChildrenCount(), 0u);
+    // The title's background scene file is gone (ambient sprites may come back at the next tick).
+    EXPECT_EQ(GameBgLayer::getInstance()->getChildByName("root"), nullptr);
     EXPECT_EQ(GameCoreLayer::getInstance()->getUINode(), nullptr);
     game.advance(0.4);  // 0.85: the new stage is built under the curtain
     EXPECT_NE(childOf<game::HomeMediator>(GameCoreLayer::getInstance()), nullptr);
@@ -250,7 +262,7 @@ TEST_F(SceneFlowTest, EachStageSetsUpItsMusicBackgroundBarAdsAndEffects) {
         if (!row.background.empty()) {
             EXPECT_TRUE(showsPicture(background, row.background));
         } else {
-            EXPECT_EQ(childOf<platform::Sprite>(background), nullptr);
+            EXPECT_FALSE(showsBackgroundPicture(background));
         }
         EXPECT_EQ(GameButtonLayer::getInstance()->getButtonType(), row.type);
         EXPECT_FALSE(background->getIsShan());
@@ -275,7 +287,7 @@ TEST_F(SceneFlowTest, StageWithoutSetupLeavesAnEmptyStageWithEffectsOff) {
     GameUiLayer::getInstance()->addUI(unknown);
     game.advance(1.05);
     EXPECT_EQ(GameCoreLayer::getInstance()->getChildrenCount(), 0u);
-    EXPECT_EQ(GameBgLayer::getInstance()->getChildrenCount(), 0u);
+    EXPECT_FALSE(showsBackgroundPicture(GameBgLayer::getInstance()));
     EXPECT_FALSE(GameBgLayer::getInstance()->getIsXing());
     EXPECT_FALSE(GameBgLayer::getInstance()->getIsCaiDai());
     EXPECT_EQ(loader(), nullptr);

@@ -38,13 +38,16 @@ protected:
         gametest::addTestPicture("black_alpha.png", 1, 1);
         gametest::addTestPicture("icon.png", 20, 20);
         for (Node* layer : layers()) {
-            layer->removeAllChildren();
+            // The bar keeps its own buttons; the other layers start empty.
+            if (layer != game::GameButtonLayer::getInstance()) layer->removeAllChildren();
             scene()->addChild(layer);
         }
         game::GameButtonLayer::getInstance()->setVisible(true);
     }
     void TearDown() override {
-        for (Node* layer : layers()) layer->removeAllChildren();
+        for (Node* layer : layers()) {
+            if (layer != game::GameButtonLayer::getInstance()) layer->removeAllChildren();
+        }
         GameData::getInstance()->setIsLockScene(false);
         GameData::getInstance()->setTaskNum(0);
         SceneFixture::TearDown();
