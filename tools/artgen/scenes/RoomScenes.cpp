@@ -1,19 +1,17 @@
 // The groom's room and its notice, the gift box, and the hairstyle magazine.
 #include "Registry.h"
+#include "scenes/RoomLayout.h"
 #include "scenes/SceneNode.h"
 
 namespace artgen {
 namespace {
 
 void writeRoom(Output& out) {
-    // Each piece's picture is centred on its node; the wall ends 324 units up.
-    SceneNode::root()
-        .add(SceneNode::node("carpet").at(384, 120).z(1))
-        .add(SceneNode::node("curtain").at(420, 760).z(2))
-        .add(SceneNode::node("wardrobe").at(125, 500).z(3))
-        .add(SceneNode::node("dresser").at(650, 420).z(3))
-        .add(SceneNode::node("bed").at(400, 300).z(4))
-        .writeAs(out, "jiaju.csb");
+    SceneNode root = SceneNode::root();
+    for (const room::Piece& piece : room::kPieces) {
+        root.add(SceneNode::node(std::string(piece.node)).at(piece.x, piece.y).z(piece.z));
+    }
+    root.writeAs(out, "jiaju.csb");
 }
 
 void writeGiftBox(Output& out) {
