@@ -110,7 +110,7 @@ inline constexpr std::array kBrideSlots = {
     Slot{"earring", bride::onHead(head::kEarring), bride::headSized(head::kEarringPicture), 12},  // "earring" N "_dress.png"
     Slot{"headwear", bride::onHead(head::kHeadwear), bride::headSized(head::kHeadwearPicture), 13},  // "head_wear" N "_dressup.png"
     Slot{"tousha", {200, 640}, {440, 640}, 14},     // "tousha" N "_dress.png"
-    Slot{"duihua", {330, 1010}, {0, 0}, 20},        // speech bubble holder, see kBubble
+    Slot{"duihua", {90, 915}, {0, 0}, 20},          // speech bubble holder, see kBubbleFrame
 };
 
 namespace friend_ {
@@ -124,7 +124,7 @@ inline constexpr std::array kFriendSlots = {
     Slot{"coat", {200, 530}, {320, 280}, 5},        // "coat" N "_friend.png"
     Slot{"bag", {305, 470}, {150, 260}, 6},         // "bag" N "_friend.png": over her left shoulder
     Slot{"shouchi", {92, 440}, {160, 300}, 7},      // "shouchi" N "_friend.png": in her right hand
-    Slot{"duihua", {70, 1010}, {0, 0}, 20},
+    Slot{"duihua", {-40, 915}, {0, 0}, 20},
 };
 
 namespace groom {
@@ -143,9 +143,11 @@ inline constexpr std::array kGroomSlots = {
 
 // Speech bubbles: inside "duihua" the frame ("girl_diuhuak.png",
 // "friend_duihuak.png") and the words (node name + ".png", e.g. "g_pretty_1.png")
-// all sit at the holder's origin; the frame's tail points down toward the speaker.
-inline constexpr Size kBubbleFrame{360, 220};
-inline constexpr Size kBubbleWords{320, 140};  // drawn to sit on the frame when both are centred
+// all sit at the holder's origin; the frame's tail points down-right toward the
+// speaker's face. Both holders sit up-left of the head: in the bridesmaid's
+// stage the bride stands to her right, and only one of them speaks at a time.
+inline constexpr Size kBubbleFrame{280, 170};
+inline constexpr Size kBubbleWords{250, 110};  // drawn to sit on the frame when both are centred
 
 // The small figure of the hair-styling stage ("littlegirl_fair.png"); its hair,
 // the paint target "shabow_touming_mask", covers kLittleHair (centre in its node space).

@@ -345,24 +345,24 @@ void Canvas::label(const std::string& words, double x, double y, double w, doubl
 
 void Canvas::speechBubble(double x, double y, double w, double h, double tipX, double tipY,
                           const std::string& words, const Color& fillColor, double textSize) {
-    double cx = x + w / 2, cy = y + h / 2;
-    // Tail first, bubble over it, so the joint has no outline.
-    double baseHalf = std::min(w, h) * 0.14;
-    double bx = std::clamp(tipX, x + w * 0.25, x + w * 0.75);
-    double by = tipY > cy ? y + h - 4 : y + 4;
+    // Tail first, bubble over it, then the tail's root again so the joint has no outline.
+    const bool below = tipY > y + h / 2;
+    const double baseHalf = std::min(w, h) * 0.2;
+    const double bx = std::clamp(tipX, x + w * 0.25, x + w * 0.75);
+    const double by = below ? y + h - 10 : y + 10;
+    const double inward = below ? -1 : 1;
     polygon({{bx - baseHalf, by}, {tipX, tipY}, {bx + baseHalf, by}});
     fill(fillColor, false);
     outline(fillColor, 4);
     roundedRect(x + 2, y + 2, w - 4, h - 4, std::min(w, h) * 0.45);
     fill(fillColor);
     outline(fillColor, 4);
-    polygon({{bx - baseHalf + 3, by + (tipY > cy ? -3 : 3)}, {tipX + (bx - tipX) * 0.12, tipY + (by - tipY) * 0.12},
-             {bx + baseHalf - 3, by + (tipY > cy ? -3 : 3)}});
-    fill(fillColor.lighter(0.2), false);
+    polygon({{bx - baseHalf + 5, by + inward * 6}, {bx + (tipX - bx) * 0.7, by + (tipY - by) * 0.7},
+             {bx + baseHalf - 5, by + inward * 6}});
+    fill(below ? fillColor.darker(0.04) : fillColor.lighter(0.35), false);
     cairo_new_path(cr_);
     highlight(x + w * 0.22, y + h * 0.24, w * 0.08, h * 0.06, 0.6);
-    (void)cx;
-    text(words, x + w * 0.08, y + h * 0.1, w * 0.84, h * 0.8, textSize, palette::kInk);
+    if (!words.empty()) text(words, x + w * 0.08, y + h * 0.1, w * 0.84, h * 0.8, textSize, palette::kInk);
 }
 
 // --- saving ---
