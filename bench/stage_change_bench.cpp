@@ -1,0 +1,145 @@
+// A whole change of stage in the real game, run headless: GameMain's operation puts up
+// the curtain (which snapshots the old screen into a render texture), then the curtain's
+// steps run over 1.0 s of virtual 1/60 s frames: save the face, empty the layers, purge
+// the texture cache, build the new stage (its scene files and pictures decoded afresh)
+// and take the curtain down. Frames are not drawn, as in the headless host.
+//
+// Figures are milliseconds per change (microseconds per 60 frames for the references):
+//   EmptyFrames        the director ticking an empty scene as often as a change takes;
+//   IdleFrames         the same number of frames with the street up and nothing happening;
+//   StageChange/street GameMain::onStreet from the street, until the curtain is gone;
+//   StageChange/home   GameMain::onHome(true) from the title screen (a fully built stage).
+// Counters: "frames" a change took, "log_lines" the game wrote per change (should be 0),
+// "stage_built" whether a stage controller stood at the end (0: that stage is not made yet).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "BenchAssets.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/GameLoader.h"
+#include "game/app/GameMain.h"
+#include "game/core/GameCoreLayer.h"
+#include "game/core/GameUiLayer.h"
+#include "host/headless/HeadlessHost.h"
+#include "platform/app/Director.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+constexpr int kCurtainFrames = 60;  // the curtain's five 0.2 s steps
+constexpr int kFrameLimit = 3 * kCurtainFrames;
+
+bool curtainUp() {
+    for (platform::Node* child : game::GameUiLayer::getInstance()->getChildren())
+        if (dynamic_cast<game::GameLoader*>(child)) return true;
+    return false;
+}
+
+// The game, booted once and kept for the whole run (never torn down: the process ends).
+struct Game {
+    host::HeadlessHost* host = nullptr;
+    game::AppDelegate app;
+
+    Game() {
+        host::HeadlessHost::Settings settings;
+        settings.seed = 1;
+        settings.assetDirectory = BenchAssets::directory();
+        settings.outDirectory = (std::filesystem::temp_directory_path() / "wedding-stage-bench").string();
+        host = new host::HeadlessHost(settings);
+        if (!host->start(app)) {
+            host = nullptr;
+            return;
+        }
+        host->advance(2.0);  // logo, then the title screen
+    }
+
+    // Starts a change and runs frames until the curtain has gone; the frames it took.
+    int change(const std::function<void()>& start) {
+        start();
+        int frames = 0;
+        for (; frames < kCurtainFrames || (curtainUp() && frames < kFrameLimit); ++frames) host->frame();
+        return frames;
+    }
+
+    void forgetRecords() {
+        host->clearLogLines();
+        host->getAudio().clearLines();
+        host->getJava().clearLines();
+    }
+};
+
+Game* game() {
+    static Game* instance = new Game();
+    return instance->host ? instance : nullptr;
+}
+
+void BM_EmptyFrames(benchmark::State& state) {
+    // Runs before the game boots, on the bare director.
+    platform::Director& director = platform::Director::getInstance();
+    director.runWithScene(platform::Scene::create());
+    for (auto _ : state)
+        for (int i = 0; i < kCurtainFrames; ++i) director.tick(1.0f / 60, false);
+    director.reset();
+}
+
+void BM_IdleFrames(benchmark::State& state) {
+    Game* g = game();
+    if (!g) return state.SkipWithError("the game did not start");
+    g->change([] { game::GameMain::getInstance()->onStreet(); });
+    for (auto _ : state) {
+        for (int i = 0; i < kCurtainFrames; ++i) g->host->frame();
+        state.PauseTiming();
+        g->forgetRecords();
+        state.ResumeTiming();
+    }
+}
+
+// Changes to the stage once untimed (from whatever was up), then from that stage to itself.
+void stageChange(benchmark::State& state, const std::function<void()>& start) {
+    Game* g = game();
+    if (!g) return state.SkipWithError("the game did not start");
+    g->change(start);
+    g->forgetRecords();
+    long frames = 0, logLines = 0;
+    for (auto _ : state) {
+        frames += g->change(start);
+        state.PauseTiming();
+        logLines += long(g->host->getLogLines().size());
+        g->forgetRecords();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = double(frames) / double(state.iterations());
+    state.counters["log_lines"] = double(logLines) / double(state.iterations());
+    state.counters["stage_built"] = game::GameCoreLayer::getInstance()->getUINode() ? 1 : 0;
+}
+
+void BM_StageChangeToStreet(benchmark::State& state) {
+    stageChange(state, [] { game::GameMain::getInstance()->onStreet(); });
+}
+
+void BM_StageChangeToHome(benchmark::State& state) {
+    stageChange(state, [] { game::GameMain::getInstance()->onHome(true); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_EmptyFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageChangeToStreet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageChangeToHome)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!BenchAssets::useBuildAssets()) {
+        std::fprintf(stderr, "no generated assets in %s\n", BenchAssets::directory().c_str());
+        return 1;
+    }
+    platform::setLogEcho(false);  // counted per change instead
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
