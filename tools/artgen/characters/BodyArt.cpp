@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "characters/CharacterGeometry.h"
 #include "characters/HeadArt.h"
 #include "draw/Ornaments.h"
 
@@ -52,7 +53,7 @@ void arms(Canvas& c, const Body& b) {
     }
 }
 
-void head(Canvas& c, const Body& b, int eyes, int hairStyle, const Color& hair) {
+void drawHead(Canvas& c, const Body& b, int eyes, int hairStyle, const Color& hair) {
     cairo_save(c.cr());
     cairo_translate(c.cr(), b.face.x, b.face.y);
     cairo_scale(c.cr(), b.headScale, b.headScale);
@@ -127,7 +128,7 @@ void BodyArt::bridesmaid(Canvas& c) {
     // A white vest and pale shorts: she is dressed even without clothes on.
     torso(c, b, b.chestY - 28, b.hipY + 60, 3);
     c.paint(kWhite, 3);
-    head(c, b, 3, 3, Color::hex(0xb5533a));
+    drawHead(c, b, 3, 3, Color::hex(0xb5533a));
     // A headband.
     cairo_save(c.cr());
     cairo_translate(c.cr(), b.face.x, b.face.y);
@@ -138,12 +139,35 @@ void BodyArt::bridesmaid(Canvas& c) {
     cairo_restore(c.cr());
 }
 
+void BodyArt::littleGirl(Canvas& c) {
+    const double w = kLittleGirl.width, h = kLittleGirl.height;
+    const Point face{w / 2, h - kLittleHair.centre.y + 30};
+    // A pink party dress and little arms below the big head.
+    c.smoothShape({{w / 2 - 50, 250}, {w / 2 + 50, 250}, {w / 2 + 120, h - 8}, {w / 2 - 120, h - 8}}, 0.3);
+    c.fill(kPink);
+    c.decorate(Pattern::Dots, kWhite.withAlpha(0.7), 22);
+    c.outline(kPink, 3.5);
+    for (double s : kSides) {
+        c.ellipse(w / 2 + s * 104, 330, 18, 20);
+        c.paint(kSkin, 3);
+    }
+    Ornaments::bow(c, w / 2, 268, 26, kRose);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), face.x, face.y);
+    cairo_scale(c.cr(), 0.5, 0.5);
+    HeadArt::face(c, kSkin);
+    HeadArt::eyes(c, 2);
+    HeadArt::naturalBrows(c);
+    HeadArt::hairIn(c, 3, Color::hex(0xf0c060));
+    cairo_restore(c.cr());
+}
+
 void BodyArt::groom(Canvas& c) {
     const Body& b = kGroom;
     figure(c, b);
     torso(c, b, b.chestY - 40, b.hipY + 70, 3);
     c.paint(kWhite, 3);
-    head(c, b, 1, 7, Color::hex(0x4a3428));
+    drawHead(c, b, 1, 7, Color::hex(0x4a3428));
 }
 
 }  // namespace artgen::characters

@@ -37,6 +37,8 @@ public:
     static void bride(Canvas& c);
     static void bridesmaid(Canvas& c);
     static void groom(Canvas& c);
+    // The little girl of the hair-styling stage, her hair filling kLittleHair.
+    static void littleGirl(Canvas& c);
 
     // Path helpers for garments, following a body's lines.
     // The torso from the shoulders (or `topY`) down to `bottomY`, widened by `loose` pixels.

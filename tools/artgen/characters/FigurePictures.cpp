@@ -1,5 +1,5 @@
-// The three figures' body pictures: the bride under her dress, and the
-// bridesmaid and the groom with their own faces and hair.
+// The figures' body pictures: the bride under her dress, the bridesmaid and
+// the groom with their own faces and hair, and the little girl of the salon.
 #include "Output.h"
 #include "Registry.h"
 #include "characters/BodyArt.h"
@@ -19,6 +19,9 @@ void writeFigures(Output& out) {
     bodyPicture(out, "girl_dressup.png", kBrideSlots, bride::kFigure, BodyArt::bride);
     bodyPicture(out, "friend_dressup.png", kFriendSlots, friend_::kFigure, BodyArt::bridesmaid);
     bodyPicture(out, "man_dressup.png", kGroomSlots, groom::kFigure, BodyArt::groom);
+    Canvas little(static_cast<int>(kLittleGirl.width), static_cast<int>(kLittleGirl.height));
+    BodyArt::littleGirl(little);
+    little.savePng(out, "littlegirl_fair.png");
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// The room's furniture pictures, their list icons, and the prizes the gift
+// box shows when a task wins a new piece.
+#include <string>
+
+#include "Output.h"
+#include "Registry.h"
+#include "draw/Icon.h"
+#include "rooms/FurnitureArt.h"
+
+namespace artgen {
+namespace {
+
+using Kind = FurnitureArt::Kind;
+
+struct KindNames {
+    Kind kind;
+    const char* prefix;
+    const char* roomSuffix;  // room picture: prefix N roomSuffix; icon: "_" prefix N roomSuffix
+    int count;
+};
+
+const KindNames kKinds[] = {
+    {Kind::Bed, "bed", "_man.png", 3},         {Kind::Carpet, "carpet", "_man.png", 3},
+    {Kind::Curtain, "curtain", ".png", 2},     {Kind::Dresser, "dresser", "_man.png", 3},
+    {Kind::Wardrobe, "wardrobe", "_man.png", 3},
+};
+
+constexpr int kPrizeSize = 240;
+
+// The prize: the piece fitted into a square, as it sits in the open box.
+void prize(Output& out, const std::string& name, const Canvas& piece) {
+    Canvas c(kPrizeSize, kPrizeSize);
+    const double scale = std::min(220.0 / piece.width(), 220.0 / piece.height());
+    cairo_translate(c.cr(), kPrizeSize / 2.0, kPrizeSize / 2.0);
+    cairo_scale(c.cr(), scale, scale);
+    cairo_set_source_surface(c.cr(), piece.surface(), -piece.width() / 2.0, -piece.height() / 2.0);
+    cairo_pattern_set_filter(cairo_get_source(c.cr()), CAIRO_FILTER_GOOD);
+    cairo_paint(c.cr());
+    c.savePng(out, name);
+}
+
+void writeFurniture(Output& out) {
+    for (const KindNames& k : kKinds) {
+        for (int n = 1; n <= k.count; ++n) {
+            Canvas piece(FurnitureArt::width(k.kind), FurnitureArt::height(k.kind));
+            FurnitureArt::draw(piece, k.kind, n);
+            const std::string number = std::to_string(n);
+            piece.savePng(out, k.prefix + number + k.roomSuffix);
+            Icon::write(out, std::string("_") + k.prefix + number + k.roomSuffix, {&piece}, palette::variant(n + 2));
+            // A won curtain shows the picture numbered one higher.
+            const int prizeNumber = k.kind == Kind::Curtain ? n + 1 : n;
+            prize(out, k.prefix + std::to_string(prizeNumber) + "_hezi.png", piece);
+            if (k.kind == Kind::Curtain && n == 1) prize(out, "curtain1_hezi.png", piece);
+        }
+    }
+}
+
+}  // namespace
+
+ARTGEN_GENERATOR("furniture", writeFurniture);
+
+}  // namespace artgen
