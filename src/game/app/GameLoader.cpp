@@ -84,14 +84,14 @@ platform::CallFunc* step(std::function<void()> function) {
     return platform::CallFunc::create(std::move(function));
 }
 
-platform::DelayTime* pause() { return platform::DelayTime::create(kStepSeconds); }
+platform::DelayTime* stepDelay() { return platform::DelayTime::create(kStepSeconds); }
 
 }  // namespace
 
 GameLoader* GameLoader::create() { return platform::createAutoreleased<GameLoader>(); }
 
 void GameLoader::onEnter() {
-    // The node's own enter step first, so that the sequence's actions run.
+    // The picture of the old screen is taken before anything changes; the actions wait for the enter step.
     if (getIsLogo()) {
         ADManager::hideBanner();
         addCurtain();
@@ -124,15 +124,15 @@ void GameLoader::addCurtain() {
 
 void GameLoader::runFullSequence() {
     runAction(platform::Sequence::create({
-        pause(),
+        stepDelay(),
         step([this] { saveFace(); }),
-        pause(),
+        stepDelay(),
         step([this] { removeOld(); }),
-        pause(),
+        stepDelay(),
         step([this] { purgeCache(); }),
-        pause(),
+        stepDelay(),
         step([this] { addNew(); }),
-        pause(),
+        stepDelay(),
         step([this] { removeThis(); }),
     }));
 }
@@ -140,7 +140,7 @@ void GameLoader::runFullSequence() {
 void GameLoader::runQuickSequence() {
     runAction(platform::Sequence::create({
         step([this] { addNew(); }),
-        pause(),
+        stepDelay(),
         step([this] { removeThis(); }),
     }));
 }
