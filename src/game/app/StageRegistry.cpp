@@ -1,6 +1,7 @@
 #include "game/app/StageRegistry.h"
 
 #include "game/screens/HomeMediator.h"
+#include "game/screens/StreetMediator.h"
 
 namespace game {
 
@@ -8,6 +9,8 @@ GameMediator* StageRegistry::createStage(SCENETYPE type) {
     switch (type) {
         case SCENE_HOME:
             return HomeMediator::create();
+        case SCENE_STREET:
+            return StreetMediator::create();
         default:
             return nullptr;
     }

@@ -1,0 +1,16 @@
+#pragma once
+// The description of one entry of a wardrobe list: the picture of its icon and
+// the item it stands for (the room's furniture list is built from a list of them).
+
+#include <string>
+
+namespace game {
+
+struct LISTTYPE {
+    std::string fileName;  // the icon's main picture
+    int dressType = 0;     // the item's wardrobe category (a DRESSTYPE value, 0 for none)
+    int num = 0;           // the item's number within its category, from 1
+    bool isExist = true;   // whether the item is available
+};
+
+}  // namespace game
