@@ -4,9 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
-#include "platform/base/RefPtr.h"
 #include "platform/files/AssetPath.h"
-#include "platform/image/Image.h"
 #include "platform/image/TextureCache.h"
 #include "platform/scene/Sprite.h"
 
@@ -211,18 +209,6 @@ std::string syntaxError(const std::string& text) {
     return collector.message;
 }
 
-// The picture through the texture cache, but with the reason handed back instead of logged,
-// so that a missing picture makes one line naming the scene file and node.
-Texture* loadPicture(const std::string& picture, std::string& reason) {
-    TextureCache& cache = TextureCache::getInstance();
-    if (Texture* cached = cache.getTextureForKey(picture)) return cached;
-    RefPtr<Image> image(Image::create());
-    if (!image->loadFileQuietly(picture, reason)) return nullptr;
-    Texture* texture = Texture::createWithImage(image.get(), picture);
-    cache.addTexture(picture, texture);
-    return texture;
-}
-
 }  // namespace
 
 Node* SceneFileLoader::load(const std::string& file) {
@@ -290,7 +276,7 @@ Node* SceneFileLoader::buildSprite(const SceneNodeDescription& description, cons
     Sprite* sprite = Sprite::create();
     if (!description.picture.empty()) {
         std::string reason;
-        Texture* texture = loadPicture(description.picture, reason);
+        Texture* texture = TextureCache::getInstance().addImageQuietly(description.picture, reason);
         if (texture) {
             sprite->setTexture(texture);
         } else {

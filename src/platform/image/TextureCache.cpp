@@ -12,13 +12,16 @@ TextureCache& TextureCache::getInstance() {
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
+    std::string reason;
+    Texture* texture = addImageQuietly(file, reason);
+    if (!texture) log("TEXTURE: cannot load %s: %s", file.c_str(), reason.c_str());
+    return texture;
+}
+
+Texture* TextureCache::addImageQuietly(const std::string& file, std::string& reason) {
     if (Texture* cached = getTextureForKey(file)) return cached;
     RefPtr<Image> image(Image::create());
-    std::string reason;
-    if (!image->loadFileQuietly(file, reason)) {
-        log("TEXTURE: cannot load %s: %s", file.c_str(), reason.c_str());
-        return nullptr;
-    }
+    if (!image->loadFileQuietly(file, reason)) return nullptr;
     Texture* texture = Texture::createWithImage(image.get(), file);
     textures_[file] = texture;
     return texture;

@@ -16,6 +16,9 @@ public:
 
     // The cached texture, loading the picture on first use; null and one log line when it cannot be read.
     Texture* addImage(const std::string& file);
+    // The same without the log line, for callers that name the failure in their own words;
+    // `reason` tells why the picture could not be read.
+    Texture* addImageQuietly(const std::string& file, std::string& reason);
     // Caches a texture under a name of the caller's choosing (replacing any texture of that name).
     void addTexture(const std::string& key, Texture* texture);
     Texture* getTextureForKey(const std::string& key) const;

@@ -1,7 +1,5 @@
 #include "platform/scene/Menu.h"
 
-#include "platform/app/Director.h"
-#include "platform/input/EventDispatcher.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/ShownInTree.h"
 
@@ -73,30 +71,16 @@ bool Menu::isOverPressed(const Vec2& worldPoint) const {
 
 void Menu::onEnter() {
     Node::onEnter();
-    if (listener_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-    listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-    listener_->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-    listener_->onTouchCancelled = [this](Touch* touch, Event*) { onTouchCancelled(touch); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(),
-                                                                                        this);
+    touches_.attach(this);
 }
 
 void Menu::onExit() {
-    removeTouchListener();
+    touches_.detach();
     if (pressed_) {
         pressed_->unselected();
         pressed_.reset();
     }
     Node::onExit();
-}
-
-void Menu::removeTouchListener() {
-    if (!listener_) return;
-    Director::getInstance().getEventDispatcher().removeEventListener(listener_.get());
-    listener_.reset();
 }
 
 }  // namespace platform

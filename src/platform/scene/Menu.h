@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/base/RefPtr.h"
-#include "platform/input/EventListenerTouchOneByOne.h"
+#include "platform/input/NodeTouchListener.h"
 #include "platform/scene/MenuItemImage.h"
 #include "platform/scene/Node.h"
 
@@ -46,10 +46,9 @@ protected:
 private:
     bool isHeldTouch(const Touch* touch) const;
     bool isOverPressed(const Vec2& worldPoint) const;
-    void removeTouchListener();
 
     bool enabled_ = true;
-    RefPtr<EventListenerTouchOneByOne> listener_;
+    NodeTouchListener touches_;
     RefPtr<MenuItemImage> pressed_;
     int touchId_ = -1;
 };

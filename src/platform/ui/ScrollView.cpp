@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/Director.h"
-#include "platform/input/EventDispatcher.h"
 #include "platform/input/Touch.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ShownInTree.h"
@@ -290,12 +288,12 @@ void ScrollView::followContainer() {
 
 void ScrollView::onEnter() {
     Node::onEnter();
-    addTouchListener();
+    touches_.attach(this);
     schedule(kFrameTimer, 0, [this](float dt) { step(dt); });
 }
 
 void ScrollView::onExit() {
-    removeTouchListener();
+    touches_.detach();
     if (touching_) releaseTouch();
     Node::onExit();
 }
@@ -310,24 +308,6 @@ void ScrollView::visit(Renderer& renderer, const VisitState& state) {
     renderer.pushClip(toTarget.applyRect(Rect(Vec2(), viewSize_)));
     Node::visit(renderer, state);
     renderer.popClip();
-}
-
-void ScrollView::addTouchListener() {
-    if (listener_) return;
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-    listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-    listener_->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-    listener_->onTouchCancelled = [this](Touch* touch, Event*) { onTouchCancelled(touch); };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(),
-                                                                                        this);
-}
-
-void ScrollView::removeTouchListener() {
-    if (!listener_) return;
-    Director::getInstance().getEventDispatcher().removeEventListener(listener_.get());
-    listener_.reset();
 }
 
 }  // namespace platform

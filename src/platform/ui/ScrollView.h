@@ -11,8 +11,7 @@
 // so they wait while the view is out of the running scene.
 
 #include "platform/base/Geometry.h"
-#include "platform/base/RefPtr.h"
-#include "platform/input/EventListenerTouchOneByOne.h"
+#include "platform/input/NodeTouchListener.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ScrollViewDelegate.h"
 
@@ -115,8 +114,6 @@ protected:
     void finishTouch(bool mayFling);
 
 private:
-    void addTouchListener();
-    void removeTouchListener();
     Vec2 projectOnDirection(const Vec2& delta) const;
     void dragTo(const Vec2& worldPoint);
     void startSlide(const Vec2& target, float seconds);
@@ -137,7 +134,7 @@ private:
     bool touchEnabled_ = true;
     bool clipping_ = true;
     ScrollViewDelegate* delegate_ = nullptr;
-    RefPtr<EventListenerTouchOneByOne> listener_;
+    NodeTouchListener touches_;
     Vec2 shownOffset_;  // the offset last applied, to notice moves made by others (actions)
 
     // the held touch
