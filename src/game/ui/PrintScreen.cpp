@@ -4,6 +4,7 @@
 #include "game/bridge/PrintScreenManager.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameUiLayer.h"
+#include "platform/app/Director.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/Sprite.h"
@@ -38,8 +39,11 @@ void PrintScreen::onEnter() {
 }
 
 void PrintScreen::onExit() {
-    ADManager::showBanner();
-    ADManager::showCBInterstial();
+    // Closed by the player, not gone with the whole scene when the app shuts down.
+    if (platform::Director::getInstance().getRunningScene()) {
+        ADManager::showBanner();
+        ADManager::showCBInterstial();
+    }
     detachSnapshot();
     GameMediator::onExit();
 }

@@ -16,7 +16,8 @@ public:
 
     // Hides the banner, builds the panel, then takes touches.
     void onEnter() override;
-    // Shows the banner and an interstitial; hands the snapshot back to PrintScreenManager.
+    // Closed: shows the banner and an interstitial (not when the whole scene goes); hands the
+    // snapshot back to PrintScreenManager.
     void onExit() override;
     // Background, white card, a new snapshot, then the close, e-mail and photos buttons.
     void onRun();
