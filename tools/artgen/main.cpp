@@ -1,6 +1,6 @@
 // artgen: draws and writes every picture, scene file, particle file and sound
 // the game names into the asset folder.
-// Usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]]
+// Usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]] | --list
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +24,7 @@ struct Options {
     std::string only;
     std::string sheet;
     std::string filter;
+    bool list = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -37,11 +38,13 @@ bool parse(int argc, char** argv, Options& options) {
             options.sheet = argv[++i];
         } else if (std::strcmp(argv[i], "--filter") == 0 && hasValue) {
             options.filter = argv[++i];
+        } else if (std::strcmp(argv[i], "--list") == 0) {
+            options.list = true;
         } else {
             return false;
         }
     }
-    return !options.outDir.empty();
+    return options.list || !options.outDir.empty();
 }
 
 }  // namespace
@@ -49,11 +52,15 @@ bool parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]]\n");
+        std::fprintf(stderr, "usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]] | --list\n");
         return 2;
     }
     auto& list = artgen::generators();
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    if (options.list) {
+        for (const auto& generator : list) std::printf("%s\n", generator.name.c_str());
+        return 0;
+    }
     artgen::Output out(options.outDir);
     for (const auto& generator : list) {
         if (!options.only.empty() && generator.name != options.only) continue;
