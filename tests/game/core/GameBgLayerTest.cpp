@@ -6,6 +6,7 @@
 
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameData.h"
+#include "game/support/JavaCallRecorder.h"
 #include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "platform/app/Director.h"
@@ -23,16 +24,6 @@ using platform::Random48;
 namespace {
 
 constexpr uint64_t kSeed = 42;
-
-class JavaCalls : public platform::JavaBridge {
-public:
-    bool callStaticVoidMethod(const std::string&, const std::string& method) override {
-        calls.push_back(method);
-        return true;
-    }
-    std::string callStaticStringMethod(const std::string&, const std::string&) override { return {}; }
-    std::vector<std::string> calls;
-};
 
 class GameBgLayerTest : public gametest::SceneFixture {
 protected:
@@ -67,7 +58,7 @@ protected:
 
     GameBgLayer* layer = GameBgLayer::getInstance();
     platform::RecordingAudioPlayer audio;
-    JavaCalls java;
+    gametest::JavaCallRecorder java;
 };
 
 TEST_F(GameBgLayerTest, WithEverySwitchOffATickOnlyChecksThePraise) {
