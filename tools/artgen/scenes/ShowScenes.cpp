@@ -46,8 +46,8 @@ void writeShowBackground(Output& out) {
     addFrames(youlun, "bird", "_youlun", 3, 600, 860);
 
     SceneNode jiaotang = background("jiaotang");
-    jiaotang.add(light("twolight1", "twolight1_show.png", 384, 900))
-        .add(light("twolight2", "twolight2_show.png", 384, 900));
+    jiaotang.add(light("twolight1", "twolight1_show.png", 150, 930))
+        .add(light("twolight2", "twolight2_show.png", 150, 930));
     jiaotang.add(balloon("qiqiu", 1, 100, 700)).add(balloon("qiqiu", 3, 670, 720));
 
     SceneNode chengbao = background("chengbao");
