@@ -50,7 +50,8 @@ cairo_surface_t* loadPicture(const std::string& path) {
     unsigned char* dst = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < argb->h; ++y) {
-        std::copy_n(static_cast<unsigned char*>(argb->pixels) + y * argb->pitch, argb->w * 4, dst + y * stride);
+        std::copy_n(static_cast<unsigned char*>(argb->pixels) + y * argb->pitch, argb->w * 4,
+                    dst + y * stride);
     }
     cairo_surface_mark_dirty(s);
     SDL_FreeSurface(argb);
@@ -82,7 +83,8 @@ void drawThumbnail(Canvas& sheet, cairo_surface_t* picture, double x, double y) 
 
 }  // namespace
 
-ContactSheet::ContactSheet(std::string directory, const std::vector<std::string>& names, const std::string& filter)
+ContactSheet::ContactSheet(std::string directory, const std::vector<std::string>& names,
+                           const std::string& filter)
     : directory_(std::move(directory)) {
     for (const auto& name : names) {
         if (isPicture(name) && matches(name, filter)) pictures_.push_back(name);

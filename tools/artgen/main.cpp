@@ -52,7 +52,8 @@ bool parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]] | --list\n");
+        std::fprintf(stderr,
+                     "usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]] | --list\n");
         return 2;
     }
     auto& list = artgen::generators();

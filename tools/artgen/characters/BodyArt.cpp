@@ -13,19 +13,20 @@ namespace {
 using namespace palette;
 constexpr double kSides[] = {-1.0, 1.0};
 
-const Body kBride{400, {200, 170}, 0.5, 258, 332, 68, 390, 58, 445, 48, 505, 66, 700, 915,
-                  {112, 430}, {84, 522}, 30, kSkin};
-const Body kBridesmaid{400, {200, 170}, 0.5, 258, 332, 68, 390, 58, 445, 48, 505, 66, 700, 915,
-                       {112, 430}, {84, 522}, 30, Color::hex(0xf3c9a6)};
-const Body kGroom{400, {200, 182}, 0.48, 270, 335, 84, 400, 70, 510, 60, 545, 68, 760, 960,
-                  {104, 445}, {86, 560}, 32, Color::hex(0xfad7be)};
+const Body kBride{400, {200, 170}, 0.5, 258, 332, 68,         390,       58, 445,
+                  48,  505,        66,  700, 915, {112, 430}, {84, 522}, 30, kSkin};
+const Body kBridesmaid{400, {200, 170}, 0.5, 258, 332, 68,         390,       58, 445,
+                       48,  505,        66,  700, 915, {112, 430}, {84, 522}, 30, Color::hex(0xf3c9a6)};
+const Body kGroom{400, {200, 182}, 0.48, 270, 335, 84,         400,       70, 510,
+                  60,  545,        68,   760, 960, {104, 445}, {86, 560}, 32, Color::hex(0xfad7be)};
 
 Point along(const Body& b, double s, double t) {
     // The arm bends at the elbow: t 0..0.5 to the elbow, 0.5..1 to the hand.
     const Point shoulder{b.side(b.centre() - b.shoulderHalf + 6, s), b.shoulderY + 10};
     const Point elbow{b.side(b.elbow.x, s), b.elbow.y};
     const Point hand{b.side(b.hand.x, s), b.hand.y};
-    if (t <= 0.5) return {shoulder.x + (elbow.x - shoulder.x) * t * 2, shoulder.y + (elbow.y - shoulder.y) * t * 2};
+    if (t <= 0.5)
+        return {shoulder.x + (elbow.x - shoulder.x) * t * 2, shoulder.y + (elbow.y - shoulder.y) * t * 2};
     return {elbow.x + (hand.x - elbow.x) * (t - 0.5) * 2, elbow.y + (hand.y - elbow.y) * (t - 0.5) * 2};
 }
 
@@ -37,7 +38,10 @@ void limb(Canvas& c, const std::vector<Point>& points, const Color& k, double th
 void legs(Canvas& c, const Body& b) {
     for (double s : kSides) {
         const double x = b.centre() + s * (b.hipHalf * 0.45);
-        limb(c, {{x, b.hipY - 20}, {b.centre() + s * b.hipHalf * 0.42, b.kneeY}, {b.centre() + s * b.footSpacing, b.ankleY}},
+        limb(c,
+             {{x, b.hipY - 20},
+              {b.centre() + s * b.hipHalf * 0.42, b.kneeY},
+              {b.centre() + s * b.footSpacing, b.ankleY}},
              b.skin, 38);
         c.ellipse(b.centre() + s * b.footSpacing, b.ankleY + 20, 22, 13);
         c.paint(b.skin, 3.5);
@@ -76,9 +80,13 @@ void BodyArt::torso(Canvas& c, const Body& b, double topY, double bottomY, doubl
     const double x = b.centre();
     auto halfAt = [&](double y) {
         if (y <= b.shoulderY) return b.shoulderHalf;
-        if (y <= b.chestY) return b.shoulderHalf + (b.chestHalf - b.shoulderHalf) * (y - b.shoulderY) / (b.chestY - b.shoulderY);
-        if (y <= b.waistY) return b.chestHalf + (b.waistHalf - b.chestHalf) * (y - b.chestY) / (b.waistY - b.chestY);
-        if (y <= b.hipY) return b.waistHalf + (b.hipHalf - b.waistHalf) * (y - b.waistY) / (b.hipY - b.waistY);
+        if (y <= b.chestY)
+            return b.shoulderHalf +
+                   (b.chestHalf - b.shoulderHalf) * (y - b.shoulderY) / (b.chestY - b.shoulderY);
+        if (y <= b.waistY)
+            return b.chestHalf + (b.waistHalf - b.chestHalf) * (y - b.chestY) / (b.waistY - b.chestY);
+        if (y <= b.hipY)
+            return b.waistHalf + (b.hipHalf - b.waistHalf) * (y - b.waistY) / (b.hipY - b.waistY);
         return b.hipHalf;
     };
     std::vector<Point> right, left;
@@ -96,7 +104,8 @@ void BodyArt::torso(Canvas& c, const Body& b, double topY, double bottomY, doubl
     c.smoothShape(shape, 0.3);
 }
 
-void BodyArt::sleeve(Canvas& c, const Body& b, double s, double length, const Color& color, double thickness) {
+void BodyArt::sleeve(Canvas& c, const Body& b, double s, double length, const Color& color,
+                     double thickness) {
     std::vector<Point> points = {along(b, s, 0)};
     if (length > 0.5) points.push_back(along(b, s, 0.5));
     points.push_back(along(b, s, length));
@@ -119,7 +128,9 @@ void BodyArt::bride(Canvas& c) {
     // A plain cream slip under the dresses.
     torso(c, b, b.chestY - 30, 650, 4);
     c.paint(kCream, 3);
-    for (double s : kSides) c.line({{b.centre() + s * 36, b.chestY - 30}, {b.centre() + s * 44, b.shoulderY}}, kCream.outline(), 3);
+    for (double s : kSides)
+        c.line({{b.centre() + s * 36, b.chestY - 30}, {b.centre() + s * 44, b.shoulderY}}, kCream.outline(),
+               3);
 }
 
 void BodyArt::bridesmaid(Canvas& c) {

@@ -8,17 +8,17 @@ namespace artgen::characters {
 
 // Where a figure's body lies, y down from the top of its picture.
 struct Body {
-    double width;       // figure picture width (centre line at width / 2)
-    Point face;         // face centre
-    double headScale;   // head parts drawn at this scale of the close-up head
-    double neckY;       // top of the neck
+    double width;      // figure picture width (centre line at width / 2)
+    Point face;        // face centre
+    double headScale;  // head parts drawn at this scale of the close-up head
+    double neckY;      // top of the neck
     double shoulderY, shoulderHalf;
     double chestY, chestHalf;
     double waistY, waistHalf;
     double hipY, hipHalf;
     double kneeY;
     double ankleY;
-    Point elbow, hand;  // of the figure's right arm (viewer's left); the other mirrors it
+    Point elbow, hand;   // of the figure's right arm (viewer's left); the other mirrors it
     double footSpacing;  // feet centres at centre ± this
     Color skin;
 
@@ -46,7 +46,8 @@ public:
     // A point along side s's arm: t 0 the shoulder, 0.5 the elbow, 1 the hand.
     static Point armPoint(const Body& b, double s, double t);
     // An arm's sleeve from the shoulder to `length` (0..1 of the way to the hand), as a thick stroke.
-    static void sleeve(Canvas& c, const Body& b, double s, double length, const Color& color, double thickness);
+    static void sleeve(Canvas& c, const Body& b, double s, double length, const Color& color,
+                       double thickness);
 
 private:
     static void figure(Canvas& c, const Body& b);

@@ -52,7 +52,7 @@ struct VeilStyle {
 };
 
 const VeilStyle kVeils[] = {
-    {kWhite, 600, Pattern::Lace, VeilStyle::Flower},  {kIvory, 420, Pattern::Dots, VeilStyle::Comb},
+    {kWhite, 600, Pattern::Lace, VeilStyle::Flower},   {kIvory, 420, Pattern::Dots, VeilStyle::Comb},
     {kPink, 520, Pattern::Hearts, VeilStyle::BowTop},  {kWhite, 630, Pattern::Stars, VeilStyle::Pearls},
     {kSky, 480, Pattern::Flowers, VeilStyle::Flower},  {kLilac, 600, Pattern::Lace, VeilStyle::Comb},
     {kWhite, 380, Pattern::Hearts, VeilStyle::BowTop}, {kPeach, 560, Pattern::Dots, VeilStyle::Pearls},
@@ -66,9 +66,16 @@ constexpr double kVeilTop = 44;
 void veilBack(Canvas& c, int n) {
     const VeilStyle& v = veil(n);
     const double spread = 120 + (v.length - 380) * 0.25;
-    c.smoothShape({{kX - 40, kVeilTop}, {kX + 40, kVeilTop}, {kX + 150, 200}, {kX + spread + 40, v.length - 40},
-                   {kX + spread, v.length}, {kX, v.length + 12}, {kX - spread, v.length}, {kX - spread - 40, v.length - 40},
-                   {kX - 150, 200}}, 0.4);
+    c.smoothShape({{kX - 40, kVeilTop},
+                   {kX + 40, kVeilTop},
+                   {kX + 150, 200},
+                   {kX + spread + 40, v.length - 40},
+                   {kX + spread, v.length},
+                   {kX, v.length + 12},
+                   {kX - spread, v.length},
+                   {kX - spread - 40, v.length - 40},
+                   {kX - 150, 200}},
+                  0.4);
     c.fill(v.tint.lighter(0.6).withAlpha(0.55), false);
     c.decorate(v.edge, v.tint.darker(0.05).withAlpha(0.5), 30);
     c.outline(v.tint, 2.5);
@@ -85,19 +92,27 @@ void veilFront(Canvas& c, int n) {
     const VeilStyle& v = veil(n);
     // Sheer falls beside the face.
     for (double s : kSides) {
-        c.smoothShape({{kX + s * 70, kVeilTop + 14}, {kX + s * 112, 120}, {kX + s * 128, 300}, {kX + s * 110, 340},
-                       {kX + s * 96, 200}, {kX + s * 60, 70}}, 0.4);
+        c.smoothShape({{kX + s * 70, kVeilTop + 14},
+                       {kX + s * 112, 120},
+                       {kX + s * 128, 300},
+                       {kX + s * 110, 340},
+                       {kX + s * 96, 200},
+                       {kX + s * 60, 70}},
+                      0.4);
         c.fill(v.tint.lighter(0.7).withAlpha(0.45), false);
         c.outline(v.tint, 2);
     }
     switch (v.top) {
         case VeilStyle::Flower:
-            for (double dx : {-34.0, 0.0, 34.0}) Ornaments::flower(c, kX + dx, kVeilTop + (dx == 0 ? -6 : 4), dx == 0 ? 22 : 16, v.tint.darker(0.1));
+            for (double dx : {-34.0, 0.0, 34.0})
+                Ornaments::flower(c, kX + dx, kVeilTop + (dx == 0 ? -6 : 4), dx == 0 ? 22 : 16,
+                                  v.tint.darker(0.1));
             break;
         case VeilStyle::Comb:
             c.roundedRect(kX - 50, kVeilTop - 8, 100, 18, 8);
             c.paint(kGold, 3);
-            for (int i = 0; i < 5; ++i) Ornaments::gem(c, kX - 36 + i * 18, kVeilTop, 7, i % 2 ? kPink : kSky);
+            for (int i = 0; i < 5; ++i)
+                Ornaments::gem(c, kX - 36 + i * 18, kVeilTop, 7, i % 2 ? kPink : kSky);
             break;
         case VeilStyle::BowTop:
             Ornaments::bow(c, kX, kVeilTop, 36, v.tint.darker(0.15));
@@ -164,8 +179,14 @@ void shoes(Canvas& c, int n) {
             c.roundedRect(x - s * 18 - 4, y + 4, 8, 22, 3);
             c.paint(k.darker(0.15), 2.5);
         }
-        c.smoothShape({{x - 26, y + 2}, {x - 20, y - 12}, {x, y - 16}, {x + 20, y - 12}, {x + 26, y + 2}, {x + 16, y + 16},
-                       {x - 16, y + 16}}, 0.45);
+        c.smoothShape({{x - 26, y + 2},
+                       {x - 20, y - 12},
+                       {x, y - 16},
+                       {x + 20, y - 12},
+                       {x + 26, y + 2},
+                       {x + 16, y + 16},
+                       {x - 16, y + 16}},
+                      0.45);
         c.fill(k);
         if (i == 2 || i == 7) c.decorate(Pattern::Stars, kWhite.withAlpha(0.8), 10);
         c.shade(0.2);
@@ -194,26 +215,32 @@ void shoes(Canvas& c, int n) {
 void writeBrideWardrobe(Output& out) {
     for (int n = 1; n <= 12; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(out, slotOf(kBrideSlots, "dress"), kHeight,
-                        WardrobeItem("dress" + k + ".png", [n](Canvas& c) { DressArt::front(c, kBody, kDresses[n - 1]); },
-                                     "_dress" + k + "_dressup.png", kDresses[n - 1].trim)
-                            .withBack("dress_" + k + ".png", [n](Canvas& c) { DressArt::back(c, kBody, kDresses[n - 1]); }));
+        Wardrobe::write(
+            out, slotOf(kBrideSlots, "dress"), kHeight,
+            WardrobeItem(
+                "dress" + k + ".png", [n](Canvas& c) { DressArt::front(c, kBody, kDresses[n - 1]); },
+                "_dress" + k + "_dressup.png", kDresses[n - 1].trim)
+                .withBack("dress_" + k + ".png",
+                          [n](Canvas& c) { DressArt::back(c, kBody, kDresses[n - 1]); }));
         Wardrobe::write(out, slotOf(kBrideSlots, "tousha"), kHeight,
-                        WardrobeItem("tousha" + k + "_dress.png", [n](Canvas& c) { veilFront(c, n); },
-                                     "_tousha" + k + ".png", veil(n).tint)
+                        WardrobeItem(
+                            "tousha" + k + "_dress.png", [n](Canvas& c) { veilFront(c, n); },
+                            "_tousha" + k + ".png", veil(n).tint)
                             .withBack("tousha_" + k + "_dress.png", [n](Canvas& c) { veilBack(c, n); }));
     }
     for (int n = 1; n <= 15; ++n) {
         const std::string k = std::to_string(n);
         Wardrobe::write(out, slotOf(kBrideSlots, "shoutao"), kHeight,
-                        WardrobeItem("shoutao" + k + "_dressup.png", [n](Canvas& c) { drawGloves(c, n); },
-                                     "_shoutao" + k + "_dressup.png", variant(n)));
+                        WardrobeItem(
+                            "shoutao" + k + "_dressup.png", [n](Canvas& c) { drawGloves(c, n); },
+                            "_shoutao" + k + "_dressup.png", variant(n)));
     }
     for (int n = 1; n <= 10; ++n) {
         const std::string k = std::to_string(n);
         Wardrobe::write(out, slotOf(kBrideSlots, "shoes"), kHeight,
-                        WardrobeItem("shoes" + k + "_dressup.png", [n](Canvas& c) { shoes(c, n); },
-                                     "_shoes" + k + "_dressup.png", variant(n + 3)));
+                        WardrobeItem(
+                            "shoes" + k + "_dressup.png", [n](Canvas& c) { shoes(c, n); },
+                            "_shoes" + k + "_dressup.png", variant(n + 3)));
     }
 }
 

@@ -30,10 +30,10 @@ struct Slot {
 // Points are relative to the centre of the face picture, y up.
 namespace head {
 inline constexpr Size kFace{360, 420};
-inline constexpr Vec kEyes{0, -15};  // midpoint between the eyes
-inline constexpr double kEyeSpacing = 78;  // each eye at kEyes.x ± this
+inline constexpr Vec kEyes{0, -15};            // midpoint between the eyes
+inline constexpr double kEyeSpacing = 78;      // each eye at kEyes.x ± this
 inline constexpr Size kEyesPicture{300, 120};  // "eye" N ".png": both eyes
-inline constexpr Size kEyelids{320, 130};  // "yanpi" closed eyelids, centred on kEyes
+inline constexpr Size kEyelids{320, 130};      // "yanpi" closed eyelids, centred on kEyes
 inline constexpr Vec kBrows{0, 62};
 inline constexpr double kBrowSpacing = 82;
 inline constexpr Vec kNose{0, -72};
@@ -41,7 +41,7 @@ inline constexpr Vec kMouth{0, -128};
 inline constexpr Vec kCheeks{0, -88};
 inline constexpr double kCheekSpacing = 112;
 inline constexpr double kEarSpacing = 158;  // ear centres at ± this, at kEyes.y - 5
-inline constexpr Vec kEarLobes{0, -58};  // lobes at ± kEarSpacing
+inline constexpr Vec kEarLobes{0, -58};     // lobes at ± kEarSpacing
 inline constexpr Vec kHair{0, -70};
 inline constexpr Size kHairPicture{640, 800};  // "hair" N "_makeup.png"
 inline constexpr Vec kEarring{0, -160};
@@ -58,11 +58,11 @@ inline constexpr Size kBustPicture{640, 760};
 // The makeup stage ("makeup.csb"): slots under the root, centres relative to
 // the face centre (add the face's position in the root).
 inline constexpr std::array kMakeupSlots = {
-    Slot{"body", head::kBust, head::kBustPicture, 1},           // "body_makeup.png"
+    Slot{"body", head::kBust, head::kBustPicture, 1},              // "body_makeup.png"
     Slot{"necklace", head::kNecklace, head::kNecklacePicture, 2},  // "necklace" N "_makeup.png"
-    Slot{"face", {0, 0}, head::kFace, 3},                         // sprite "face_makeup.png"
-    Slot{"hair", head::kHair, head::kHairPicture, 4},             // "hair" N "_makeup.png"
-    Slot{"earring", head::kEarring, head::kEarringPicture, 5},    // "earring" N "_makeup.png"
+    Slot{"face", {0, 0}, head::kFace, 3},                          // sprite "face_makeup.png"
+    Slot{"hair", head::kHair, head::kHairPicture, 4},              // "hair" N "_makeup.png"
+    Slot{"earring", head::kEarring, head::kEarringPicture, 5},     // "earring" N "_makeup.png"
     Slot{"headwear", head::kHeadwear, head::kHeadwearPicture, 6},  // "head_wear" N ".png"
 };
 // Children of the makeup "face" sprite, in its node space (origin at the face
@@ -92,7 +92,9 @@ inline constexpr double kDressHeadScale = 0.5;  // the dress-up head is the clos
 namespace bride {
 inline constexpr Size kFigure{400, 960};
 inline constexpr Vec kFace{200, 790};
-constexpr Vec onHead(Vec offset) { return {kFace.x + offset.x * kDressHeadScale, kFace.y + offset.y * kDressHeadScale}; }
+constexpr Vec onHead(Vec offset) {
+    return {kFace.x + offset.x * kDressHeadScale, kFace.y + offset.y * kDressHeadScale};
+}
 constexpr Size headSized(Size s) { return {s.width * kDressHeadScale, s.height * kDressHeadScale}; }
 }  // namespace bride
 inline constexpr std::array kBrideSlots = {
@@ -101,16 +103,20 @@ inline constexpr std::array kBrideSlots = {
     Slot{"body", {200, 480}, bride::kFigure, 3},    // "girl_dressup.png"
     Slot{"shoes", {200, 40}, {170, 80}, 4},         // "shoes" N "_dressup.png"
     Slot{"dress", {200, 330}, {420, 640}, 5},       // "dress" N ".png"
-    Slot{"necklace", bride::onHead(head::kNecklace), bride::headSized(head::kNecklacePicture), 6},  // "necklace" N "_dress.png"
-    Slot{"shoutao", {200, 470}, {300, 240}, 7},     // "shoutao" N "_dressup.png": both hands
-    Slot{"shouchi", {92, 400}, {130, 150}, 8},      // "bao" N ".png": in her right hand
+    Slot{"necklace", bride::onHead(head::kNecklace), bride::headSized(head::kNecklacePicture),
+         6},                                                       // "necklace" N "_dress.png"
+    Slot{"shoutao", {200, 470}, {300, 240}, 7},                    // "shoutao" N "_dressup.png": both hands
+    Slot{"shouchi", {92, 400}, {130, 150}, 8},                     // "bao" N ".png": in her right hand
     Slot{"face", bride::kFace, bride::headSized(head::kFace), 9},  // sprite "face_dressup.png"
     Slot{"yanpi", bride::onHead(head::kEyes), bride::headSized(head::kEyelids), 10},  // "yanpi_dressup.png"
-    Slot{"hair", bride::onHead(head::kHair), bride::headSized(head::kHairPicture), 11},  // "hair" N "_dress.png"
-    Slot{"earring", bride::onHead(head::kEarring), bride::headSized(head::kEarringPicture), 12},  // "earring" N "_dress.png"
-    Slot{"headwear", bride::onHead(head::kHeadwear), bride::headSized(head::kHeadwearPicture), 13},  // "head_wear" N "_dressup.png"
-    Slot{"tousha", {200, 640}, {440, 640}, 14},     // "tousha" N "_dress.png"
-    Slot{"duihua", {90, 915}, {0, 0}, 20},          // speech bubble holder, see kBubbleFrame
+    Slot{"hair", bride::onHead(head::kHair), bride::headSized(head::kHairPicture),
+         11},  // "hair" N "_dress.png"
+    Slot{"earring", bride::onHead(head::kEarring), bride::headSized(head::kEarringPicture),
+         12},  // "earring" N "_dress.png"
+    Slot{"headwear", bride::onHead(head::kHeadwear), bride::headSized(head::kHeadwearPicture),
+         13},                                    // "head_wear" N "_dressup.png"
+    Slot{"tousha", {200, 640}, {440, 640}, 14},  // "tousha" N "_dress.png"
+    Slot{"duihua", {90, 915}, {0, 0}, 20},       // speech bubble holder, see kBubbleFrame
 };
 
 namespace friend_ {

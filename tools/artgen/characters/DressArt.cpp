@@ -17,7 +17,6 @@ using Neck = DressStyle::Neck;
 using Deco = DressStyle::Deco;
 constexpr double kSides[] = {-1.0, 1.0};
 
-
 // The skirt's outline from the waist down; narrow near the hands so they stay in sight.
 std::vector<Point> skirtShape(const Body& kBody, const DressStyle& d, double widen, double lengthen) {
     const Skirt skirt = d.skirt;
@@ -80,7 +79,8 @@ void skirt(Canvas& c, const Body& kBody, const DressStyle& d) {
     c.outline(d.colour, 3.5);
     // Soft folds.
     for (double s : {-0.5, 0.0, 0.5}) {
-        c.curve({{kX + s * 40, kBody.waistY + 40}, {kX + s * 90, d.hem - 30}}, d.colour.darker(0.12).withAlpha(0.6), 3);
+        c.curve({{kX + s * 40, kBody.waistY + 40}, {kX + s * 90, d.hem - 30}},
+                d.colour.darker(0.12).withAlpha(0.6), 3);
     }
     if (d.skirt == Skirt::Tiered) {
         for (double t : {0.36, 0.69}) {
@@ -105,7 +105,10 @@ void bodice(Canvas& c, const Body& kBody, const DressStyle& d) {
     const double kX = kBody.centre();
     const double top = kBody.chestY - 34;
     if (d.neck == Neck::Halter) {
-        c.polygon({{kX - 30, top + 4}, {kX - 10, kBody.shoulderY - 10}, {kX + 10, kBody.shoulderY - 10}, {kX + 30, top + 4}});
+        c.polygon({{kX - 30, top + 4},
+                   {kX - 10, kBody.shoulderY - 10},
+                   {kX + 10, kBody.shoulderY - 10},
+                   {kX + 30, top + 4}});
         c.paint(d.colour, 3);
     }
     if (d.neck == Neck::Puff) {
@@ -143,7 +146,8 @@ void sash(Canvas& c, const Body& kBody, const DressStyle& d) {
             Ornaments::bow(c, kX, kBody.waistY, 34, d.trim);
             break;
         case Deco::Roses:
-            for (double dx : {-30.0, 0.0, 30.0}) Ornaments::rose(c, kX + dx, kBody.waistY - (dx == 0 ? 4 : 0), 16, d.trim.lighter(0.2));
+            for (double dx : {-30.0, 0.0, 30.0})
+                Ornaments::rose(c, kX + dx, kBody.waistY - (dx == 0 ? 4 : 0), 16, d.trim.lighter(0.2));
             break;
         case Deco::Pearls:
             for (int i = 0; i < 9; ++i) Ornaments::pearl(c, kX - 44 + i * 11, kBody.waistY, 6);
@@ -166,7 +170,8 @@ void DressArt::front(Canvas& c, const Body& body, const DressStyle& d) {
     sash(c, body, d);
     if (d.deco == Deco::Sparkles) {
         for (int i = 0; i < 10; ++i) {
-            Ornaments::sparkle(c, x - 140 + (i * 67) % 280, 560 + (i * 53) % static_cast<int>(d.hem - 600), 9);
+            Ornaments::sparkle(c, x - 140 + (i * 67) % 280, 560 + (i * 53) % static_cast<int>(d.hem - 600),
+                               9);
         }
     }
 }
@@ -181,7 +186,9 @@ void DressArt::back(Canvas& c, const Body& body, const DressStyle& d) {
     hemScallops(c, body, d, d.trim.darker(0.1), 14);
     if (d.deco == Deco::Bow) {
         for (double s : kSides) {
-            c.smoothShape({{x, body.waistY}, {x + s * 100, body.waistY - 50}, {x + s * 140, body.waistY + 10},
+            c.smoothShape({{x, body.waistY},
+                           {x + s * 100, body.waistY - 50},
+                           {x + s * 140, body.waistY + 10},
                            {x + s * 90, body.waistY + 50}});
             c.paint(d.trim, 3);
         }

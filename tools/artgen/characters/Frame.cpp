@@ -10,7 +10,8 @@ void Frame::slot(Canvas& canvas, const Slot& slot, double figureHeight) {
 
 std::unique_ptr<Canvas> Frame::slotPicture(const Slot& slot, double figureHeight,
                                            const std::function<void(Canvas&)>& draw) {
-    auto canvas = std::make_unique<Canvas>(static_cast<int>(slot.size.width), static_cast<int>(slot.size.height));
+    auto canvas =
+        std::make_unique<Canvas>(static_cast<int>(slot.size.width), static_cast<int>(slot.size.height));
     cairo_save(canvas->cr());
     Frame::slot(*canvas, slot, figureHeight);
     draw(*canvas);
@@ -19,7 +20,8 @@ std::unique_ptr<Canvas> Frame::slotPicture(const Slot& slot, double figureHeight
 }
 
 void Frame::head(Canvas& canvas, Vec centre, double scale) {
-    cairo_translate(canvas.cr(), canvas.width() / 2.0 - centre.x * scale, canvas.height() / 2.0 + centre.y * scale);
+    cairo_translate(canvas.cr(), canvas.width() / 2.0 - centre.x * scale,
+                    canvas.height() / 2.0 + centre.y * scale);
     cairo_scale(canvas.cr(), scale, scale);
 }
 

@@ -63,14 +63,17 @@ void top(Canvas& c, int n) {
         case TopStyle::Hood:
             c.roundedRect(kX - 40, kBody.waistY + 10, 80, 40, 12);
             c.paint(t.colour.darker(0.06), 2.5);
-            for (double s : kSides) c.line({{kX + s * 12, kBody.shoulderY + 6}, {kX + s * 14, kBody.shoulderY + 60}}, kWhite, 4);
+            for (double s : kSides)
+                c.line({{kX + s * 12, kBody.shoulderY + 6}, {kX + s * 14, kBody.shoulderY + 60}}, kWhite, 4);
             break;
         case TopStyle::Denim:
             c.line({{kX, kBody.shoulderY + 4}, {kX, kBody.hipY + 14}}, t.colour.darker(0.3), 3);
             for (double s : kSides) {
                 c.roundedRect(kX + s * 34 - 16, kBody.chestY - 10, 32, 26, 5);
                 c.paint(t.colour.darker(0.05), 2);
-                c.polygon({{kX, kBody.shoulderY + 2}, {kX + s * 30, kBody.shoulderY - 4}, {kX + s * 16, kBody.shoulderY + 34}});
+                c.polygon({{kX, kBody.shoulderY + 2},
+                           {kX + s * 30, kBody.shoulderY - 4},
+                           {kX + s * 16, kBody.shoulderY + 34}});
                 c.paint(t.colour.lighter(0.2), 2.5);
             }
             for (int i = 0; i < 4; ++i) Ornaments::pearl(c, kX + 8, kBody.chestY + i * 36, 4, t.trim);
@@ -80,12 +83,15 @@ void top(Canvas& c, int n) {
             break;
         case TopStyle::Collar:
             for (double s : kSides) {
-                c.polygon({{kX, kBody.shoulderY + 10}, {kX + s * 36, kBody.shoulderY - 6}, {kX + s * 26, kBody.shoulderY + 30}});
+                c.polygon({{kX, kBody.shoulderY + 10},
+                           {kX + s * 36, kBody.shoulderY - 6},
+                           {kX + s * 26, kBody.shoulderY + 30}});
                 c.paint(kWhite, 2.5);
             }
             break;
         case TopStyle::Sailor:
-            c.polygon({{kX - 56, kBody.shoulderY - 2}, {kX + 56, kBody.shoulderY - 2}, {kX, kBody.chestY + 20}});
+            c.polygon(
+                {{kX - 56, kBody.shoulderY - 2}, {kX + 56, kBody.shoulderY - 2}, {kX, kBody.chestY + 20}});
             c.paint(t.trim, 3);
             c.line({{kX - 48, kBody.shoulderY + 8}, {kX + 48, kBody.shoulderY + 8}}, kWhite, 3);
             Ornaments::bow(c, kX, kBody.chestY + 12, 22, Color::hex(0xe84860));
@@ -108,10 +114,14 @@ struct PantsStyle {
 };
 
 const PantsStyle kPants[] = {
-    {Color::hex(0x6f9ad8), kLemon, Pattern::Dots, 0, 905, 30},   {kPink, kWhite, Pattern::Dots, 0, 905, 20},
-    {kLilac, kPurple, Pattern::Checks, 24, 905, 34},             {kCream, kGold, Pattern::Dots, 0, 905, 36},
-    {kBlue, kWhite, Pattern::Dots, 0, 610, 44},                   {kPink, kWhite, Pattern::Flowers, 30, 620, 46},
-    {kLemon, kCoral, Pattern::Dots, 0, 770, 32},                  {kSky, kWhite, Pattern::Stripes, 22, 620, 46},
+    {Color::hex(0x6f9ad8), kLemon, Pattern::Dots, 0, 905, 30},
+    {kPink, kWhite, Pattern::Dots, 0, 905, 20},
+    {kLilac, kPurple, Pattern::Checks, 24, 905, 34},
+    {kCream, kGold, Pattern::Dots, 0, 905, 36},
+    {kBlue, kWhite, Pattern::Dots, 0, 610, 44},
+    {kPink, kWhite, Pattern::Flowers, 30, 620, 46},
+    {kLemon, kCoral, Pattern::Dots, 0, 770, 32},
+    {kSky, kWhite, Pattern::Stripes, 22, 620, 46},
 };
 
 void pants(Canvas& c, int n) {
@@ -139,7 +149,9 @@ void pants(Canvas& c, int n) {
     c.roundedRect(kX - 56, waist - 4, 112, 18, 6);
     c.paint(p.colour.darker(0.12), 2.5);
     if (n == 1) {  // jeans stitching and pockets
-        for (double s : kSides) c.curve({{kX + s * 30, waist + 16}, {kX + s * 44, waist + 44}, {kX + s * 62, waist + 44}}, p.trim, 2.5);
+        for (double s : kSides)
+            c.curve({{kX + s * 30, waist + 16}, {kX + s * 44, waist + 44}, {kX + s * 62, waist + 44}}, p.trim,
+                    2.5);
     }
 }
 
@@ -169,14 +181,18 @@ void shoes(Canvas& c, int n) {
         switch (n) {
             case 1:
             case 2:  // Mary Janes with a strap
-                c.smoothShape({{x - 26, y + 4}, {x - 18, y - 12}, {x + 18, y - 12}, {x + 26, y + 4}, {x, y + 16}}, 0.45);
+                c.smoothShape(
+                    {{x - 26, y + 4}, {x - 18, y - 12}, {x + 18, y - 12}, {x + 26, y + 4}, {x, y + 16}},
+                    0.45);
                 c.paint(k, 3);
                 c.line({{x - 20, y - 8}, {x + 20, y - 8}}, k.darker(0.3), 4);
                 if (n == 2) Ornaments::bow(c, x, y - 4, 12, kPink);
                 break;
             case 3:
             case 4:  // sneakers
-                c.smoothShape({{x - 28, y + 8}, {x - 24, y - 14}, {x + 10, y - 18}, {x + 28, y - 2}, {x + 28, y + 10}}, 0.4);
+                c.smoothShape(
+                    {{x - 28, y + 8}, {x - 24, y - 14}, {x + 10, y - 18}, {x + 28, y - 2}, {x + 28, y + 10}},
+                    0.4);
                 c.paint(k, 3);
                 c.roundedRect(x - 30, y + 4, 60, 10, 5);
                 c.paint(kWhite, 2.5);
@@ -212,7 +228,8 @@ void shoes(Canvas& c, int n) {
 void bag(Canvas& c, int n) {
     const Point shoulder{kBody.side(kX - kBody.shoulderHalf + 8, 1), kBody.shoulderY + 30};
     const Point at{kBody.centre() + kBody.hipHalf + 36, kBody.hipY + 40};
-    const Color colours[] = {kPink, kWhite, kLilac, kRose, kBlue, kLemon, kBrown, Color::hex(0xe8c890), kSky, kPeach};
+    const Color colours[] = {kPink, kWhite, kLilac, kRose, kBlue, kLemon, kBrown, Color::hex(0xe8c890),
+                             kSky,  kPeach};
     const Color k = colours[n - 1];
     c.curve({shoulder, {at.x + 14, (shoulder.y + at.y) / 2}, {at.x + 4, at.y - 30}}, k.darker(0.3), 5);
     switch (n) {
@@ -246,7 +263,11 @@ void bag(Canvas& c, int n) {
             }
             break;
         default:  // beach baskets
-            c.smoothShape({{at.x - 44, at.y - 30}, {at.x + 44, at.y - 30}, {at.x + 36, at.y + 40}, {at.x - 36, at.y + 40}}, 0.3);
+            c.smoothShape({{at.x - 44, at.y - 30},
+                           {at.x + 44, at.y - 30},
+                           {at.x + 36, at.y + 40},
+                           {at.x - 36, at.y + 40}},
+                          0.3);
             c.fill(k);
             c.decorate(n == 8 ? Pattern::Checks : Pattern::Stripes, k.darker(0.15), 12);
             c.outline(k, 3);
@@ -259,28 +280,35 @@ void writeFriendWardrobe(Output& out) {
     for (int n = 1; n <= 8; ++n) {
         const std::string k = std::to_string(n);
         Wardrobe::write(out, slotOf(kFriendSlots, "coat"), kHeight,
-                        WardrobeItem("coat" + k + "_friend.png", [n](Canvas& c) { top(c, n); }, "_coat" + k + "_friend.png",
-                                     kTops[n - 1].colour));
+                        WardrobeItem(
+                            "coat" + k + "_friend.png", [n](Canvas& c) { top(c, n); },
+                            "_coat" + k + "_friend.png", kTops[n - 1].colour));
         Wardrobe::write(out, slotOf(kFriendSlots, "pants"), kHeight,
-                        WardrobeItem("pants" + k + "_friend.png", [n](Canvas& c) { pants(c, n); },
-                                     "_pants" + k + "_friend.png", kPants[n - 1].colour));
-        Wardrobe::write(out, slotOf(kFriendSlots, "dress"), kHeight,
-                        WardrobeItem("dress" + k + "_friend.png",
-                                     [n](Canvas& c) { DressArt::front(c, kBody, kDresses[n - 1]); },
-                                     "_dress" + k + "_friend.png", kDresses[n - 1].trim));
+                        WardrobeItem(
+                            "pants" + k + "_friend.png", [n](Canvas& c) { pants(c, n); },
+                            "_pants" + k + "_friend.png", kPants[n - 1].colour));
+        Wardrobe::write(
+            out, slotOf(kFriendSlots, "dress"), kHeight,
+            WardrobeItem(
+                "dress" + k + "_friend.png", [n](Canvas& c) { DressArt::front(c, kBody, kDresses[n - 1]); },
+                "_dress" + k + "_friend.png", kDresses[n - 1].trim));
         Wardrobe::write(out, slotOf(kFriendSlots, "shoes"), kHeight,
-                        WardrobeItem("shoes" + k + "_friend.png", [n](Canvas& c) { shoes(c, n); },
-                                     "_shoes" + k + "_friend.png", variant(n + 2)));
+                        WardrobeItem(
+                            "shoes" + k + "_friend.png", [n](Canvas& c) { shoes(c, n); },
+                            "_shoes" + k + "_friend.png", variant(n + 2)));
     }
     const Point hand = BodyArt::armPoint(kBody, -1, 1);
     for (int n = 1; n <= 10; ++n) {
         const std::string k = std::to_string(n);
         Wardrobe::write(out, slotOf(kFriendSlots, "bag"), kHeight,
-                        WardrobeItem("bag" + k + "_friend.png", [n](Canvas& c) { bag(c, n); }, "_bag" + k + "_friend.png",
-                                     variant(n + 6)));
-        Wardrobe::write(out, slotOf(kFriendSlots, "shouchi"), kHeight,
-                        WardrobeItem("shouchi" + k + "_friend.png", [n, hand](Canvas& c) { Props::bridesmaid(c, n, hand); },
-                                     "_shouchi" + k + "_friend.png", variant(n + 1)));
+                        WardrobeItem(
+                            "bag" + k + "_friend.png", [n](Canvas& c) { bag(c, n); },
+                            "_bag" + k + "_friend.png", variant(n + 6)));
+        Wardrobe::write(
+            out, slotOf(kFriendSlots, "shouchi"), kHeight,
+            WardrobeItem(
+                "shouchi" + k + "_friend.png", [n, hand](Canvas& c) { Props::bridesmaid(c, n, hand); },
+                "_shouchi" + k + "_friend.png", variant(n + 1)));
     }
 }
 

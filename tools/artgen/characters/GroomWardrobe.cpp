@@ -36,10 +36,14 @@ void fillCloth(Canvas& c, const Cloth& k) {
 // --- shirts ---
 
 const Cloth kShirts[] = {
-    {kWhite, kGrey, Pattern::Dots, 0},           {Color::hex(0xcfe6fb), kBlue, Pattern::Dots, 0},
-    {Color::hex(0xffd9e4), kRose, Pattern::Dots, 0}, {kWhite, kBlue, Pattern::Stripes, 16},
-    {kLilac, kPurple, Pattern::Checks, 20},      {kMint, kLeaf, Pattern::Dots, 0},
-    {kLemon, kGold, Pattern::Dots, 18},          {kPeach, kCoral, Pattern::Stripes, 14},
+    {kWhite, kGrey, Pattern::Dots, 0},
+    {Color::hex(0xcfe6fb), kBlue, Pattern::Dots, 0},
+    {Color::hex(0xffd9e4), kRose, Pattern::Dots, 0},
+    {kWhite, kBlue, Pattern::Stripes, 16},
+    {kLilac, kPurple, Pattern::Checks, 20},
+    {kMint, kLeaf, Pattern::Dots, 0},
+    {kLemon, kGold, Pattern::Dots, 18},
+    {kPeach, kCoral, Pattern::Stripes, 14},
 };
 
 void shirt(Canvas& c, int n) {
@@ -53,7 +57,8 @@ void shirt(Canvas& c, int n) {
     BodyArt::torso(c, kBody, kBody.shoulderY - 4, 588, 6);
     fillCloth(c, k);
     for (double s : kSides) {
-        c.polygon({{kX, kBody.neckY + 78}, {kX + s * 34, kBody.neckY + 70}, {kX + s * 28, kBody.neckY + 104}});
+        c.polygon(
+            {{kX, kBody.neckY + 78}, {kX + s * 34, kBody.neckY + 70}, {kX + s * 28, kBody.neckY + 104}});
         c.paint(k.colour.lighter(0.4), 2.5);
     }
     for (int i = 0; i < 5; ++i) Ornaments::pearl(c, kX, 370 + i * 42, 4, kWhite);
@@ -62,11 +67,16 @@ void shirt(Canvas& c, int n) {
 // --- ties ---
 
 void tie(Canvas& c, int n) {
-    const Color colours[] = {Color::hex(0xe84860), kBlue, kPink, kGold, Color::hex(0x3a3448), kRose, kSky, kPurple};
+    const Color colours[] = {Color::hex(0xe84860), kBlue, kPink, kGold,
+                             Color::hex(0x3a3448), kRose, kSky,  kPurple};
     const Color k = colours[n - 1];
     const double knotY = 338;
     if (n <= 4) {
-        c.polygon({{kX - 13, knotY + 10}, {kX + 13, knotY + 10}, {kX + 22, knotY + 96}, {kX, knotY + 114}, {kX - 22, knotY + 96}});
+        c.polygon({{kX - 13, knotY + 10},
+                   {kX + 13, knotY + 10},
+                   {kX + 22, knotY + 96},
+                   {kX, knotY + 114},
+                   {kX - 22, knotY + 96}});
         c.fill(k);
         if (n == 2) c.decorate(Pattern::Stripes, kWhite.withAlpha(0.6), 12);
         if (n == 3) c.decorate(Pattern::Dots, kWhite.withAlpha(0.8), 12);
@@ -88,10 +98,14 @@ void tie(Canvas& c, int n) {
 // --- jackets ---
 
 const Cloth kJackets[] = {
-    {Color::hex(0x3f3a52), kGrey, Pattern::Dots, 0},    {kWhite, kGrey, Pattern::Dots, 0},
-    {Color::hex(0x4a5f9a), kSky, Pattern::Dots, 0},     {kGrey, kWhite, Pattern::Checks, 22},
-    {Color::hex(0xa8445a), kPink, Pattern::Dots, 0},    {Color::hex(0xe8d4b0), kBrown, Pattern::Dots, 0},
-    {kSky, kWhite, Pattern::Dots, 20},                  {kLilac, kWhite, Pattern::Stripes, 18},
+    {Color::hex(0x3f3a52), kGrey, Pattern::Dots, 0},
+    {kWhite, kGrey, Pattern::Dots, 0},
+    {Color::hex(0x4a5f9a), kSky, Pattern::Dots, 0},
+    {kGrey, kWhite, Pattern::Checks, 22},
+    {Color::hex(0xa8445a), kPink, Pattern::Dots, 0},
+    {Color::hex(0xe8d4b0), kBrown, Pattern::Dots, 0},
+    {kSky, kWhite, Pattern::Dots, 20},
+    {kLilac, kWhite, Pattern::Stripes, 18},
 };
 
 bool hasTails(int n) { return n == 1 || n == 2 || n == 5; }
@@ -101,13 +115,20 @@ void jacketFront(Canvas& c, int n) {
     for (double s : kSides) BodyArt::sleeve(c, kBody, s, 0.9, k.colour, 38);
     const double bottom = 628;
     for (double s : kSides) {
-        c.polygon({{kX + s * 16, kBody.neckY + 74}, {kX + s * (kBody.shoulderHalf + 8), kBody.shoulderY + 2},
-                   {kX + s * (kBody.chestHalf + 12), kBody.chestY}, {kX + s * (kBody.waistHalf + 10), kBody.waistY},
-                   {kX + s * (kBody.hipHalf + 12), bottom}, {kX + s * 8, bottom - 8}, {kX + s * 4, 505},
+        c.polygon({{kX + s * 16, kBody.neckY + 74},
+                   {kX + s * (kBody.shoulderHalf + 8), kBody.shoulderY + 2},
+                   {kX + s * (kBody.chestHalf + 12), kBody.chestY},
+                   {kX + s * (kBody.waistHalf + 10), kBody.waistY},
+                   {kX + s * (kBody.hipHalf + 12), bottom},
+                   {kX + s * 8, bottom - 8},
+                   {kX + s * 4, 505},
                    {kX + s * 36, kBody.neckY + 100}});
         fillCloth(c, k);
         // Lapel.
-        c.polygon({{kX + s * 16, kBody.neckY + 76}, {kX + s * 50, kBody.neckY + 90}, {kX + s * 36, 420}, {kX + s * 8, 500}});
+        c.polygon({{kX + s * 16, kBody.neckY + 76},
+                   {kX + s * 50, kBody.neckY + 90},
+                   {kX + s * 36, 420},
+                   {kX + s * 8, 500}});
         c.paint(k.colour.darker(0.12), 2.5);
     }
     Ornaments::pearl(c, kX - 6, 520, 6, n == 3 ? kGold : k.colour.darker(0.3));
@@ -116,7 +137,8 @@ void jacketFront(Canvas& c, int n) {
     const double px = kX + 52, py = kBody.chestY + 6;
     switch (n % 3) {
         case 0:
-            c.polygon({{px - 14, py + 4}, {px - 6, py - 12}, {px + 2, py}, {px + 10, py - 12}, {px + 16, py + 4}});
+            c.polygon(
+                {{px - 14, py + 4}, {px - 6, py - 12}, {px + 2, py}, {px + 10, py - 12}, {px + 16, py + 4}});
             c.paint(kPink, 2);
             break;
         case 1:
@@ -136,7 +158,8 @@ void jacketBack(Canvas& c, int n) {
     c.outline(k.colour, 3.5);
     if (hasTails(n)) {
         for (double s : kSides) {
-            c.smoothShape({{kX + s * 4, 560}, {kX + s * 70, 580}, {kX + s * 64, 646}, {kX + s * 20, 640}}, 0.3);
+            c.smoothShape({{kX + s * 4, 560}, {kX + s * 70, 580}, {kX + s * 64, 646}, {kX + s * 20, 640}},
+                          0.3);
             c.paint(k.colour.darker(0.1), 3.5);
         }
     }
@@ -145,23 +168,35 @@ void jacketBack(Canvas& c, int n) {
 // --- trousers ---
 
 const Cloth kTrousers[] = {
-    {Color::hex(0x3f3a52), kGrey, Pattern::Dots, 0},  {Color::hex(0x4a5f9a), kSky, Pattern::Dots, 0},
-    {kGrey, kWhite, Pattern::Dots, 0},                {Color::hex(0xf4f4f8), kGrey, Pattern::Dots, 0},
-    {Color::hex(0xe8d4b0), kBrown, Pattern::Dots, 0}, {kBrown, kChocolate, Pattern::Dots, 0},
-    {kSky, kWhite, Pattern::Dots, 0},                 {kGrey, kWhite, Pattern::Stripes, 18},
+    {Color::hex(0x3f3a52), kGrey, Pattern::Dots, 0},
+    {Color::hex(0x4a5f9a), kSky, Pattern::Dots, 0},
+    {kGrey, kWhite, Pattern::Dots, 0},
+    {Color::hex(0xf4f4f8), kGrey, Pattern::Dots, 0},
+    {Color::hex(0xe8d4b0), kBrown, Pattern::Dots, 0},
+    {kBrown, kChocolate, Pattern::Dots, 0},
+    {kSky, kWhite, Pattern::Dots, 0},
+    {kGrey, kWhite, Pattern::Stripes, 18},
 };
 
 void trousers(Canvas& c, int n) {
     const Cloth& k = kTrousers[n - 1];
     const double waist = kBody.waistY - 4, hem = kBody.ankleY - 2;
-    c.polygon({{kX - kBody.waistHalf - 4, waist}, {kX + kBody.waistHalf + 4, waist}, {kX + kBody.hipHalf + 4, kBody.hipY},
-               {kX + kBody.footSpacing + 30, hem}, {kX + 6, hem}, {kX + 2, kBody.hipY + 60}, {kX - 2, kBody.hipY + 60},
-               {kX - 6, hem}, {kX - kBody.footSpacing - 30, hem}, {kX - kBody.hipHalf - 4, kBody.hipY}});
+    c.polygon({{kX - kBody.waistHalf - 4, waist},
+               {kX + kBody.waistHalf + 4, waist},
+               {kX + kBody.hipHalf + 4, kBody.hipY},
+               {kX + kBody.footSpacing + 30, hem},
+               {kX + 6, hem},
+               {kX + 2, kBody.hipY + 60},
+               {kX - 2, kBody.hipY + 60},
+               {kX - 6, hem},
+               {kX - kBody.footSpacing - 30, hem},
+               {kX - kBody.hipHalf - 4, kBody.hipY}});
     fillCloth(c, k);
     c.roundedRect(kX - kBody.waistHalf - 6, waist - 4, 2 * kBody.waistHalf + 12, 18, 6);
     c.paint(k.colour.darker(0.2), 2.5);
     for (double s : kSides) {
-        c.line({{kX + s * 36, kBody.hipY + 20}, {kX + s * (kBody.footSpacing + 10), hem - 10}}, k.colour.darker(0.15), 2);
+        c.line({{kX + s * 36, kBody.hipY + 20}, {kX + s * (kBody.footSpacing + 10), hem - 10}},
+               k.colour.darker(0.15), 2);
     }
 }
 
@@ -173,7 +208,9 @@ void shoes(Canvas& c, int n) {
     const Color k = colours[n - 1];
     for (double s : kSides) {
         const double x = kX + s * kBody.footSpacing, y = kBody.ankleY + 18;
-        c.smoothShape({{x - 30, y + 6}, {x - 26, y - 12}, {x, y - 16}, {x + 26, y - 12}, {x + 32, y + 6}, {x, y + 16}}, 0.45);
+        c.smoothShape(
+            {{x - 30, y + 6}, {x - 26, y - 12}, {x, y - 16}, {x + 26, y - 12}, {x + 32, y + 6}, {x, y + 16}},
+            0.45);
         c.paint(k, 3);
         c.roundedRect(x - 32, y + 8, 64, 9, 4);
         c.paint(n == 8 ? kWhite : k.darker(0.3), 2);
@@ -194,28 +231,34 @@ void writeGroomWardrobe(Output& out) {
     for (int n = 1; n <= 8; ++n) {
         const std::string k = std::to_string(n);
         Wardrobe::write(out, slotOf(kGroomSlots, "coat"), kHeight,
-                        WardrobeItem("coat" + k + "_man.png", [n](Canvas& c) { shirt(c, n); }, "_coat" + k + "_man.png",
-                                     kShirts[n - 1].trim));
-        Wardrobe::write(out, slotOf(kGroomSlots, "tie"), kHeight,
-                        WardrobeItem("tie" + k + "_man.png", [n](Canvas& c) { tie(c, n); }, "_tie" + k + "_man.png",
-                                     variant(n)));
+                        WardrobeItem(
+                            "coat" + k + "_man.png", [n](Canvas& c) { shirt(c, n); },
+                            "_coat" + k + "_man.png", kShirts[n - 1].trim));
+        Wardrobe::write(
+            out, slotOf(kGroomSlots, "tie"), kHeight,
+            WardrobeItem(
+                "tie" + k + "_man.png", [n](Canvas& c) { tie(c, n); }, "_tie" + k + "_man.png", variant(n)));
         Wardrobe::write(out, slotOf(kGroomSlots, "waitao"), kHeight,
-                        WardrobeItem("waitao" + k + "_man.png", [n](Canvas& c) { jacketFront(c, n); },
-                                     "_waitao" + k + "_man.png", kJackets[n - 1].trim)
+                        WardrobeItem(
+                            "waitao" + k + "_man.png", [n](Canvas& c) { jacketFront(c, n); },
+                            "_waitao" + k + "_man.png", kJackets[n - 1].trim)
                             .withBack("waitao_" + k + "_man.png", [n](Canvas& c) { jacketBack(c, n); }));
         Wardrobe::write(out, slotOf(kGroomSlots, "pants"), kHeight,
-                        WardrobeItem("pants" + k + "_man.png", [n](Canvas& c) { trousers(c, n); },
-                                     "_pants" + k + "_man.png", variant(n + 4)));
+                        WardrobeItem(
+                            "pants" + k + "_man.png", [n](Canvas& c) { trousers(c, n); },
+                            "_pants" + k + "_man.png", variant(n + 4)));
         Wardrobe::write(out, slotOf(kGroomSlots, "shoes"), kHeight,
-                        WardrobeItem("shoes" + k + "_man.png", [n](Canvas& c) { shoes(c, n); }, "_shoes" + k + "_man.png",
-                                     variant(n + 7)));
+                        WardrobeItem(
+                            "shoes" + k + "_man.png", [n](Canvas& c) { shoes(c, n); },
+                            "_shoes" + k + "_man.png", variant(n + 7)));
     }
     const Point hand = BodyArt::armPoint(kBody, -1, 1);
     for (int n = 1; n <= 7; ++n) {
         const std::string k = std::to_string(n);
         Wardrobe::write(out, slotOf(kGroomSlots, "shouchi"), kHeight,
-                        WardrobeItem("shouchi" + k + "_man.png", [n, hand](Canvas& c) { Props::groom(c, n, hand); },
-                                     "_shouchi" + k + "_man.png", variant(n + 9)));
+                        WardrobeItem(
+                            "shouchi" + k + "_man.png", [n, hand](Canvas& c) { Props::groom(c, n, hand); },
+                            "_shouchi" + k + "_man.png", variant(n + 9)));
     }
 }
 

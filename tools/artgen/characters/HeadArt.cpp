@@ -34,11 +34,16 @@ struct EyeStyle {
 };
 
 const EyeStyle kEyeStyles[] = {
-    {Color::hex(0x8a5a3c), 36, 34, 24, 0, EyeStyle::Round},  {Color::hex(0x4f8fe0), 38, 32, 25, 2, EyeStyle::Round},
-    {Color::hex(0x3fa868), 40, 28, 22, 3, EyeStyle::Round},  {Color::hex(0x9a6ad8), 38, 35, 27, 2, EyeStyle::Star},
-    {Color::hex(0xb08a40), 42, 30, 24, 3, EyeStyle::Round},  {Color::hex(0x7890a8), 34, 33, 23, 0, EyeStyle::Round},
-    {Color::hex(0xe070a0), 40, 36, 27, 3, EyeStyle::Heart},  {Color::hex(0xe0a030), 38, 33, 25, 2, EyeStyle::Star},
-    {Color::hex(0x30a8a8), 42, 32, 24, 3, EyeStyle::Round},  {Color::hex(0x5a3a30), 39, 35, 26, 3, EyeStyle::Round},
+    {Color::hex(0x8a5a3c), 36, 34, 24, 0, EyeStyle::Round},
+    {Color::hex(0x4f8fe0), 38, 32, 25, 2, EyeStyle::Round},
+    {Color::hex(0x3fa868), 40, 28, 22, 3, EyeStyle::Round},
+    {Color::hex(0x9a6ad8), 38, 35, 27, 2, EyeStyle::Star},
+    {Color::hex(0xb08a40), 42, 30, 24, 3, EyeStyle::Round},
+    {Color::hex(0x7890a8), 34, 33, 23, 0, EyeStyle::Round},
+    {Color::hex(0xe070a0), 40, 36, 27, 3, EyeStyle::Heart},
+    {Color::hex(0xe0a030), 38, 33, 25, 2, EyeStyle::Star},
+    {Color::hex(0x30a8a8), 42, 32, 24, 3, EyeStyle::Round},
+    {Color::hex(0x5a3a30), 39, 35, 26, 3, EyeStyle::Round},
 };
 
 const EyeStyle& eyeStyle(int style) { return kEyeStyles[((style - 1) % HeadArt::kEyeStyles + 10) % 10]; }
@@ -68,10 +73,12 @@ void oneEye(Canvas& c, double x, double y, double side, const EyeStyle& s) {
             cairo_new_path(c.cr());
             break;
         case EyeStyle::Round:
-            c.highlight(x - s.irisRadius * 0.35, y - s.irisRadius * 0.3, s.irisRadius * 0.3, s.irisRadius * 0.3, 0.95);
+            c.highlight(x - s.irisRadius * 0.35, y - s.irisRadius * 0.3, s.irisRadius * 0.3,
+                        s.irisRadius * 0.3, 0.95);
             break;
     }
-    c.highlight(x + s.irisRadius * 0.35, y + s.irisRadius * 0.4, s.irisRadius * 0.14, s.irisRadius * 0.14, 0.9);
+    c.highlight(x + s.irisRadius * 0.35, y + s.irisRadius * 0.4, s.irisRadius * 0.14, s.irisRadius * 0.14,
+                0.9);
     cairo_restore(c.cr());
     // Upper lid line, thick and dark, and the lashes at the outer corner.
     cairo_new_path(c.cr());
@@ -83,7 +90,9 @@ void oneEye(Canvas& c, double x, double y, double side, const EyeStyle& s) {
     cairo_set_source_rgba(c.cr(), kInk.r, kInk.g, kInk.b, 1);
     cairo_set_line_width(c.cr(), 6);
     cairo_stroke(c.cr());
-    c.curve({{x - s.width * 0.6, y + s.height * 0.9}, {x, y + s.height * 1.02}, {x + s.width * 0.6, y + s.height * 0.9}},
+    c.curve({{x - s.width * 0.6, y + s.height * 0.9},
+             {x, y + s.height * 1.02},
+             {x + s.width * 0.6, y + s.height * 0.9}},
             kInk.withAlpha(0.35), 2);
     for (int i = 0; i < s.lashes; ++i) {
         const double a = kPi * (1.75 + 0.1 * i);  // up and outward
@@ -95,7 +104,18 @@ void oneEye(Canvas& c, double x, double y, double side, const EyeStyle& s) {
 
 // --- hair ---
 
-enum class Cut { LongStraight, TwinTails, Bob, HighBun, Wavy, SideBraid, Pixie, HalfUpBow, TwinBuns, BigCurls };
+enum class Cut {
+    LongStraight,
+    TwinTails,
+    Bob,
+    HighBun,
+    Wavy,
+    SideBraid,
+    Pixie,
+    HalfUpBow,
+    TwinBuns,
+    BigCurls
+};
 
 struct HairStyle {
     Cut cut;
@@ -103,10 +123,11 @@ struct HairStyle {
 };
 
 const HairStyle kCuts[] = {
-    {Cut::LongStraight, Color::hex(0x8a5a3c)}, {Cut::TwinTails, Color::hex(0xf0c060)}, {Cut::Bob, Color::hex(0x46384f)},
-    {Cut::HighBun, Color::hex(0xb8553a)},      {Cut::Wavy, Color::hex(0xb0825a)},      {Cut::SideBraid, Color::hex(0xe8cf8a)},
-    {Cut::Pixie, Color::hex(0x5e3c2c)},        {Cut::HalfUpBow, Color::hex(0xd07a3a)}, {Cut::TwinBuns, Color::hex(0x3a3038)},
-    {Cut::BigCurls, Color::hex(0xe89a70)},
+    {Cut::LongStraight, Color::hex(0x8a5a3c)}, {Cut::TwinTails, Color::hex(0xf0c060)},
+    {Cut::Bob, Color::hex(0x46384f)},          {Cut::HighBun, Color::hex(0xb8553a)},
+    {Cut::Wavy, Color::hex(0xb0825a)},         {Cut::SideBraid, Color::hex(0xe8cf8a)},
+    {Cut::Pixie, Color::hex(0x5e3c2c)},        {Cut::HalfUpBow, Color::hex(0xd07a3a)},
+    {Cut::TwinBuns, Color::hex(0x3a3038)},     {Cut::BigCurls, Color::hex(0xe89a70)},
 };
 // The dye tool turns style n into n + 10: the same cut in a bright fantasy colour.
 const Color kDyes[] = {Color::hex(0xf59ac0), Color::hex(0xb896f0), Color::hex(0x88c4f0), Color::hex(0x7fd8b8),
@@ -117,8 +138,8 @@ int hairIndex(int style) { return ((style - 1) % 10 + 10) % 10; }
 
 // The skull cap every cut starts from, reaching down to `bottom` at the sides.
 std::vector<Point> crown(double bottom, double width = 190) {
-    return {{-width, bottom}, {-width - 5, -60}, {-175, -190}, {-100, -272}, {0, -292},
-            {100, -272},      {175, -190},      {width + 5, -60}, {width, bottom}, {0, bottom - 40}};
+    return {{-width, bottom}, {-width - 5, -60}, {-175, -190},     {-100, -272},    {0, -292},
+            {100, -272},      {175, -190},       {width + 5, -60}, {width, bottom}, {0, bottom - 40}};
 }
 
 void fillHair(Canvas& c, const Color& colour) {
@@ -134,15 +155,31 @@ void strands(Canvas& c, const Color& colour, const std::vector<std::vector<Point
 void backHair(Canvas& c, Cut cut, const Color& k) {
     switch (cut) {
         case Cut::LongStraight:
-            c.smoothShape({{-200, 430}, {-205, 100}, {-195, -150}, {-110, -275}, {0, -292}, {110, -275}, {195, -150},
-                           {205, 100}, {200, 430}, {100, 450}, {0, 440}, {-100, 450}}, 0.45);
+            c.smoothShape({{-200, 430},
+                           {-205, 100},
+                           {-195, -150},
+                           {-110, -275},
+                           {0, -292},
+                           {110, -275},
+                           {195, -150},
+                           {205, 100},
+                           {200, 430},
+                           {100, 450},
+                           {0, 440},
+                           {-100, 450}},
+                          0.45);
             fillHair(c, k);
             strands(c, k, {{{-170, 0}, {-175, 200}, {-165, 400}}, {{170, 0}, {175, 200}, {165, 400}}});
             break;
         case Cut::TwinTails:
             for (double s : kSides) {
-                c.smoothShape({{s * 185, -150}, {s * 260, -60}, {s * 280, 120}, {s * 250, 330}, {s * 215, 360},
-                               {s * 205, 200}, {s * 200, 0}});
+                c.smoothShape({{s * 185, -150},
+                               {s * 260, -60},
+                               {s * 280, 120},
+                               {s * 250, 330},
+                               {s * 215, 360},
+                               {s * 205, 200},
+                               {s * 200, 0}});
                 fillHair(c, k);
                 strands(c, k, {{{s * 230, -40}, {s * 250, 120}, {s * 230, 300}}});
             }
@@ -150,8 +187,19 @@ void backHair(Canvas& c, Cut cut, const Color& k) {
             fillHair(c, k);
             break;
         case Cut::Bob:
-            c.smoothShape({{-205, 200}, {-212, 0}, {-190, -170}, {-105, -278}, {0, -294}, {105, -278}, {190, -170},
-                           {212, 0}, {205, 200}, {150, 220}, {0, 170}, {-150, 220}}, 0.45);
+            c.smoothShape({{-205, 200},
+                           {-212, 0},
+                           {-190, -170},
+                           {-105, -278},
+                           {0, -294},
+                           {105, -278},
+                           {190, -170},
+                           {212, 0},
+                           {205, 200},
+                           {150, 220},
+                           {0, 170},
+                           {-150, 220}},
+                          0.45);
             fillHair(c, k);
             break;
         case Cut::HighBun:
@@ -174,8 +222,19 @@ void backHair(Canvas& c, Cut cut, const Color& k) {
             fillHair(c, k);
             break;
         case Cut::HalfUpBow:
-            c.smoothShape({{-195, 380}, {-210, 100}, {-195, -150}, {-110, -278}, {0, -292}, {110, -278}, {195, -150},
-                           {210, 100}, {195, 380}, {120, 410}, {0, 330}, {-120, 410}}, 0.45);
+            c.smoothShape({{-195, 380},
+                           {-210, 100},
+                           {-195, -150},
+                           {-110, -278},
+                           {0, -292},
+                           {110, -278},
+                           {195, -150},
+                           {210, 100},
+                           {195, 380},
+                           {120, 410},
+                           {0, 330},
+                           {-120, 410}},
+                          0.45);
             fillHair(c, k);
             strands(c, k, {{{-180, 50}, {-185, 220}, {-160, 380}}, {{180, 50}, {185, 220}, {160, 380}}});
             break;
@@ -207,35 +266,80 @@ void fringe(Canvas& c, Cut cut, const Color& k) {
         case Cut::LongStraight:
         case Cut::TwinTails:
             // Straight bangs with a soft scalloped edge.
-            c.smoothShape({{-170, -120}, {-160, -220}, {-80, -268}, {0, -275}, {80, -268}, {160, -220}, {170, -120},
-                           {130, -100}, {85, -118}, {40, -98}, {0, -115}, {-40, -98}, {-85, -118}, {-130, -100}}, 0.4);
+            c.smoothShape({{-170, -120},
+                           {-160, -220},
+                           {-80, -268},
+                           {0, -275},
+                           {80, -268},
+                           {160, -220},
+                           {170, -120},
+                           {130, -100},
+                           {85, -118},
+                           {40, -98},
+                           {0, -115},
+                           {-40, -98},
+                           {-85, -118},
+                           {-130, -100}},
+                          0.4);
             fillHair(c, k);
             break;
         case Cut::Bob:
         case Cut::TwinBuns:
-            c.smoothShape({{-175, -60}, {-170, -200}, {-90, -265}, {0, -278}, {90, -265}, {170, -200}, {175, -60},
-                           {130, -120}, {0, -135}, {-130, -120}}, 0.45);
+            c.smoothShape({{-175, -60},
+                           {-170, -200},
+                           {-90, -265},
+                           {0, -278},
+                           {90, -265},
+                           {170, -200},
+                           {175, -60},
+                           {130, -120},
+                           {0, -135},
+                           {-130, -120}},
+                          0.45);
             fillHair(c, k);
             break;
         case Cut::HighBun:
         case Cut::HalfUpBow:
             // Swept to one side.
-            c.smoothShape({{-175, -40}, {-170, -210}, {-80, -268}, {40, -275}, {150, -230}, {178, -120}, {170, -60},
-                           {120, -150}, {20, -170}, {-90, -120}}, 0.45);
+            c.smoothShape({{-175, -40},
+                           {-170, -210},
+                           {-80, -268},
+                           {40, -275},
+                           {150, -230},
+                           {178, -120},
+                           {170, -60},
+                           {120, -150},
+                           {20, -170},
+                           {-90, -120}},
+                          0.45);
             fillHair(c, k);
             break;
         case Cut::Wavy:
         case Cut::BigCurls:
             // A middle parting with curtains down both sides of the face.
             for (double s : kSides) {
-                c.smoothShape({{0, -280}, {s * 110, -262}, {s * 185, -150}, {s * 190, 60}, {s * 165, 120},
-                               {s * 150, -40}, {s * 100, -160}, {s * 10, -200}}, 0.45);
+                c.smoothShape({{0, -280},
+                               {s * 110, -262},
+                               {s * 185, -150},
+                               {s * 190, 60},
+                               {s * 165, 120},
+                               {s * 150, -40},
+                               {s * 100, -160},
+                               {s * 10, -200}},
+                              0.45);
                 fillHair(c, k);
             }
             break;
         case Cut::SideBraid:
-            c.smoothShape({{-178, -60}, {-165, -215}, {-60, -272}, {60, -272}, {165, -215}, {178, -60},
-                           {120, -160}, {-60, -140}}, 0.45);
+            c.smoothShape({{-178, -60},
+                           {-165, -215},
+                           {-60, -272},
+                           {60, -272},
+                           {165, -215},
+                           {178, -60},
+                           {120, -160},
+                           {-60, -140}},
+                          0.45);
             fillHair(c, k);
             // The braid falls over her right shoulder.
             for (int i = 0; i < 7; ++i) {
@@ -265,8 +369,11 @@ void fringe(Canvas& c, Cut cut, const Color& k) {
 // --- jewellery ---
 
 Color jewelColour(int n) {
-    const Color colours[] = {kWhite,  kRose,  kGold, kGold,   kBlue,
-                             kPurple, kMint,  Color::hex(0xe84860), kLilac, Color::hex(0xf2e6a0)};
+    const Color colours[] = {kWhite, kRose,
+                             kGold,  kGold,
+                             kBlue,  kPurple,
+                             kMint,  Color::hex(0xe84860),
+                             kLilac, Color::hex(0xf2e6a0)};
     return colours[((n - 1) % 10 + 10) % 10];
 }
 
@@ -375,8 +482,19 @@ void band(Canvas& c, const Color& k, double width, double lift = 0) {
 // --- face ---
 
 void HeadArt::faceShape(Canvas& c) {
-    c.smoothShape({{0, -205}, {110, -192}, {152, -110}, {156, 10}, {142, 100}, {98, 166}, {0, 198}, {-98, 166},
-                   {-142, 100}, {-156, 10}, {-152, -110}, {-110, -192}}, 0.5);
+    c.smoothShape({{0, -205},
+                   {110, -192},
+                   {152, -110},
+                   {156, 10},
+                   {142, 100},
+                   {98, 166},
+                   {0, 198},
+                   {-98, 166},
+                   {-142, 100},
+                   {-156, 10},
+                   {-152, -110},
+                   {-110, -192}},
+                  0.5);
 }
 
 void HeadArt::face(Canvas& c, const Color& skin) {
@@ -395,7 +513,8 @@ void HeadArt::face(Canvas& c, const Color& skin) {
     for (double s : kSides) c.glow(s * head::kCheekSpacing, kCheeks.y, 40, kCheek.withAlpha(0.35));
     const Point nose = Frame::down(head::kNose);
     c.curve({{nose.x - 9, nose.y - 2}, {nose.x, nose.y + 5}, {nose.x + 9, nose.y - 2}}, skin.darker(0.3), 4);
-    c.curve({{kMouth.x - 30, kMouth.y - 6}, {kMouth.x, kMouth.y + 10}, {kMouth.x + 30, kMouth.y - 6}}, Color::hex(0xc0506a), 5);
+    c.curve({{kMouth.x - 30, kMouth.y - 6}, {kMouth.x, kMouth.y + 10}, {kMouth.x + 30, kMouth.y - 6}},
+            Color::hex(0xc0506a), 5);
     c.smoothShape({{kMouth.x - 18, kMouth.y + 3}, {kMouth.x, kMouth.y + 14}, {kMouth.x + 18, kMouth.y + 3}});
     c.fill(Color::hex(0xf08aa0, 0.8), false);
     cairo_new_path(c.cr());
@@ -410,7 +529,9 @@ void HeadArt::bust(Canvas& c, const Color& skin) {
     c.fill(skin.darker(0.08).withAlpha(0.6), false);
     cairo_new_path(c.cr());
     // Shoulders and arms.
-    c.smoothShape({{-60, 290}, {-220, 318}, {-300, 390}, {-318, 460}, {318, 460}, {300, 390}, {220, 318}, {60, 290}}, 0.4);
+    c.smoothShape(
+        {{-60, 290}, {-220, 318}, {-300, 390}, {-318, 460}, {318, 460}, {300, 390}, {220, 318}, {60, 290}},
+        0.4);
     c.fill(skin);
     c.shade(0.08);
     c.outline(skin, 3.5);
@@ -452,7 +573,11 @@ void HeadArt::eyelids(Canvas& c, const Color& skin) {
 void HeadArt::eyeliner(Canvas& c) {
     for (double s : kSides) {
         const double x = eyeX(s), y = kEyes.y;
-        c.curve({{x - s * 38, y - 6}, {x - s * 10, y - 36}, {x + s * 26, y - 30}, {x + s * 44, y - 14}, {x + s * 58, y - 26}},
+        c.curve({{x - s * 38, y - 6},
+                 {x - s * 10, y - 36},
+                 {x + s * 26, y - 30},
+                 {x + s * 44, y - 14},
+                 {x + s * 58, y - 26}},
                 kInk, 5);
     }
 }
@@ -460,7 +585,8 @@ void HeadArt::eyeliner(Canvas& c) {
 void HeadArt::naturalBrows(Canvas& c) {
     for (double s : kSides) {
         const double x = s * head::kBrowSpacing;
-        c.curve({{x - s * 34, kBrows.y + 8}, {x, kBrows.y - 6}, {x + s * 36, kBrows.y + 4}}, Color::hex(0xa07858), 7);
+        c.curve({{x - s * 34, kBrows.y + 8}, {x, kBrows.y - 6}, {x + s * 36, kBrows.y + 4}},
+                Color::hex(0xa07858), 7);
     }
 }
 
@@ -485,8 +611,12 @@ void HeadArt::browColour(Canvas& c, int n) {
     const Color k = makeup::brow(n).withAlpha(0.85);
     for (double s : kSides) {
         const double x = s * head::kBrowSpacing;
-        c.smoothShape({{x - s * 40, kBrows.y + 10}, {x - s * 10, kBrows.y - 12}, {x + s * 42, kBrows.y - 2},
-                       {x + s * 40, kBrows.y + 6}, {x, kBrows.y + 6}}, 0.5);
+        c.smoothShape({{x - s * 40, kBrows.y + 10},
+                       {x - s * 10, kBrows.y - 12},
+                       {x + s * 42, kBrows.y - 2},
+                       {x + s * 40, kBrows.y + 6},
+                       {x, kBrows.y + 6}},
+                      0.5);
         c.fill(k, false);
         cairo_new_path(c.cr());
     }
@@ -501,8 +631,14 @@ void HeadArt::lips(Canvas& c, int n) {
         // A little heart-shaped pout.
         c.heart(m.x, m.y + 4, 74);
     } else {
-        c.smoothShape({{m.x - w, m.y}, {m.x - w * 0.5, m.y - 16 * h}, {m.x, m.y - 9 * h}, {m.x + w * 0.5, m.y - 16 * h},
-                       {m.x + w, m.y}, {m.x + w * 0.5, m.y + 20 * h}, {m.x, m.y + 24 * h}, {m.x - w * 0.5, m.y + 20 * h}},
+        c.smoothShape({{m.x - w, m.y},
+                       {m.x - w * 0.5, m.y - 16 * h},
+                       {m.x, m.y - 9 * h},
+                       {m.x + w * 0.5, m.y - 16 * h},
+                       {m.x + w, m.y},
+                       {m.x + w * 0.5, m.y + 20 * h},
+                       {m.x, m.y + 24 * h},
+                       {m.x - w * 0.5, m.y + 20 * h}},
                       0.45);
     }
     c.fill(k);
@@ -549,7 +685,8 @@ void HeadArt::blush(Canvas& c, int n) {
                 cairo_new_path(c.cr());
                 break;
             case 2:
-                for (int d = 0; d < 3; ++d) c.line({{x - 18 + d * 14, y + 10}, {x - 10 + d * 14, y - 10}}, k.darker(0.25), 4);
+                for (int d = 0; d < 3; ++d)
+                    c.line({{x - 18 + d * 14, y + 10}, {x - 10 + d * 14, y - 10}}, k.darker(0.25), 4);
                 break;
             case 3:
                 c.star(x, y, 20, 9);
@@ -672,7 +809,13 @@ void HeadArt::headwear(Canvas& c, int n) {
             break;
         case 2: {  // little gold crown
             const double y = -290;
-            c.polygon({{-80, y + 40}, {-90, y - 50}, {-45, y - 10}, {0, y - 70}, {45, y - 10}, {90, y - 50}, {80, y + 40}});
+            c.polygon({{-80, y + 40},
+                       {-90, y - 50},
+                       {-45, y - 10},
+                       {0, y - 70},
+                       {45, y - 10},
+                       {90, y - 50},
+                       {80, y + 40}});
             c.paint(kGold, 4);
             for (double x : {-90.0, 0.0, 90.0}) Ornaments::pearl(c, x, x == 0 ? y - 70 : y - 50, 9);
             Ornaments::gem(c, 0, y + 12, 14, kRose);

@@ -3,9 +3,9 @@
 // the jewellery and headwear at both sizes, and the magazine's hairstyles.
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "Output.h"
 #include "Registry.h"
@@ -31,7 +31,8 @@ std::unique_ptr<Canvas> headCanvas(Size size, Vec centre, double scale, const Dr
     return c;
 }
 
-void headPicture(Output& out, const std::string& name, Size size, Vec centre, double scale, const Draw& draw) {
+void headPicture(Output& out, const std::string& name, Size size, Vec centre, double scale,
+                 const Draw& draw) {
     headCanvas(size, centre, scale, draw)->savePng(out, name);
 }
 
@@ -47,7 +48,8 @@ void fullFace(Canvas& c) {
 void writeFaces(Output& out) {
     headPicture(out, "face_makeup.png", head::kFace, {0, 0}, 1, [](Canvas& c) { HeadArt::face(c, kSkin); });
     headPicture(out, "face_dressup.png", head::kFace, {0, 0}, kDressHeadScale, fullFace);
-    headPicture(out, "body_makeup.png", head::kBustPicture, head::kBust, 1, [](Canvas& c) { HeadArt::bust(c, kSkin); });
+    headPicture(out, "body_makeup.png", head::kBustPicture, head::kBust, 1,
+                [](Canvas& c) { HeadArt::bust(c, kSkin); });
     headPicture(out, "girl_mask.png", head::kBustPicture, head::kBust, 1, [](Canvas& c) {
         HeadArt::bust(c, kSkin);
         fullFace(c);
@@ -62,9 +64,9 @@ void writeFaces(Output& out) {
 
 // A part in its close-up and dress-up sizes (prefix N closeSuffix, prefix N dressSuffix)
 // and its list icons, cut from the dress-up picture (its left half when `oneSide`).
-void bothSizes(Output& out, const std::string& prefix, const std::string& closeSuffix, const std::string& dressSuffix,
-               int count, Size size, Vec centre, const std::function<void(Canvas&, int)>& draw, const IconNames& icons,
-               bool oneSide = false) {
+void bothSizes(Output& out, const std::string& prefix, const std::string& closeSuffix,
+               const std::string& dressSuffix, int count, Size size, Vec centre,
+               const std::function<void(Canvas&, int)>& draw, const IconNames& icons, bool oneSide = false) {
     for (int n = 1; n <= count; ++n) {
         const std::string number = std::to_string(n);
         headPicture(out, prefix + number + closeSuffix, size, centre, 1, [&](Canvas& c) { draw(c, n); });
@@ -100,8 +102,8 @@ void writeEyeIcons(Output& out) {
 // The magazine shows each of the ten hairstyles on a smiling model head.
 void writeMagazineStyles(Output& out) {
     for (int n = 1; n <= HeadArt::kHairStyles; ++n) {
-        headPicture(out, "fairButton" + std::to_string(n) + "_mask.png", head::kHairPicture, head::kHair, 0.32,
-                    [n](Canvas& c) {
+        headPicture(out, "fairButton" + std::to_string(n) + "_mask.png", head::kHairPicture, head::kHair,
+                    0.32, [n](Canvas& c) {
                         fullFace(c);
                         HeadArt::hair(c, n);
                     });
@@ -111,15 +113,15 @@ void writeMagazineStyles(Output& out) {
 void writeHeads(Output& out) {
     writeFaces(out);
     writeEyeIcons(out);
-    bothSizes(out, "hair", "_makeup.png", "_dress.png", 2 * HeadArt::kHairStyles, head::kHairPicture, head::kHair,
-              HeadArt::hair, {});
+    bothSizes(out, "hair", "_makeup.png", "_dress.png", 2 * HeadArt::kHairStyles, head::kHairPicture,
+              head::kHair, HeadArt::hair, {});
     writeHairIcons(out);
-    bothSizes(out, "earring", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kEarringPicture, head::kEarring,
-              HeadArt::earrings, {{"_earring", ".png"}, {"_earring", "_dressup.png"}}, true);
-    bothSizes(out, "necklace", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kNecklacePicture, head::kNecklace,
-              HeadArt::necklace, {{"_necklace", ".png"}, {"_necklace", "_dressup.png"}});
-    bothSizes(out, "head_wear", ".png", "_dressup.png", HeadArt::kJewels, head::kHeadwearPicture, head::kHeadwear,
-              HeadArt::headwear, {{"_headwear", ".png"}, {"_headwear", "_dressup.png"}});
+    bothSizes(out, "earring", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kEarringPicture,
+              head::kEarring, HeadArt::earrings, {{"_earring", ".png"}, {"_earring", "_dressup.png"}}, true);
+    bothSizes(out, "necklace", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kNecklacePicture,
+              head::kNecklace, HeadArt::necklace, {{"_necklace", ".png"}, {"_necklace", "_dressup.png"}});
+    bothSizes(out, "head_wear", ".png", "_dressup.png", HeadArt::kJewels, head::kHeadwearPicture,
+              head::kHeadwear, HeadArt::headwear, {{"_headwear", ".png"}, {"_headwear", "_dressup.png"}});
     writeMagazineStyles(out);
 }
 

@@ -30,8 +30,8 @@ void facePicture(Output& out, const std::string& name, const std::function<void(
 }
 
 void writeLayers(Output& out) {
-    for (const char* blank : {"blush_kongbai.png", "blush1_kongbai.png", "eye_shadow_kongbai.png", "mouth_kongbai.png",
-                              "yanxian_kongbai_makeup.png", "brow_kongbai.png"}) {
+    for (const char* blank : {"blush_kongbai.png", "blush1_kongbai.png", "eye_shadow_kongbai.png",
+                              "mouth_kongbai.png", "yanxian_kongbai_makeup.png", "brow_kongbai.png"}) {
         facePicture(out, blank, [](Canvas&) {});
     }
     facePicture(out, "eyebrows_makeup.png", HeadArt::naturalBrows);
@@ -42,13 +42,16 @@ void writeLayers(Output& out) {
         cairo_translate(lips.cr(), lips.width() / 2.0, lips.height() / 2.0);
         HeadArt::lips(lips, n);
         Icon::write(out, "_lipstick" + number + ".png", {&lips}, makeup::lipstick(n));
-        facePicture(out, "eye_shadow" + number + ".png", [n](Canvas& c) { HeadArt::eyeShadow(c, n); },
-                    "_eye_shadow" + number + ".png", makeup::eyeShadow(n));
-        facePicture(out, "blush" + number + ".png", [n](Canvas& c) { HeadArt::blush(c, n); },
-                    "_blush" + number + ".png", makeup::blush(n));
+        facePicture(
+            out, "eye_shadow" + number + ".png", [n](Canvas& c) { HeadArt::eyeShadow(c, n); },
+            "_eye_shadow" + number + ".png", makeup::eyeShadow(n));
+        facePicture(
+            out, "blush" + number + ".png", [n](Canvas& c) { HeadArt::blush(c, n); },
+            "_blush" + number + ".png", makeup::blush(n));
         facePicture(out, "eyebrow" + number + "_makeup.png", [n](Canvas& c) { HeadArt::browShape(c, n); });
-        facePicture(out, "brow" + number + ".png", [n](Canvas& c) { HeadArt::browColour(c, n); },
-                    "_brow" + number + ".png", makeup::brow(n).lighter(0.3));
+        facePicture(
+            out, "brow" + number + ".png", [n](Canvas& c) { HeadArt::browColour(c, n); },
+            "_brow" + number + ".png", makeup::brow(n).lighter(0.3));
     }
 }
 

@@ -64,7 +64,8 @@ void Props::bridesmaid(Canvas& c, int n, Point h) {
             c.outline(kLilac, 3);
             for (int i = 0; i <= 8; ++i) {
                 const double a = kPi * (1.1 + 0.8 * i / 8.0);
-                c.line({{h.x, h.y}, {h.x + 90 * std::cos(a) * 0.8, h.y - 20 + 90 * std::sin(a)}}, kPurple.withAlpha(0.6), 2);
+                c.line({{h.x, h.y}, {h.x + 90 * std::cos(a) * 0.8, h.y - 20 + 90 * std::sin(a)}},
+                       kPurple.withAlpha(0.6), 2);
             }
             break;
         }
@@ -88,8 +89,10 @@ void Props::bridesmaid(Canvas& c, int n, Point h) {
                 c.roundedRect(x - 32, y, 64, 86, 6);
                 c.fill(i ? kSky : kPink);
                 c.outline(i ? kSky : kPink, 3);
-                if (i) Ornaments::heart(c, x, y + 44, 30, kWhite);
-                else Ornaments::star(c, x, y + 44, 18, kWhite);
+                if (i)
+                    Ornaments::heart(c, x, y + 44, 30, kWhite);
+                else
+                    Ornaments::star(c, x, y + 44, 18, kWhite);
             }
             break;
         case 6:
@@ -139,8 +142,10 @@ void Props::bridesmaid(Canvas& c, int n, Point h) {
             break;
         }
         default: {  // bucket and spade
-            c.curve({{h.x - 34, h.y + 40}, {h.x - 20, h.y - 4}, {h.x + 20, h.y - 4}, {h.x + 34, h.y + 40}}, kInk, 3);
-            c.polygon({{h.x - 40, h.y + 40}, {h.x + 40, h.y + 40}, {h.x + 30, h.y + 110}, {h.x - 30, h.y + 110}});
+            c.curve({{h.x - 34, h.y + 40}, {h.x - 20, h.y - 4}, {h.x + 20, h.y - 4}, {h.x + 34, h.y + 40}},
+                    kInk, 3);
+            c.polygon(
+                {{h.x - 40, h.y + 40}, {h.x + 40, h.y + 40}, {h.x + 30, h.y + 110}, {h.x - 30, h.y + 110}});
             c.fill(kSky);
             c.outline(kSky, 3);
             Ornaments::star(c, h.x, h.y + 76, 16, kLemon);

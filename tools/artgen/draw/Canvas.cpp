@@ -181,8 +181,11 @@ void Canvas::decorate(Pattern pattern, const Color& color, double spacing, doubl
                 cairo_fill(cr_);
                 continue;
             case Pattern::Waves:
-                curve({{x1 - spacing, y}, {x1 + (x2 - x1) * 0.25, y - r}, {x1 + (x2 - x1) * 0.5, y + r},
-                       {x1 + (x2 - x1) * 0.75, y - r}, {x2 + spacing, y}},
+                curve({{x1 - spacing, y},
+                       {x1 + (x2 - x1) * 0.25, y - r},
+                       {x1 + (x2 - x1) * 0.5, y + r},
+                       {x1 + (x2 - x1) * 0.75, y - r},
+                       {x2 + spacing, y}},
                       color, spacing * 0.16);
                 continue;
             default:
@@ -357,7 +360,8 @@ void Canvas::speechBubble(double x, double y, double w, double h, double tipX, d
     roundedRect(x + 2, y + 2, w - 4, h - 4, std::min(w, h) * 0.45);
     fill(fillColor);
     outline(fillColor, 4);
-    polygon({{bx - baseHalf + 5, by + inward * 6}, {bx + (tipX - bx) * 0.7, by + (tipY - by) * 0.7},
+    polygon({{bx - baseHalf + 5, by + inward * 6},
+             {bx + (tipX - bx) * 0.7, by + (tipY - by) * 0.7},
              {bx + baseHalf - 5, by + inward * 6}});
     fill(below ? fillColor.darker(0.04) : fillColor.lighter(0.35), false);
     cairo_new_path(cr_);

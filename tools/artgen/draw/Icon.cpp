@@ -33,8 +33,8 @@ Box drawnBox(cairo_surface_t* surface, Box crop) {
 
 }  // namespace
 
-void Icon::write(Output& out, const std::string& name, const std::vector<const Canvas*>& layers, const Color& card,
-                 double cropX, double cropY, double cropW, double cropH) {
+void Icon::write(Output& out, const std::string& name, const std::vector<const Canvas*>& layers,
+                 const Color& card, double cropX, double cropY, double cropW, double cropH) {
     if (layers.empty()) return;
     const int w = layers.front()->width(), h = layers.front()->height();
     Canvas merged(w, h);

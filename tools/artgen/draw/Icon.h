@@ -18,7 +18,8 @@ public:
     // Layers the pictures (all the same size) and keeps only the part inside `crop`
     // (x, y, w, h in picture pixels; the whole picture when w is 0).
     static void write(Output& out, const std::string& name, const std::vector<const Canvas*>& layers,
-                      const Color& card, double cropX = 0, double cropY = 0, double cropW = 0, double cropH = 0);
+                      const Color& card, double cropX = 0, double cropY = 0, double cropW = 0,
+                      double cropH = 0);
 };
 
 }  // namespace artgen

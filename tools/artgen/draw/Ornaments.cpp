@@ -9,10 +9,15 @@ constexpr double kPi = 3.14159265358979323846;
 
 void Ornaments::bow(Canvas& c, double x, double y, double s, const Color& color) {
     for (double side : {-1.0, 1.0}) {
-        c.smoothShape({{x, y}, {x + side * s * 0.55, y - s * 0.42}, {x + side * s, y - s * 0.3},
-                       {x + side * s, y + s * 0.3}, {x + side * s * 0.55, y + s * 0.42}});
+        c.smoothShape({{x, y},
+                       {x + side * s * 0.55, y - s * 0.42},
+                       {x + side * s, y - s * 0.3},
+                       {x + side * s, y + s * 0.3},
+                       {x + side * s * 0.55, y + s * 0.42}});
         c.paint(color, std::max(1.5, s * 0.08));
-        c.polygon({{x + side * s * 0.1, y + s * 0.1}, {x + side * s * 0.45, y + s * 0.85}, {x + side * s * 0.2, y + s * 0.8}});
+        c.polygon({{x + side * s * 0.1, y + s * 0.1},
+                   {x + side * s * 0.45, y + s * 0.85},
+                   {x + side * s * 0.2, y + s * 0.8}});
         c.fill(color.darker(0.05));
         c.outline(color, std::max(1.2, s * 0.06));
     }
@@ -30,7 +35,11 @@ void Ornaments::flower(Canvas& c, double x, double y, double r, const Color& pet
 void Ornaments::rose(Canvas& c, double x, double y, double r, const Color& color) {
     c.blob(x, y, r, 6, r * 0.18);
     c.paint(color, std::max(1.2, r * 0.1));
-    c.curve({{x - r * 0.5, y}, {x, y - r * 0.45}, {x + r * 0.45, y}, {x, y + r * 0.35}, {x - r * 0.15, y - r * 0.1}},
+    c.curve({{x - r * 0.5, y},
+             {x, y - r * 0.45},
+             {x + r * 0.45, y},
+             {x, y + r * 0.35},
+             {x - r * 0.15, y - r * 0.1}},
             color.outline().withAlpha(0.7), std::max(1.0, r * 0.1));
 }
 
@@ -69,8 +78,10 @@ void Ornaments::sparkle(Canvas& c, double x, double y, double r) {
 void Ornaments::leaf(Canvas& c, double x, double y, double length, double angle, const Color& color) {
     const double dx = std::cos(angle), dy = std::sin(angle);
     const double w = length * 0.3;
-    c.smoothShape({{x, y}, {x + dx * length * 0.5 - dy * w, y + dy * length * 0.5 + dx * w},
-                   {x + dx * length, y + dy * length}, {x + dx * length * 0.5 + dy * w, y + dy * length * 0.5 - dx * w}});
+    c.smoothShape({{x, y},
+                   {x + dx * length * 0.5 - dy * w, y + dy * length * 0.5 + dx * w},
+                   {x + dx * length, y + dy * length},
+                   {x + dx * length * 0.5 + dy * w, y + dy * length * 0.5 - dx * w}});
     c.paint(color, std::max(1.0, length * 0.06));
 }
 

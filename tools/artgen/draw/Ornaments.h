@@ -12,7 +12,8 @@ public:
     static void flower(Canvas& c, double x, double y, double radius, const Color& petals, int petalCount = 5);
     static void rose(Canvas& c, double x, double y, double radius, const Color& color);
     static void gem(Canvas& c, double x, double y, double radius, const Color& color);
-    static void pearl(Canvas& c, double x, double y, double radius, const Color& color = Color::hex(0xfdf8f2));
+    static void pearl(Canvas& c, double x, double y, double radius,
+                      const Color& color = Color::hex(0xfdf8f2));
     static void heart(Canvas& c, double x, double y, double size, const Color& color);
     static void star(Canvas& c, double x, double y, double radius, const Color& color);
     static void sparkle(Canvas& c, double x, double y, double radius);

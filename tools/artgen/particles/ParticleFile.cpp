@@ -14,7 +14,8 @@ std::string real(double value) {
     return buffer;
 }
 
-void addColor(std::vector<std::pair<std::string, std::string>>& keys, const std::string& prefix, const Color& c) {
+void addColor(std::vector<std::pair<std::string, std::string>>& keys, const std::string& prefix,
+              const Color& c) {
     keys.push_back({prefix + "Alpha", real(c.a)});
     keys.push_back({prefix + "Blue", real(c.b)});
     keys.push_back({prefix + "Green", real(c.g)});
@@ -71,7 +72,8 @@ std::string ParticleFile::plist(const std::string& configName, const ParticleSet
 
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n<dict>\n";
     out += "\t<key>absolutePosition</key>\n\t<false/>\n";
     out += "\t<key>configName</key>\n\t<string>" + configName + "</string>\n";

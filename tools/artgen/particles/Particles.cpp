@@ -14,7 +14,9 @@ using namespace palette;
 
 // --- particle pictures ---
 
-void softDot(Canvas& c, const Color& color) { c.glow(c.width() / 2.0, c.height() / 2.0, c.width() / 2.0, color); }
+void softDot(Canvas& c, const Color& color) {
+    c.glow(c.width() / 2.0, c.height() / 2.0, c.width() / 2.0, color);
+}
 
 void drop(Canvas& c) {
     const double w = c.width(), h = c.height();
@@ -47,7 +49,8 @@ void confetti(Canvas& c) {
 
 void windStreak(Canvas& c) {
     const double w = c.width(), h = c.height();
-    c.curve({{4, h * 0.5}, {w * 0.35, h * 0.3}, {w * 0.65, h * 0.7}, {w - 4, h * 0.5}}, kWhite.withAlpha(0.9), 4);
+    c.curve({{4, h * 0.5}, {w * 0.35, h * 0.3}, {w * 0.65, h * 0.7}, {w - 4, h * 0.5}}, kWhite.withAlpha(0.9),
+            4);
 }
 
 void hairBit(Canvas& c) {

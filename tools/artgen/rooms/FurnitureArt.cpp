@@ -32,33 +32,53 @@ void knob(Canvas& c, double x, double y, const Color& k) {
 
 int FurnitureArt::width(Kind kind) {
     switch (kind) {
-        case Kind::Bed: return 420;
-        case Kind::Carpet: return 520;
-        case Kind::Curtain: return 460;
-        case Kind::Dresser: return 200;
-        case Kind::Wardrobe: return 230;
+        case Kind::Bed:
+            return 420;
+        case Kind::Carpet:
+            return 520;
+        case Kind::Curtain:
+            return 460;
+        case Kind::Dresser:
+            return 200;
+        case Kind::Wardrobe:
+            return 230;
     }
     return 200;
 }
 
 int FurnitureArt::height(Kind kind) {
     switch (kind) {
-        case Kind::Bed: return 300;
-        case Kind::Carpet: return 170;
-        case Kind::Curtain: return 420;
-        case Kind::Dresser: return 300;
-        case Kind::Wardrobe: return 440;
+        case Kind::Bed:
+            return 300;
+        case Kind::Carpet:
+            return 170;
+        case Kind::Curtain:
+            return 420;
+        case Kind::Dresser:
+            return 300;
+        case Kind::Wardrobe:
+            return 440;
     }
     return 200;
 }
 
 void FurnitureArt::draw(Canvas& c, Kind kind, int n) {
     switch (kind) {
-        case Kind::Bed: bed(c, n); break;
-        case Kind::Carpet: carpet(c, n); break;
-        case Kind::Curtain: curtain(c, n); break;
-        case Kind::Dresser: dresser(c, n); break;
-        case Kind::Wardrobe: wardrobe(c, n); break;
+        case Kind::Bed:
+            bed(c, n);
+            break;
+        case Kind::Carpet:
+            carpet(c, n);
+            break;
+        case Kind::Curtain:
+            curtain(c, n);
+            break;
+        case Kind::Dresser:
+            dresser(c, n);
+            break;
+        case Kind::Wardrobe:
+            wardrobe(c, n);
+            break;
     }
 }
 
@@ -154,7 +174,11 @@ void FurnitureArt::curtain(Canvas& c, int n) {
     // Drapes tied back on both sides.
     for (double s : {-1.0, 1.0}) {
         const double x = 230 + s * 200;
-        c.smoothShape({{x - s * 10, 20}, {x - s * 110, 24}, {x - s * 80, 200}, {x - s * 120, 400}, {x + s * 20, 404},
+        c.smoothShape({{x - s * 10, 20},
+                       {x - s * 110, 24},
+                       {x - s * 80, 200},
+                       {x - s * 120, 400},
+                       {x + s * 20, 404},
                        {x + s * 10, 200}},
                       0.35);
         c.fill(k.main);

@@ -20,8 +20,8 @@ struct KindNames {
 };
 
 const KindNames kKinds[] = {
-    {Kind::Bed, "bed", "_man.png", 3},         {Kind::Carpet, "carpet", "_man.png", 3},
-    {Kind::Curtain, "curtain", ".png", 2},     {Kind::Dresser, "dresser", "_man.png", 3},
+    {Kind::Bed, "bed", "_man.png", 3},           {Kind::Carpet, "carpet", "_man.png", 3},
+    {Kind::Curtain, "curtain", ".png", 2},       {Kind::Dresser, "dresser", "_man.png", 3},
     {Kind::Wardrobe, "wardrobe", "_man.png", 3},
 };
 
@@ -46,7 +46,8 @@ void writeFurniture(Output& out) {
             FurnitureArt::draw(piece, k.kind, n);
             const std::string number = std::to_string(n);
             piece.savePng(out, k.prefix + number + k.roomSuffix);
-            Icon::write(out, std::string("_") + k.prefix + number + k.roomSuffix, {&piece}, palette::variant(n + 2));
+            Icon::write(out, std::string("_") + k.prefix + number + k.roomSuffix, {&piece},
+                        palette::variant(n + 2));
             // A won curtain shows the picture numbered one higher.
             const int prizeNumber = k.kind == Kind::Curtain ? n + 1 : n;
             prize(out, k.prefix + std::to_string(prizeNumber) + "_hezi.png", piece);

@@ -20,7 +20,9 @@ void rays(Output& out) {
     Canvas c(600, 600);
     for (int i = 0; i < 16; ++i) {
         const double a = 2 * kPi * i / 16, b = a + kPi / 16;
-        c.polygon({{300, 300}, {300 + 300 * std::cos(a), 300 + 300 * std::sin(a)}, {300 + 300 * std::cos(b), 300 + 300 * std::sin(b)}});
+        c.polygon({{300, 300},
+                   {300 + 300 * std::cos(a), 300 + 300 * std::sin(a)},
+                   {300 + 300 * std::cos(b), 300 + 300 * std::sin(b)}});
         c.fill((i % 2 ? kLemon : kWhite).withAlpha(0.55), false);
         cairo_new_path(c.cr());
     }

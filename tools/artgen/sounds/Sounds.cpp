@@ -13,8 +13,26 @@ namespace artgen {
 namespace {
 
 // Semitones from A4.
-enum : int { C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, Bb4 = 1, B4 = 2, C5 = 3, D5 = 5, E5 = 7,
-             F5 = 8, G5 = 10, A5 = 12, Bb5 = 13, C6 = 15, D6 = 17, E6 = 19 };
+enum : int {
+    C4 = -9,
+    D4 = -7,
+    E4 = -5,
+    F4 = -4,
+    G4 = -2,
+    A4 = 0,
+    Bb4 = 1,
+    B4 = 2,
+    C5 = 3,
+    D5 = 5,
+    E5 = 7,
+    F5 = 8,
+    G5 = 10,
+    A5 = 12,
+    Bb5 = 13,
+    C6 = 15,
+    D6 = 17,
+    E6 = 19
+};
 
 struct Note {
     int semitone;
@@ -44,19 +62,17 @@ constexpr int kRest = -1000;
 
 Synth salonTune() {
     const std::vector<Note> melody = {
-        {E5, 1}, {G5, 1}, {C6, 1}, {G5, 1}, {D5, 1}, {G5, 1}, {B4, 1}, {D5, 1},
-        {C5, 1}, {E5, 1}, {A5, 2}, {F5, 1}, {A5, 1}, {C6, 2},
-        {G5, 1}, {E5, 1}, {C5, 1}, {E5, 1}, {D5, 1}, {B4, 1}, {G4, 2},
-        {A4, 1}, {C5, 1}, {E5, 1}, {C5, 1}, {F5, 1}, {E5, 1}, {D5, 1}, {kRest, 1},
+        {E5, 1}, {G5, 1}, {C6, 1}, {G5, 1}, {D5, 1}, {G5, 1}, {B4, 1}, {D5, 1}, {C5, 1},    {E5, 1},
+        {A5, 2}, {F5, 1}, {A5, 1}, {C6, 2}, {G5, 1}, {E5, 1}, {C5, 1}, {E5, 1}, {D5, 1},    {B4, 1},
+        {G4, 2}, {A4, 1}, {C5, 1}, {E5, 1}, {C5, 1}, {F5, 1}, {E5, 1}, {D5, 1}, {kRest, 1},
     };
     return tune(0.375, melody, {C4, G4 - 12, A4 - 12, F4, C4, G4 - 12, A4 - 12, F4});
 }
 
 Synth showTune() {
     const std::vector<Note> melody = {
-        {C5, 1.5}, {F5, 0.5}, {F5, 2}, {C5, 1.5}, {G5, 0.5}, {E5, 2},
-        {C5, 1.5}, {A5, 0.5}, {A5, 1}, {G5, 1}, {F5, 2}, {Bb5, 1}, {A5, 1},
-        {G5, 1}, {F5, 1}, {E5, 1}, {G5, 1}, {F5, 4},
+        {C5, 1.5}, {F5, 0.5}, {F5, 2},  {C5, 1.5}, {G5, 0.5}, {E5, 2}, {C5, 1.5}, {A5, 0.5}, {A5, 1},
+        {G5, 1},   {F5, 2},   {Bb5, 1}, {A5, 1},   {G5, 1},   {F5, 1}, {E5, 1},   {G5, 1},   {F5, 4},
     };
     return tune(0.5, melody, {F4, C4, D4, Bb4 - 12, F4, C4});
 }
@@ -140,7 +156,9 @@ Synth startChime() {
     return s;
 }
 
-void writeMp3(Output& out, const std::string& name, const Synth& sound) { out.writeFile(name, SoundFile::mp3(sound)); }
+void writeMp3(Output& out, const std::string& name, const Synth& sound) {
+    out.writeFile(name, SoundFile::mp3(sound));
+}
 
 void writeSounds(Output& out) {
     writeMp3(out, "bg.mp3", salonTune());

@@ -56,7 +56,8 @@ void Synth::noise(double start, double length, double cutoff, double volume, dou
     double low = 0;
     for (size_t i = begin; i < end; ++i) {
         noiseState_ = noiseState_ * 1664525u + 1013904223u;
-        const double white = static_cast<double>(noiseState_ >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        const double white =
+            static_cast<double>(noiseState_ >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
         low += cutoff * (white - low);
         const double t = static_cast<double>(i - begin) / kRate;
         const double envelope = std::min({1.0, t / attack, (length - t) / release});
