@@ -1,5 +1,7 @@
 #include "platform/scene/RenderTexture.h"
 
+#include <utility>
+
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
 #include "platform/image/Image.h"
@@ -45,7 +47,8 @@ void RenderTexture::beginDrawing(const Color4B& clearColor) {
         log("RENDER: no renderer to draw a render texture with");
         return;
     }
-    renderer->pushTarget(texture_.get(), true, clearColor);
+    if (!drawn_) drawn_ = Texture::createRenderTarget(texture_->getPixelsWide(), texture_->getPixelsHigh());
+    renderer->pushTarget(drawn_.get(), true, clearColor);
     drawingInto_ = renderer;
 }
 
@@ -58,12 +61,12 @@ void RenderTexture::end() {
     if (!drawingInto_) return;
     drawingInto_->popTarget();
     drawingInto_ = nullptr;
+    std::swap(texture_, drawn_);
+    sprite_->setTexture(texture_.get());
 }
 
 void RenderTexture::draw(Renderer& renderer, const AffineTransform& nodeToTarget, uint8_t opacity,
                          const Color3B& color) {
-    // While drawing into itself its picture is the target: nothing to show from it.
-    if (drawingInto_) return;
     VisitState state;
     state.parentToWorld = nodeToTarget;
     state.parentOpacity = opacity;

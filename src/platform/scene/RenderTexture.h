@@ -4,8 +4,9 @@
 // back as an Image, and can be written to a PNG or JPEG file after the next frame.
 //
 // Drawing goes through the director's renderer; without one, begin/end log and do
-// nothing. A render texture met inside the tree it is drawing shows nothing of
-// itself there (it would be reading the picture it is writing) and never recurses.
+// nothing. Drawing goes into a second picture that takes over at end(), so a render
+// texture met inside the tree it is drawing shows its previous content there (the
+// curtain photographs the scene it already belongs to) and never recurses.
 
 #include <string>
 
@@ -38,6 +39,7 @@ public:
 
     // The sprite that shows the texture (a part of this node, not one of its children).
     Sprite* getSprite() const { return sprite_.get(); }
+    // The picture shown: the one drawn by the last begin/end (a new one after each end).
     Texture* getTexture() const { return texture_.get(); }
 
     // Writes the picture to `path` at the end of the next frame: PNG or JPEG by extension,
@@ -57,7 +59,8 @@ private:
     bool initWithSize(int width, int height);
     void beginDrawing(const Color4B& clearColor);
 
-    RefPtr<Texture> texture_;
+    RefPtr<Texture> texture_;  // shown
+    RefPtr<Texture> drawn_;    // drawn into between begin and end; made at the first begin
     RefPtr<Sprite> sprite_;
     Renderer* drawingInto_ = nullptr;  // set between begin and end
 };

@@ -108,8 +108,9 @@ TEST_F(RenderTextureTest, ShowsItsPictureCentredOnItsPosition) {
     EXPECT_EQ(at(28, 26), (Rgba{0, 0, 0, 255}));
 }
 
-TEST_F(RenderTextureTest, InsideTheTreeItDrawsItLeavesItselfOut) {
-    // The curtain: a full-window render texture, already part of the scene it photographs.
+TEST_F(RenderTextureTest, InsideTheTreeItDrawsItShowsItsPreviousPicture) {
+    // The curtain: a full-window render texture, already part of the scene it photographs,
+    // drawn over everything else there.
     RefPtr<Scene> scene(Scene::create());
     Sprite* square = solid(4, 4, kRed);
     square->setPosition(2, 2);
@@ -119,11 +120,18 @@ TEST_F(RenderTextureTest, InsideTheTreeItDrawsItLeavesItselfOut) {
     scene->addChild(curtain);
 
     curtain->beginWithClear(Color4B{0, 0, 255, 255});
-    curtain->drawNode(scene.get());
+    curtain->drawNode(scene.get());  // its previous picture is still transparent
     curtain->end();
-    RefPtr<Image> image = contentOf(curtain);
-    EXPECT_EQ(pixelAt(*image, 0, 47), kRed);
-    EXPECT_EQ(pixelAt(*image, 40, 20), kBlue);
+    RefPtr<Image> first = contentOf(curtain);
+    EXPECT_EQ(pixelAt(*first, 0, 47), kRed);
+    EXPECT_EQ(pixelAt(*first, 40, 20), kBlue);
+
+    curtain->beginWithClear(Color4B{0, 255, 0, 255});
+    curtain->drawNode(scene.get());  // now the first photograph covers the whole picture
+    curtain->end();
+    RefPtr<Image> second = contentOf(curtain);
+    EXPECT_EQ(pixelAt(*second, 0, 47), kRed);
+    EXPECT_EQ(pixelAt(*second, 40, 20), kBlue);
     EXPECT_TRUE(logs.lines.empty());
 }
 
