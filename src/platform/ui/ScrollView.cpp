@@ -171,6 +171,11 @@ void ScrollView::onTouchCancelled(Touch* touch) {
 
 bool ScrollView::isHeldTouch(const Touch* touch) const { return touching_ && touch->getId() == touchId_; }
 
+bool ScrollView::hasLeftTapRange(const Touch* touch) const {
+    Vec2 travel = convertToNodeSpace(touch->getLocation()) - convertToNodeSpace(touchStart_);
+    return travel.length() >= kMoveThreshold;
+}
+
 void ScrollView::finishTouch(bool mayFling) {
     Vec2 velocity = releaseVelocity();
     releaseTouch();

@@ -68,6 +68,7 @@ public:
     bool isClippingToBounds() const { return clipping_; }
     void setClippingToBounds(bool clipping) { clipping_ = clipping; }
     ScrollViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: an owner that goes first clears it.
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
     // The finger has moved the content since it touched down.
     bool isTouchMoved() const { return touchMoved_; }
@@ -109,6 +110,9 @@ protected:
     virtual void offsetChanged() {}
     // Whether the touch currently held is `touch`.
     bool isHeldTouch(const Touch* touch) const;
+    // The held finger is kMoveThreshold or more from where it came down, in any direction
+    // (even across a list that only scrolls the other way): it is no tap any more.
+    bool hasLeftTapRange(const Touch* touch) const;
     // Lets go of the held touch: fling when `mayFling` and the finger was moving, else
     // spring back inside the bounds.
     void finishTouch(bool mayFling);

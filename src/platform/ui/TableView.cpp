@@ -207,7 +207,7 @@ void TableView::onTouchMoved(Touch* touch) {
     }
     if (tryStartDragOut(touch)) return;
     ScrollView::onTouchMoved(touch);
-    if (isTouchMoved()) tappedCell_.reset();
+    if (isTouchMoved() || hasLeftTapRange(touch)) tappedCell_.reset();
 }
 
 bool TableView::tryStartDragOut(Touch* touch) {

@@ -1,14 +1,17 @@
 #pragma once
 // A scroll view that shows a list of cells in one row or one column, asking its
 // data source for each cell as it comes into view and giving back the ones that
-// leave it (dequeueCell). Taps on a cell reach the delegate as tableCellTouched.
+// leave it (dequeueCell). Taps on a cell reach the delegate as tableCellTouched: a touch
+// that never strays kMoveThreshold from where it came down, in any direction.
 //
 // Cells lie along the direction of scrolling; in a vertical list they are filled
 // from the top (TopDown, first cell at the top) or from the bottom. After the
 // first reload, and after a change of direction or fill order, the view shows
 // the first cells. Each change of the offset asks the data source for the count
-// again before the delegate hears of the scroll. The data source and delegate are
-// not owned: an owner that goes first clears them.
+// again before the delegate hears of the scroll.
+//
+// Ownership: the view does NOT retain its data source or delegate (usually the layer
+// that holds the view). An owner that can go before the view must set both to null first.
 //
 // Drag-out (off by default): with a cell under the finger at touch-down, a move
 // that takes the finger more than kDragOutDistance to the left of where it came
@@ -34,15 +37,15 @@ public:
 
     static constexpr float kDragOutDistance = 50;
 
-    // A vertical, top-down list of `viewSize` filled from `dataSource` (may be null for now).
+    // A vertical, top-down list of `viewSize` filled from `dataSource` (not retained; may be null for now).
     static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
     bool initWithDataSource(TableViewDataSource* dataSource, const Size& viewSize);
 
     TableViewDataSource* getDataSource() const { return dataSource_; }
-    // Takes effect at the next reloadData().
+    // Not retained. Takes effect at the next reloadData().
     void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
     TableViewDelegate* getDelegate() const { return tableDelegate_; }
-    // Also the scroll delegate.
+    // Not retained. Also the scroll delegate.
     void setDelegate(TableViewDelegate* delegate);
 
     // Lays the cells out again along the new direction and shows the first cells.
@@ -111,7 +114,8 @@ private:
     std::deque<RefPtr<TableViewCell>> freeCells_;
     bool laidOut_ = false;
 
-    RefPtr<TableViewCell> tappedCell_;   // pressed cell until the view scrolls; again once a drag-out starts
+    RefPtr<TableViewCell>
+        tappedCell_;  // pressed cell until the finger leaves the tap range; again once a drag-out starts
     RefPtr<TableViewCell> pressedCell_;  // cell under the finger at touch-down, kept for a drag-out
     Vec2 pressStart_;
     bool dragOutEnabled_ = false;

@@ -204,6 +204,7 @@ TEST_F(TableViewTest, TapTouchesTheCellButAScrollDoesNot) {
         {"tap", {0, 0}, true},
         {"small wobble", {3, -4}, true},
         {"scroll", {0, 30}, false},
+        {"sideways slide across the list", {-30, 0}, false},
         {"released outside after a sideways move", {-200, 0}, false},
     };
     for (const Case& c : cases) {
