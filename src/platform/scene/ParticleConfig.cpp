@@ -1,18 +1,68 @@
 #include "platform/scene/ParticleConfig.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "platform/files/PropertyList.h"
 
 namespace platform {
 
 namespace {
 
-float number(const PropertyList& dict, const char* key, float fallback = 0) {
-    return static_cast<float>(dict.getNumber(key, fallback));
-}
+using Config = ParticleConfig;
 
-ParticleColor color(const PropertyList& dict, const std::string& prefix) {
-    return {number(dict, (prefix + "Red").c_str()), number(dict, (prefix + "Green").c_str()),
-            number(dict, (prefix + "Blue").c_str()), number(dict, (prefix + "Alpha").c_str())};
+// The plain number keys, with the value an absent key leaves.
+struct NumberKey {
+    const char* key;
+    float Config::*field;
+    float fallback = 0;
+};
+
+const NumberKey kNumberKeys[] = {
+    {"duration", &Config::duration, Config::kDurationInfinity},
+    {"particleLifespan", &Config::life},
+    {"particleLifespanVariance", &Config::lifeVar},
+    {"angle", &Config::angle},
+    {"angleVariance", &Config::angleVar},
+    {"startParticleSize", &Config::startSize},
+    {"startParticleSizeVariance", &Config::startSizeVar},
+    {"finishParticleSize", &Config::endSize, Config::kSizeEqualToStart},
+    {"finishParticleSizeVariance", &Config::endSizeVar},
+    {"rotationStart", &Config::startSpin},
+    {"rotationStartVariance", &Config::startSpinVar},
+    {"rotationEnd", &Config::endSpin},
+    {"rotationEndVariance", &Config::endSpinVar},
+    {"speed", &Config::speed},
+    {"speedVariance", &Config::speedVar},
+    {"radialAcceleration", &Config::radialAccel},
+    {"radialAccelVariance", &Config::radialAccelVar},
+    {"tangentialAcceleration", &Config::tangentialAccel},
+    {"tangentialAccelVariance", &Config::tangentialAccelVar},
+    {"maxRadius", &Config::startRadius},
+    {"maxRadiusVariance", &Config::startRadiusVar},
+    {"minRadius", &Config::endRadius},
+    {"minRadiusVariance", &Config::endRadiusVar},
+    {"rotatePerSecond", &Config::rotatePerSecond},
+    {"rotatePerSecondVariance", &Config::rotatePerSecondVar},
+};
+
+// Points written as two keys, PREFIX + "x" and PREFIX + "y".
+const std::pair<const char*, Vec2 Config::*> kPointKeys[] = {
+    {"sourcePositionVariance", &Config::sourcePositionVar},
+    {"gravity", &Config::gravity},
+};
+
+// Colours written as four keys, PREFIX + "Red", "Green", "Blue" and "Alpha".
+const std::pair<const char*, ParticleColor Config::*> kColorKeys[] = {
+    {"startColor", &Config::startColor},
+    {"startColorVariance", &Config::startColorVar},
+    {"finishColor", &Config::endColor},
+    {"finishColorVariance", &Config::endColorVar},
+};
+
+float number(const PropertyList& dict, const std::string& key, float fallback = 0) {
+    return static_cast<float>(dict.getNumber(key, fallback));
 }
 
 }  // namespace
@@ -25,41 +75,15 @@ ParticleConfig ParticleConfig::fromPropertyList(const PropertyList& dict) {
                      : position == 2 ? PositionType::Grouped
                                      : PositionType::Free;
     c.maxParticles = static_cast<int>(std::max<int64_t>(0, dict.getInteger("maxParticles")));
-    c.duration = number(dict, "duration", kDurationInfinity);
-    c.life = number(dict, "particleLifespan");
-    c.lifeVar = number(dict, "particleLifespanVariance");
-    c.angle = number(dict, "angle");
-    c.angleVar = number(dict, "angleVariance");
-    c.sourcePositionVar = {number(dict, "sourcePositionVariancex"), number(dict, "sourcePositionVariancey")};
-
-    c.startColor = color(dict, "startColor");
-    c.startColorVar = color(dict, "startColorVariance");
-    c.endColor = color(dict, "finishColor");
-    c.endColorVar = color(dict, "finishColorVariance");
-    c.startSize = number(dict, "startParticleSize");
-    c.startSizeVar = number(dict, "startParticleSizeVariance");
-    c.endSize = number(dict, "finishParticleSize", kSizeEqualToStart);
-    c.endSizeVar = number(dict, "finishParticleSizeVariance");
-    c.startSpin = number(dict, "rotationStart");
-    c.startSpinVar = number(dict, "rotationStartVariance");
-    c.endSpin = number(dict, "rotationEnd");
-    c.endSpinVar = number(dict, "rotationEndVariance");
-
-    c.gravity = {number(dict, "gravityx"), number(dict, "gravityy")};
-    c.speed = number(dict, "speed");
-    c.speedVar = number(dict, "speedVariance");
-    c.radialAccel = number(dict, "radialAcceleration");
-    c.radialAccelVar = number(dict, "radialAccelVariance");
-    c.tangentialAccel = number(dict, "tangentialAcceleration");
-    c.tangentialAccelVar = number(dict, "tangentialAccelVariance");
-
-    c.startRadius = number(dict, "maxRadius");
-    c.startRadiusVar = number(dict, "maxRadiusVariance");
-    c.endRadius = number(dict, "minRadius");
-    c.endRadiusVar = number(dict, "minRadiusVariance");
-    c.rotatePerSecond = number(dict, "rotatePerSecond");
-    c.rotatePerSecondVar = number(dict, "rotatePerSecondVariance");
-
+    for (const NumberKey& entry : kNumberKeys) c.*entry.field = number(dict, entry.key, entry.fallback);
+    for (const auto& [prefix, field] : kPointKeys) {
+        c.*field = {number(dict, std::string(prefix) + "x"), number(dict, std::string(prefix) + "y")};
+    }
+    for (const auto& [prefix, field] : kColorKeys) {
+        const std::string name(prefix);
+        c.*field = {number(dict, name + "Red"), number(dict, name + "Green"), number(dict, name + "Blue"),
+                    number(dict, name + "Alpha")};
+    }
     c.blendSource = static_cast<int>(dict.getInteger("blendFuncSource"));
     c.blendDestination = static_cast<int>(dict.getInteger("blendFuncDestination"));
     c.textureFileName = dict.getString("textureFileName");
