@@ -1,0 +1,78 @@
+#pragma once
+// The real game booted headless and brought to the street, for the street and
+// phone tests: the street, its phone, the curtain's stage, taps at world points.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/app/GameLoader.h"
+#include "game/app/GameMain.h"
+#include "game/core/GameCoreLayer.h"
+#include "game/core/GameData.h"
+#include "game/core/GameUiLayer.h"
+#include "game/screens/PhoneMediator.h"
+#include "game/screens/StreetMediator.h"
+#include "support/GameHarness.h"
+
+namespace gametest {
+
+template <typename T>
+T* firstChildOf(platform::Node* parent) {
+    for (platform::Node* child : parent->getChildren()) {
+        if (auto* typed = dynamic_cast<T*>(child)) return typed;
+    }
+    return nullptr;
+}
+
+class StreetFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        game::GameData* data = game::GameData::getInstance();
+        data->setTaskNum(0);
+        data->setStreetVec2(platform::Vec2());
+        data->setIsPhoneJump(true);
+        ASSERT_TRUE(game.boot());
+        game.advance(1.6);  // past the logo
+    }
+
+    // Changes to the street through the curtain and waits until it stands alone.
+    void enterStreet() {
+        game::GameMain::getInstance()->onStreet();
+        for (int frame = 0; frame < 5 * 60 && (loader() || !streetShown()); ++frame) game.frames(1);
+        street = firstChildOf<game::StreetMediator>(game::GameCoreLayer::getInstance());
+        ASSERT_NE(street, nullptr);
+        ASSERT_EQ(loader(), nullptr);
+        phone = firstChildOf<game::PhoneMediator>(street);
+        ASSERT_NE(phone, nullptr);
+    }
+    bool streetShown() const {
+        return firstChildOf<game::StreetMediator>(game::GameCoreLayer::getInstance()) != nullptr;
+    }
+    game::GameLoader* loader() const {
+        return firstChildOf<game::GameLoader>(game::GameUiLayer::getInstance());
+    }
+
+    // --- touches at world points (window pixels, y up)
+    platform::Vec2 screen(const platform::Vec2& world) const { return {world.x, 1024 - world.y}; }
+    void tapAt(const platform::Vec2& world) { game.tap(world.x, 1024 - world.y); }
+    void tapNode(platform::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const platform::Vec2 at = game.screenCentre(*node);
+        game.tap(at.x, at.y);
+    }
+    // Whether an effect of `file` was played since the records were last cleared.
+    bool heardEffect(const std::string& file) const {
+        for (const std::string& line : game.audioLines()) {
+            if (line.rfind("audio effect " + file + " ", 0) == 0) return true;
+        }
+        return false;
+    }
+
+    testsupport::GameHarness game;
+    game::StreetMediator* street = nullptr;
+    game::PhoneMediator* phone = nullptr;
+};
+
+}  // namespace gametest
