@@ -130,7 +130,7 @@ std::string HostOptions::usage(const std::string& programName) {
            "  --no-ads            desktop: draw no advertising placeholders\n"
            "  --pictures DIR      desktop: where photos are saved (default: your pictures folder)\n"
            "  --version           print the version and quit\n"
-           "  --help              print this and quit\n";
+           "  -h, --help          print this and quit\n";
 }
 
 const char* HostOptions::version() { return "wedding 1.0"; }

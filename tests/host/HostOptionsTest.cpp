@@ -2,6 +2,9 @@
 // refused with a message (main prints the usage and exits with 2).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "host/HostOptions.h"
 
 using host::HostOptions;
@@ -65,4 +68,21 @@ TEST(HostOptionsTest, RefusesBadOptions) {
         EXPECT_FALSE(parse(c.words, error)) << c.words[0];
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(HostOptionsTest, UsageIsTheOneInTheReadme) {
+    std::ifstream in(std::string(WEDDING_TEST_DATA) + "/../../README.md");
+    ASSERT_TRUE(in);
+    std::stringstream readme;
+    readme << in.rdbuf();
+    const std::string text = readme.str();
+    // The first fenced block of the "Command line" section.
+    std::size_t section = text.find("## Command line");
+    ASSERT_NE(section, std::string::npos);
+    std::size_t open = text.find("```\n", section);
+    ASSERT_NE(open, std::string::npos);
+    std::size_t start = open + 4;
+    std::size_t close = text.find("```", start);
+    ASSERT_NE(close, std::string::npos);
+    EXPECT_EQ(text.substr(start, close - start), HostOptions::usage("wedding"));
 }

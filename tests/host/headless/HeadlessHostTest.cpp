@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "host/headless/HeadlessRunner.h"
 #include "platform/app/Application.h"
@@ -197,6 +198,29 @@ TEST_F(HeadlessHostTest, RecordsAudioJavaAndLogLinesAndDeliversRewards) {
     game.clearRecords();
     EXPECT_FALSE(game.called("showAdmobJNI"));
     EXPECT_TRUE(game.logLines().empty());
+}
+
+TEST_F(HeadlessHostTest, RewardsArriveOnTheMainThreadBetweenFrames) {
+    ASSERT_TRUE(game.boot(app));
+    game.advance(0.1);
+    std::vector<std::pair<std::thread::id, unsigned long>> heard;  // thread, frames ticked by then
+    platform::JavaBridge::setRewardCallback([&heard](bool, int) {
+        heard.emplace_back(std::this_thread::get_id(), Director::getInstance().getFrameCount());
+    });
+    const unsigned long before = Director::getInstance().getFrameCount();
+
+    game.reward(true, 2);  // the script's command: heard at once, no frame needed
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], std::make_pair(std::this_thread::get_id(), before));
+
+    // The Java side's own thread posts; the main thread hears it before the next frame's work.
+    std::thread([&] { game.host().getJava().postCacheRewardDone(false, 0); }).join();
+    EXPECT_EQ(heard.size(), 1u);
+    game.advance(1.0 / 60);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1], std::make_pair(std::this_thread::get_id(), before));
+    EXPECT_EQ(Director::getInstance().getFrameCount(), before + 1);
+    platform::JavaBridge::setRewardCallback(nullptr);
 }
 
 // The runner end to end: a script file in, shots, dumps, trace and photos out.
