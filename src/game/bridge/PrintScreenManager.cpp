@@ -28,10 +28,13 @@ PrintScreenManager* PrintScreenManager::getInstance() {
 }
 
 platform::RenderTexture* PrintScreenManager::renderTexture() {
-    if (!render_) {
-        const platform::Size window = GameOther::getWindowSize();
+    const platform::Size window = GameOther::getWindowSize();
+    const platform::Size wanted(static_cast<float>(static_cast<int>(window.width)),
+                                static_cast<float>(static_cast<int>(window.height)));
+    // A host that starts the game again (tests do) may have another window size.
+    if (!render_ || !render_->getTexture() || render_->getTexture()->getContentSize() != wanted) {
         render_ =
-            platform::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
+            platform::RenderTexture::create(static_cast<int>(wanted.width), static_cast<int>(wanted.height));
     }
     return render_.get();
 }

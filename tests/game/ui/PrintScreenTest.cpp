@@ -198,4 +198,38 @@ TEST_F(PrintScreenTest, TheStageHearsNothingWhileThePanelIsOpen) {
     EXPECT_EQ(pathRequests(), 0);
 }
 
+void expectNear(const Vec2& actual, const Vec2& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01);
+    EXPECT_NEAR(actual.y, expected.y, 0.01);
+}
+
+void expectNear(const platform::Rect& actual, const platform::Rect& expected) {
+    expectNear(actual.origin, expected.origin);
+    expectNear(Vec2(actual.size.width, actual.size.height), Vec2(expected.size.width, expected.size.height));
+}
+
+TEST(PrintScreenLayoutTest, PanelFollowsTheStretchedBackgroundOnAWideWindow) {
+    testsupport::GameHarness::Options options;
+    options.width = 1200;
+    testsupport::GameHarness game(options);
+    ASSERT_TRUE(game.boot());
+    game.advance(1.8);
+    game::GameUiLayer::getInstance()->addSUI(game::PrintScreen::create());
+    game::PrintScreen* panel = childOf<game::PrintScreen>(game::GameUiLayer::getInstance());
+    ASSERT_NE(panel, nullptr);
+    const std::vector<Node*>& parts = panel->getChildren();
+    ASSERT_GE(parts.size(), 2u);
+    // The frame covers the window exactly; its scales (sx, sy) place everything else.
+    const platform::Rect frame = parts[0]->getBoundingBox();
+    expectNear(frame, platform::Rect(0, 0, 1200, 1024));
+    const float sx = parts[0]->getScaleX(), sy = parts[0]->getScaleY();
+    ASSERT_NE(sx, sy);
+    expectNear(parts[1]->getBoundingBox(), platform::Rect(30 * sx, 30 * sy, 1200 - 60 * sx, 1024 - 60 * sy));
+    expectNear(panel->getCloseButton()->getPosition(), Vec2(1200 - 30 * sx, 1024 - 30 * sy));
+    const platform::Rect email = panel->getEmailButton()->getBoundingBox();
+    expectNear(Vec2(email.getMinX(), email.getMinY()), Vec2(60 * sx, 45 * sy));
+    const platform::Rect photos = panel->getPhotosButton()->getBoundingBox();
+    expectNear(Vec2(photos.getMaxX(), photos.getMinY()), Vec2(1200 - 60 * sx, 45 * sy));
+}
+
 }  // namespace
