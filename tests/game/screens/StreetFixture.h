@@ -40,7 +40,11 @@ protected:
     // Changes to the street through the curtain and waits until it stands alone.
     void enterStreet() {
         game::GameMain::getInstance()->onStreet();
-        for (int frame = 0; frame < 5 * 60 && (loader() || !streetShown()); ++frame) game.frames(1);
+        for (int frame = 0; frame < 5 * 60 && !streetShown(); ++frame) game.frames(1);
+        if (auto* built = firstChildOf<game::StreetMediator>(game::GameCoreLayer::getInstance())) {
+            builtAt = built->getTableView()->getContainer()->getPosition();
+        }
+        for (int frame = 0; frame < 5 * 60 && loader(); ++frame) game.frames(1);
         street = firstChildOf<game::StreetMediator>(game::GameCoreLayer::getInstance());
         ASSERT_NE(street, nullptr);
         ASSERT_EQ(loader(), nullptr);
@@ -73,6 +77,7 @@ protected:
     testsupport::GameHarness game;
     game::StreetMediator* street = nullptr;
     game::PhoneMediator* phone = nullptr;
+    platform::Vec2 builtAt;  // the street's offset in the frame it was built
 };
 
 }  // namespace gametest
