@@ -64,6 +64,66 @@ const Shop kShops[] = {
     {"Groom's Tailor", kPeach, kCoral, Pattern::Checks}, {"Wedding Show", kLemon, kGold, Pattern::Dots},
 };
 
+// What each shop is for, shown big in its left window so it reads without words.
+void shopSign(Canvas& c, int index, double cx, double cy) {
+    switch (index) {
+        case 0:  // hair wash: water drops
+            for (int k = 0; k < 3; ++k) {
+                const double x = cx - 34 + 34.0 * k, y = cy - 10 + 16 * (k % 2);
+                c.smoothShape({{x, y - 26}, {x + 14, y + 4}, {x, y + 18}, {x - 14, y + 4}}, 0.5);
+                c.paint(kBlue, 3);
+            }
+            break;
+        case 1:  // face spa: a face mask
+            c.ellipse(cx, cy, 40, 50);
+            c.paint(kLeaf, 3);
+            for (double side : {-1.0, 1.0}) {
+                c.ellipse(cx + side * 15, cy - 8, 8, 5);
+                c.fill(kWhite, false);
+                c.outline(kWhite, 0);
+            }
+            c.curve({{cx - 12, cy + 22}, {cx, cy + 28}, {cx + 12, cy + 22}}, kWhite, 4);
+            break;
+        case 2:  // bridal shop: a gown
+            c.smoothShape({{cx - 12, cy - 50},
+                           {cx + 12, cy - 50},
+                           {cx + 14, cy - 10},
+                           {cx + 46, cy + 52},
+                           {cx - 46, cy + 52},
+                           {cx - 14, cy - 10}},
+                          0.3);
+            c.paint(kWhite, 3);
+            break;
+        case 3:  // bridesmaid: a bouquet
+            c.line({{cx, cy + 10}, {cx, cy + 56}}, kLeaf.darker(0.2), 8);
+            for (int k = 0; k < 3; ++k) {
+                c.ellipse(cx - 24 + 24.0 * k, cy - 12 + 10 * (k % 2), 18, 18);
+                c.paint(variant(k * 4 + 1), 3);
+            }
+            break;
+        case 4:  // groom's tailor: a bow tie
+            c.polygon({{cx - 50, cy - 26}, {cx, cy}, {cx - 50, cy + 26}});
+            c.paint(kRose, 3);
+            c.polygon({{cx + 50, cy - 26}, {cx, cy}, {cx + 50, cy + 26}});
+            c.paint(kRose, 3);
+            c.ellipse(cx, cy, 12, 12);
+            c.paint(kRose.darker(0.1), 3);
+            break;
+        default:  // wedding show: two rings
+            for (double side : {-1.0, 1.0}) {
+                for (const auto& [colour, width] : {std::pair{kInk, 11.0}, std::pair{kGold, 7.0}}) {
+                    c.ellipse(cx + side * 18, cy + 6, 28, 28);
+                    cairo_set_source_rgb(c.cr(), colour.r, colour.g, colour.b);
+                    cairo_set_line_width(c.cr(), width);
+                    cairo_stroke(c.cr());
+                }
+            }
+            c.star(cx - 18, cy - 24, 10, 4);
+            c.paint(kSky, 2);
+            break;
+    }
+}
+
 void pavement(Canvas& c, double width) {
     c.roundedRect(-10, kShopHeight - 120, width + 20, 130, 0);
     c.fill(kGrey.lighter(0.3));
@@ -103,8 +163,9 @@ void writeShop(Output& out, int index) {
         c.roundedRect(x, base - 300, 140, 150, 24);
         c.fill(kSky.lighter(0.4));
         c.outline(kCream, 8);
-        c.line({{x + 70, base - 300}, {x + 70, base - 150}}, kCream, 6);
     }
+    c.line({{w - 160, base - 300}, {w - 160, base - 150}}, kCream, 6);
+    shopSign(c, index, 160, base - 225);
     pavement(c, w);
     c.savePng(out, "street" + std::to_string(index + 1) + "_jiejing.png");
 }
