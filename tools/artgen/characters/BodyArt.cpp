@@ -65,6 +65,7 @@ void drawHead(Canvas& c, const Body& b, int eyes, int hairStyle, const Color& ha
     HeadArt::eyes(c, eyes);
     HeadArt::naturalBrows(c);
     if (hairStyle > 0) HeadArt::hairIn(c, hairStyle, hair);
+    if (hairStyle == 0) HeadArt::shortHair(c, hair);
     cairo_restore(c.cr());
 }
 
@@ -113,13 +114,25 @@ void BodyArt::sleeve(Canvas& c, const Body& b, double s, double length, const Co
 }
 
 void BodyArt::figure(Canvas& c, const Body& b) {
+    const double x = b.centre();
     legs(c, b);
     arms(c, b);
-    torso(c, b, b.shoulderY - 6, b.hipY + 10, 0);
-    c.paint(b.skin, 3.5);
-    c.roundedRect(b.centre() - 26, b.neckY, 52, b.shoulderY - b.neckY + 14, 18);
+    // The neck first, so the shoulders hide its lower end.
+    c.roundedRect(x - 26, b.neckY, 52, b.shoulderY - b.neckY + 24, 18);
     c.fill(b.skin);
     c.outline(b.skin, 3.5);
+    // A soft torso with round shoulders.
+    std::vector<Point> right = {{x + 28, b.shoulderY - 6},
+                                {x + b.shoulderHalf - 12, b.shoulderY - 3},
+                                {x + b.shoulderHalf + 2, b.shoulderY + 18},
+                                {x + b.chestHalf + 2, b.chestY},
+                                {x + b.waistHalf, b.waistY},
+                                {x + b.hipHalf, b.hipY},
+                                {x + b.hipHalf - 6, b.hipY + 16}};
+    std::vector<Point> shape = right;
+    for (auto it = right.rbegin(); it != right.rend(); ++it) shape.push_back({2 * x - it->x, it->y});
+    c.smoothShape(shape, 0.45);
+    c.paint(b.skin, 3.5);
 }
 
 void BodyArt::bride(Canvas& c) {
@@ -178,7 +191,7 @@ void BodyArt::groom(Canvas& c) {
     figure(c, b);
     torso(c, b, b.chestY - 40, b.hipY + 70, 3);
     c.paint(kWhite, 3);
-    drawHead(c, b, 1, 7, Color::hex(0x4a3428));
+    drawHead(c, b, 1, 0, Color::hex(0x4a3428));
 }
 
 }  // namespace artgen::characters

@@ -724,6 +724,32 @@ void HeadArt::hairIn(Canvas& c, int style, const Color& k) {
     fringe(c, cut.cut, k);
 }
 
+void HeadArt::shortHair(Canvas& c, const Color& k) {
+    cairo_push_group(c.cr());
+    c.smoothShape(crown(-10, 172));
+    fillHair(c, k);
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+    faceShape(c);
+    cairo_fill(c.cr());
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(c.cr());
+    cairo_paint(c.cr());
+    c.smoothShape({{-168, -80},
+                   {-165, -205},
+                   {-70, -272},
+                   {60, -276},
+                   {160, -215},
+                   {172, -110},
+                   {150, -130},
+                   {60, -175},
+                   {-40, -185},
+                   {-120, -150}},
+                  0.45);
+    fillHair(c, k);
+    strands(c, k, {{{-60, -250}, {20, -205}, {110, -170}}});
+    c.curve({{-110, -235}, {-40, -262}, {40, -262}, {110, -235}}, kWhite.withAlpha(0.3), 10);
+}
+
 // --- jewellery ---
 
 void HeadArt::earrings(Canvas& c, int n) {

@@ -35,6 +35,8 @@ public:
     static Color hairColour(int style);
     // The cut of style 1-10 in any colour (the bridesmaid's and the groom's own hair).
     static void hairIn(Canvas& c, int style, const Color& colour);
+    // The groom's short cut with a side parting.
+    static void shortHair(Canvas& c, const Color& colour);
     static void earrings(Canvas& c, int n);
     static void necklace(Canvas& c, int n);
     static void headwear(Canvas& c, int n);
