@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the scene-graph tests: a renderer that records what it is asked to draw,
-// small named textures, and a fixture with a fresh director and a running scene.
+// small named textures, a node that counts its lives, and a fixture with a fresh
+// director and a running scene.
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,11 @@ public:
         events.push_back("draw " + (command.texture ? command.texture->getFileName() : std::string("-")));
     }
     void endFrame() override { events.push_back("end"); }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
+    void pushClip(const Rect& rect) override {
+        clips.push_back(rect);
+        events.push_back("clip");
+    }
+    void popClip() override { events.push_back("unclip"); }
     void pushTarget(const Texture*, bool, const Color4B&) override {}
     void popTarget() override {}
     bool readTarget(const Texture*, Image*) override { return false; }
@@ -43,6 +47,7 @@ public:
 
     std::vector<DrawCommand> commands;
     std::vector<std::string> events;
+    std::vector<Rect> clips;  // as pushed, in the target's pixels
 };
 
 // A width × height texture named `name`, registered in the texture cache under that name.
@@ -58,6 +63,15 @@ inline Texture* makeTexture(const std::string& name, int width = 4, int height =
 inline Sprite* makeSprite(const std::string& name, int width = 4, int height = 2) {
     return Sprite::createWithTexture(makeTexture(name, width, height));
 }
+
+// Counts itself in `alive` from construction to destruction, to show when a node really goes.
+struct CountedNode : Node {
+    explicit CountedNode(int* alive) : alive_(alive) { ++*alive_; }
+    ~CountedNode() override { --*alive_; }
+
+private:
+    int* alive_;
+};
 
 class SceneFixture : public ::testing::Test {
 protected:

@@ -222,12 +222,7 @@ TEST_F(ActionTest, TagsAndStoppingAll) {
 
 TEST_F(ActionTest, ANodeThatRemovesItselfMidSequenceEndsTheSequenceSafely) {
     int alive = 0;
-    struct Counted : Node {
-        int* alive;
-        explicit Counted(int* a) : alive(a) { ++*alive; }
-        ~Counted() override { --*alive; }
-    };
-    auto* doomed = createAutoreleased<Counted>(&alive);
+    auto* doomed = createAutoreleased<platform::testing::CountedNode>(&alive);
     scene->addChild(doomed);
     doomed->runAction(Sequence::create({DelayTime::create(0.1f), RemoveSelf::create(), mark("after")}));
     doomed->runAction(Sequence::create({DelayTime::create(0.1f), Hide::create(), Show::create()}));

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TestScratch.h"
 #include "platform/audio/SdlMixerAudioPlayer.h"
-#include "platform/base/Log.h"
 
 using platform::SdlMixerAudioPlayer;
 
@@ -45,22 +45,14 @@ void writeWav(const std::string& path) {
 class SdlMixerAudioPlayerTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("mixer-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        wav = (dir / "tone.wav").string();
         writeWav(wav);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        previousSink = platform::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-    }
-    void TearDown() override {
-        platform::setLogSink(previousSink);
-        std::filesystem::remove_all(dir);
     }
 
-    std::filesystem::path dir;
-    std::string wav;
-    std::vector<std::string> logLines;
-    platform::LogSink previousSink;
+    testscratch::ScratchDir dir{"mixer-test"};
+    std::string wav = dir.file("tone.wav");
+    testscratch::LogCapture logs;
+    std::vector<std::string>& logLines = logs.lines;
 };
 
 TEST_F(SdlMixerAudioPlayerTest, MusicPlaysPausesResumesAndStops) {
@@ -98,7 +90,7 @@ TEST_F(SdlMixerAudioPlayerTest, EffectsGetIncreasingIdsAndObeyStop) {
 TEST_F(SdlMixerAudioPlayerTest, MissingFileLogsOnceAndPlaysNothing) {
     SdlMixerAudioPlayer player;
     ASSERT_TRUE(player.open());
-    const std::string missing = (dir / "nothing.mp3").string();
+    const std::string missing = dir.file("nothing.mp3");
     player.playEffect(missing, false, 1, 0, 1);
     player.playEffect(missing, false, 1, 0, 1);
     player.playMusic(missing, true);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/TestScratch.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
 #include "platform/files/AssetPath.h"
@@ -40,8 +41,8 @@ protected:
         return RefPtr<Node>(SceneFileLoader::load("scene.csb"));
     }
 
-    pixeltest::ScratchDir dir_{"scene-loader-test"};
-    pixeltest::LogCapture logs_;
+    testscratch::ScratchDir dir_{"scene-loader-test"};
+    testscratch::LogCapture logs_;
     std::string previousRoot_;
 };
 

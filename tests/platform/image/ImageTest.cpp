@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/TestScratch.h"
 #include "platform/base/RefPtr.h"
 #include "platform/files/AssetPath.h"
 #include "platform/image/Image.h"
@@ -39,8 +40,8 @@ RefPtr<Image> load(const std::string& file) {
 
 class ImageTest : public ::testing::Test {
 protected:
-    pixeltest::ScratchDir dir{"image-test"};
-    pixeltest::LogCapture logs;
+    testscratch::ScratchDir dir{"image-test"};
+    testscratch::LogCapture logs;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/TestScratch.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/AssetPath.h"
 #include "platform/image/Image.h"
@@ -24,7 +25,7 @@ protected:
         AssetPath::setRoot(oldRoot_);
     }
     TextureCache& cache = TextureCache::getInstance();
-    pixeltest::LogCapture logs;
+    testscratch::LogCapture logs;
 
 private:
     std::string oldRoot_;

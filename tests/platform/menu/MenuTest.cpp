@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Log.h"
+#include "platform/TestScratch.h"
 #include "platform/image/Image.h"
 #include "platform/image/Texture.h"
 #include "platform/image/TextureCache.h"
@@ -15,33 +15,21 @@ using namespace platform;
 
 namespace {
 
-// Button pictures of 40 × 20 put straight into the texture cache.
-void cachePicture(const std::string& name) {
-    RefPtr<Image> image(Image::create());
-    std::vector<uint8_t> pixels(40 * 20 * 4, 200);
-    image->initWithRawData(pixels.data(), pixels.size(), 40, 20);
-    TextureCache::getInstance().addTexture(name, Texture::createWithImage(image.get(), name));
-}
-
 class MenuTest : public test::TouchScene {
 protected:
     // One button centred on (100, 100): it spans x 80..120 and y 90..110.
     void SetUp() override {
         TouchScene::SetUp();
-        cachePicture("btn.png");
-        cachePicture("btn_down.png");
-        cachePicture("btn_off.png");
+        // Button pictures of 40 × 20 put straight into the texture cache.
+        for (const char* name : {"btn.png", "btn_down.png", "btn_off.png"})
+            platform::testing::makeTexture(name, 40, 20);
         item = MenuItemImage::create("btn.png", "btn_down.png", "btn_off.png", [this](Ref* sender) {
             ++clicks;
             this->sender = sender;
         });
         item->setPosition(100, 100);
         menu = Menu::create({item});
-        scene()->addChild(menu);
-    }
-    void TearDown() override {
-        TextureCache::getInstance().purge();
-        TouchScene::TearDown();
+        scene->addChild(menu);
     }
     std::string look() const {
         if (item->getSelectedImage()->isVisible()) return "pressed";
@@ -139,17 +127,15 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     down({100, 100});
     up({100, 100});
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(scene()->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
     tick();
 }
 
 TEST(MenuItemImageTest, MissingPictureLogsAndLeavesAnEmptyButton) {
-    std::vector<std::string> lines;
-    LogSink previous = setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    testscratch::LogCapture logs;
     MenuItemImage* item = MenuItemImage::create("no_such_button.png", "", nullptr);
-    setLogSink(previous);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getContentSize(), Size(0, 0));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("no_such_button.png"), std::string::npos);
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("no_such_button.png"), std::string::npos);
 }

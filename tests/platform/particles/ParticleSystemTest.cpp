@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/SceneFixture.h"
+#include "platform/TestScratch.h"
 #include "platform/base/Random48.h"
 #include "platform/files/AssetPath.h"
 #include "platform/image/PixelTestSupport.h"
@@ -98,8 +99,8 @@ protected:
         return renderer.commands;
     }
 
-    pixeltest::ScratchDir dir_{"particle-test"};
-    pixeltest::LogCapture logs_;
+    testscratch::ScratchDir dir_{"particle-test"};
+    testscratch::LogCapture logs_;
     std::string previousRoot_;
     int files_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/TestScratch.h"
 #include "platform/app/Director.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/image/Image.h"
@@ -48,8 +49,8 @@ protected:
     }
 
     std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(64, 48);
-    pixeltest::LogCapture logs;
-    pixeltest::ScratchDir dir{"render-texture-test"};
+    testscratch::LogCapture logs;
+    testscratch::ScratchDir dir{"render-texture-test"};
 };
 
 }  // namespace
@@ -101,7 +102,7 @@ TEST_F(RenderTextureTest, ShowsItsPictureCentredOnItsPosition) {
     renderer->endFrame();
     RefPtr<Image> window(Image::create());
     ASSERT_TRUE(renderer->readWindow(window.get()));
-    auto at = [&](int x, int y) { return pixelAt(*window, x, 47 - y); };
+    auto at = [&](int x, int y) { return pixeltest::worldPixelAt(*window, x, y); };
     EXPECT_EQ(at(28, 22), kRed);
     EXPECT_EQ(at(35, 25), kRed);
     EXPECT_EQ(at(27, 22), (Rgba{0, 0, 0, 255}));

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/TestScratch.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
@@ -77,13 +78,13 @@ protected:
             shown = Image::create();
             EXPECT_TRUE(renderer->readWindow(shown.get()));
         }
-        return pixeltest::pixelAt(*shown, x, shown->getHeight() - 1 - y);
+        return pixeltest::worldPixelAt(*shown, x, y);
     }
 
     SDL_Window* sdlWindow = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     RefPtr<Image> shown;
-    pixeltest::LogCapture logs;
+    testscratch::LogCapture logs;
 };
 
 void expectNear(Rgba actual, Rgba expected, int tolerance = 2) {
@@ -366,7 +367,7 @@ TEST(SdlRendererLifetimeTest, TexturesOutliveTheirRendererAndMoveToANewOne) {
 }
 
 TEST(SdlRendererLifetimeTest, BadSizesAndUnbalancedCallsAreLoggedNotFatal) {
-    pixeltest::LogCapture logs;
+    testscratch::LogCapture logs;
     EXPECT_EQ(SdlRenderer::createOffscreen(0, 10), nullptr);
     auto renderer = SdlRenderer::createOffscreen(8, 8);
     renderer->popClip();

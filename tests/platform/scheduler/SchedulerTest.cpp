@@ -124,12 +124,7 @@ TEST_F(SchedulerTest, TimersPauseOffstageAndGoWithCleanup) {
 
 TEST_F(SchedulerTest, ATimerMayDropTheLastReferenceToItsNode) {
     int alive = 0;
-    struct Counted : Node {
-        int* alive;
-        explicit Counted(int* a) : alive(a) { ++*alive; }
-        ~Counted() override { --*alive; }
-    };
-    auto* doomed = createAutoreleased<Counted>(&alive);
+    auto* doomed = createAutoreleased<platform::testing::CountedNode>(&alive);
     scene->addChild(doomed);
     int after = 0;
     doomed->schedule("bye", 0, [doomed](float) { doomed->removeFromParent(); });

@@ -31,7 +31,7 @@ protected:
         view->setContentOffset(view->minContainerOffset());
         view->setPosition(50, 50);
         view->setDelegate(&delegate);
-        scene()->addChild(view);
+        scene->addChild(view);
     }
     float offsetY() const { return view->getContentOffset().y; }
 
@@ -96,7 +96,7 @@ TEST_F(ScrollViewTest, ClaimsOnlyTouchesOnAShownEnabledView) {
     Node* parent = Node::create();
     view->removeFromParentAndCleanup(false);
     parent->addChild(view);
-    scene()->addChild(parent);
+    scene->addChild(parent);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         parent->setVisible(c.parentShown);
@@ -159,38 +159,6 @@ TEST_F(ScrollViewTest, FlingOfAViewThatDoesNotBounceStopsAtTheEdge) {
     EXPECT_EQ(offsetY(), 0);
 }
 
-namespace {
-
-// Keeps the clip rectangles and draw calls in the order the scene graph sends them.
-class RecordingRenderer : public Renderer {
-public:
-    std::vector<std::string> calls;
-    std::vector<Rect> clips;
-
-    Size getTargetSize() const override { return {768, 1024}; }
-    void beginFrame(const Color4B&) override {}
-    void draw(const DrawCommand&) override { calls.push_back("draw"); }
-    void endFrame() override {}
-    void pushClip(const Rect& rect) override {
-        calls.push_back("push");
-        clips.push_back(rect);
-    }
-    void popClip() override { calls.push_back("pop"); }
-    void pushTarget(const Texture*, bool, const Color4B&) override {}
-    void popTarget() override {}
-    bool readTarget(const Texture*, Image*) override { return false; }
-    bool readWindow(Image*) override { return false; }
-};
-
-Sprite* squareSprite() {
-    RefPtr<Image> image(Image::create());
-    std::vector<uint8_t> pixels(4 * 4 * 4, 255);
-    image->initWithRawData(pixels.data(), pixels.size(), 4, 4);
-    return Sprite::createWithTexture(Texture::createWithImage(image.get()));
-}
-
-}  // namespace
-
 TEST_F(ScrollViewTest, ClipsItsContentToTheViewInTargetPixels) {
     Node* parent = Node::create();
     parent->setPosition(10, 20);
@@ -198,19 +166,19 @@ TEST_F(ScrollViewTest, ClipsItsContentToTheViewInTargetPixels) {
     view->removeFromParentAndCleanup(false);
     view->setPosition(5, 5);
     parent->addChild(view);
-    scene()->addChild(parent);
-    view->getContainer()->addChild(squareSprite());
+    scene->addChild(parent);
+    view->getContainer()->addChild(platform::testing::makeSprite("square", 4, 4));
 
-    RecordingRenderer renderer;
-    scene()->visit(renderer, VisitState{});
-    EXPECT_EQ(renderer.calls, (std::vector<std::string>{"push", "draw", "pop"}));
+    platform::testing::RecordingRenderer renderer;
+    scene->visit(renderer, VisitState{});
+    EXPECT_EQ(renderer.events, (std::vector<std::string>{"clip", "draw square", "unclip"}));
     ASSERT_EQ(renderer.clips.size(), 1u);
     EXPECT_EQ(renderer.clips[0], Rect(20, 30, 200, 400));
 
-    renderer.calls.clear();
+    renderer.events.clear();
     view->setClippingToBounds(false);
-    scene()->visit(renderer, VisitState{});
-    EXPECT_EQ(renderer.calls, std::vector<std::string>{"draw"});
+    scene->visit(renderer, VisitState{});
+    EXPECT_EQ(renderer.events, std::vector<std::string>{"draw square"});
 }
 
 TEST_F(ScrollViewTest, SwipeWithinOneFrameStillFlings) {
@@ -227,22 +195,21 @@ TEST_F(ScrollViewTest, NothingOfTheContentShowsOutsideTheView) {
     view->removeFromParent();
     ScrollView* small = ScrollView::create({60, 40});
     small->setPosition(20, 30);
-    Sprite* cover = squareSprite();  // 400 × 400, far larger than the view
+    Sprite* cover = platform::testing::makeSprite("square", 4, 4);  // 400 × 400, far larger than the view
     cover->setAnchorPoint({0, 0});
     cover->setPosition(-100, -100);
     cover->setScale(100);
     small->getContainer()->addChild(cover);
-    scene()->addChild(small);
+    scene->addChild(small);
 
     auto renderer = SdlRenderer::createOffscreen(120, 100);
     ASSERT_NE(renderer, nullptr);
     renderer->beginFrame({0, 0, 0, 255});
-    scene()->visit(*renderer, VisitState{});
+    scene->visit(*renderer, VisitState{});
     renderer->endFrame();
     RefPtr<Image> shown(Image::create());
     ASSERT_TRUE(renderer->readWindow(shown.get()));
-    // World (x, y) with y up from the bottom row.
-    auto at = [&shown](int x, int y) { return pixeltest::pixelAt(*shown, x, shown->getHeight() - 1 - y); };
+    auto at = [&shown](int x, int y) { return pixeltest::worldPixelAt(*shown, x, y); };
     const pixeltest::Rgba white{255, 255, 255, 255}, black{0, 0, 0, 255};
     EXPECT_EQ(at(21, 31), white);
     EXPECT_EQ(at(78, 68), white);

@@ -186,7 +186,7 @@ protected:
         cells.lengths.assign(10, 50);
         table = makeTable(cells, {300, 200}, Direction::Vertical);
         table->setPosition(100, 100);
-        scene()->addChild(table);
+        scene->addChild(table);
     }
     static Vec2 onCell(int index, float x = 250) { return {x, 275.0f - 50 * index}; }
 
@@ -287,7 +287,7 @@ TEST_F(TableViewTest, DragOutOfARowThatScrolledFirstIsStillATapOnRelease) {
     TableView* across = makeTable(row, {300, 100}, Direction::Horizontal);
     across->setPosition(100, 400);
     across->setDragOutEnabled(true);
-    scene()->addChild(across);
+    scene->addChild(across);
     down({275, 450});  // cell 3
     move({265, 450});  // the row follows the finger at first
     move({240, 450});

@@ -3,29 +3,18 @@
 // touches. Touches go through the director's dispatcher as the hosts send them; time
 // advances only through tick(), one frame of 1/60 s by default, without drawing.
 
-#include <gtest/gtest.h>
-
-#include "platform/app/Director.h"
+#include "platform/SceneFixture.h"
 #include "platform/base/Geometry.h"
-#include "platform/scene/Scene.h"
 
 namespace platform::test {
 
-class TouchScene : public ::testing::Test {
+class TouchScene : public testing::SceneFixture {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
-    void SetUp() override {
-        Director::getInstance().reset();
-        scene_ = Scene::create();
-        Director::getInstance().runWithScene(scene_);
-    }
-    void TearDown() override { Director::getInstance().reset(); }
+    EventDispatcher& dispatcher() { return director().getEventDispatcher(); }
 
-    Scene* scene() const { return scene_; }
-    EventDispatcher& dispatcher() { return Director::getInstance().getEventDispatcher(); }
-
-    void tick(float dt = kFrame) { Director::getInstance().tick(dt, false); }
+    void tick(float dt = kFrame) { director().tick(dt, false); }
     void tickFor(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) tick();
     }
@@ -45,7 +34,6 @@ protected:
 
 private:
     static constexpr int kFinger = 1;
-    Scene* scene_ = nullptr;
 };
 
 }  // namespace platform::test

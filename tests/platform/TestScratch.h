@@ -1,0 +1,61 @@
+#pragma once
+// Helpers for tests that touch files or listen to the log: a scratch folder of
+// their own, removed afterwards, and the log lines written while they run.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+
+namespace testscratch {
+
+// A fresh folder "NAME-PID" under the system's temporary directory, removed afterwards.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // Every entry's name, to show that no temporary file is left behind.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Collects log lines for as long as it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = platform::setLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~LogCapture() { platform::setLogSink(previous_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    platform::LogSink previous_;
+};
+
+}  // namespace testscratch
