@@ -2,6 +2,8 @@
 // The button bar, third of the five screen layers: a menu in the upper-left corner
 // that folds out into home, sound, reset and camera, and a next or exit button in
 // the upper-right corner. Which of them show depends on the stage it is set up for.
+// Node names, for dumps and scripts: "left_menu" holds "setup", "close", "home", "sound_on",
+// "sound_off", "reset" and "camera"; "right_menu" holds "exit" and "next".
 
 #include <array>
 
@@ -55,9 +57,7 @@ public:
     // Asks whether to leave for the street.
     void onExitBtn(platform::Ref* sender);
 
-    // Whether the menu is folded out (the close button shows). The buttons are named "setup",
-    // "close", "home", "sound_on", "sound_off", "reset", "camera" (in "left_menu"), "exit" and
-    // "next" (in "right_menu").
+    // Whether the menu is folded out (the close button shows).
     bool isMenuOpen() const;
 
     // --- touches seen before every stage listener (never claimed)
