@@ -233,7 +233,8 @@ void writeBrideWardrobe(Output& out) {
         Wardrobe::write(out, slotOf(kBrideSlots, "shoutao"), kHeight,
                         WardrobeItem(
                             "shoutao" + k + "_dressup.png", [n](Canvas& c) { drawGloves(c, n); },
-                            "_shoutao" + k + "_dressup.png", variant(n)));
+                            "_shoutao" + k + "_dressup.png", variant(n))
+                            .oneSideInIcon());
     }
     for (int n = 1; n <= 10; ++n) {
         const std::string k = std::to_string(n);

@@ -1,5 +1,7 @@
 #include "characters/Wardrobe.h"
 
+#include <vector>
+
 #include "Output.h"
 #include "characters/Frame.h"
 #include "draw/Icon.h"
@@ -15,11 +17,11 @@ void Wardrobe::write(Output& out, const Slot& slot, double figureHeight, const W
         back->savePng(out, item.backPicture);
     }
     if (item.icon.empty()) return;
-    if (back) {
-        Icon::write(out, item.icon, {back.get(), front.get()}, item.card);
-    } else {
-        Icon::write(out, item.icon, {front.get()}, item.card);
-    }
+    std::vector<const Canvas*> layers;
+    if (back) layers.push_back(back.get());
+    layers.push_back(front.get());
+    const double cropWidth = item.iconOfOneSide ? front->width() / 2.0 : 0;
+    Icon::write(out, item.icon, layers, item.card, 0, 0, cropWidth, front->height());
 }
 
 }  // namespace artgen::characters

@@ -19,6 +19,10 @@ struct WardrobeItem {
     using Draw = std::function<void(Canvas&)>;
     WardrobeItem(std::string picture, Draw front, std::string icon, const Color& card)
         : picture(std::move(picture)), front(std::move(front)), icon(std::move(icon)), card(card) {}
+    WardrobeItem& oneSideInIcon() {
+        iconOfOneSide = true;
+        return *this;
+    }
     // A garment with a part behind the body, drawn in the same rectangle.
     WardrobeItem& withBack(std::string name, Draw draw) {
         backPicture = std::move(name);
@@ -32,6 +36,7 @@ struct WardrobeItem {
     Color card;
     std::string backPicture;  // empty: no back picture
     Draw back;
+    bool iconOfOneSide = false;  // a pair (gloves) shows one of the two in its icon
 };
 
 class Wardrobe {
