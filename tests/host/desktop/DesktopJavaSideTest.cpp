@@ -8,6 +8,7 @@
 
 #include "host/desktop/DesktopJavaSide.h"
 #include "host/desktop/ProcessLauncher.h"
+#include "platform/TestScratch.h"
 
 using host::DesktopJavaSide;
 using platform::JavaBridge;
@@ -19,9 +20,6 @@ constexpr const char* kUtility = JavaBridge::kUtilityClass;
 class DesktopJavaSideTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("desktop-side-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         desktop.askYesNo = [this](const std::string&) { return answer; };
         desktop.launch = [this](const std::vector<std::string>& argv) -> std::optional<pid_t> {
             launched.push_back(argv);
@@ -30,16 +28,14 @@ protected:
         desktop.poll = [this](pid_t) { return exitStatus; };
         JavaBridge::setRewardCallback([this](bool done, int count) { rewards.emplace_back(done, count); });
     }
-    void TearDown() override {
-        JavaBridge::setRewardCallback(nullptr);
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { JavaBridge::setRewardCallback(nullptr); }
 
     DesktopJavaSide side(bool showAds = true) {
         return DesktopJavaSide(showAds, (dir / "photos").string(), desktop);
     }
 
-    std::filesystem::path dir;
+    testscratch::ScratchDir scratch{"desktop-side"};
+    const std::filesystem::path& dir = scratch.path();
     DesktopJavaSide::Desktop desktop;
     bool answer = false;
     bool launchWorks = true;
@@ -164,9 +160,8 @@ TEST_F(DesktopJavaSideTest, UserPicturesFolderFollowsXdgThenHome) {
 }
 
 TEST(ProcessLauncherTest, ArgumentsReachTheProgramUntouchedByAnyShell) {
-    auto dir = std::filesystem::temp_directory_path() / ("launcher-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    testscratch::ScratchDir scratch("launcher");
+    const std::filesystem::path& dir = scratch.path();
     // Through a shell this would make "a" and run a second touch.
     std::string tricky = (dir / "a; touch injected $(echo x) 'q'").string();
     auto pid = host::ProcessLauncher::spawn({"touch", tricky});
@@ -176,7 +171,6 @@ TEST(ProcessLauncherTest, ArgumentsReachTheProgramUntouchedByAnyShell) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) made.push_back(entry.path().string());
     EXPECT_EQ(made, std::vector<std::string>{tricky});
     EXPECT_FALSE(std::filesystem::exists("injected"));
-    std::filesystem::remove_all(dir);
 
     auto failing = host::ProcessLauncher::spawn({"false"});
     ASSERT_TRUE(failing);

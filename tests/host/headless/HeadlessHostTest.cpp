@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "host/headless/HeadlessRunner.h"
+#include "platform/TestScratch.h"
 #include "platform/app/Application.h"
 #include "platform/app/Director.h"
 #include "platform/audio/AudioPlayer.h"
@@ -227,16 +228,12 @@ TEST_F(HeadlessHostTest, RewardsArriveOnTheMainThreadBetweenFrames) {
 class HeadlessRunnerTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("runner-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         options.headless = true;
         options.scriptFile = (dir / "run.txt").string();
         options.outDirectory = (dir / "out").string();
         options.traceFile = (dir / "trace.txt").string();
         options.seed = 3;
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     void writeScript(const std::string& text) { std::ofstream(options.scriptFile) << text; }
     std::string read(const std::filesystem::path& path) {
@@ -246,7 +243,8 @@ protected:
         return text.str();
     }
 
-    std::filesystem::path dir;
+    testscratch::ScratchDir scratch{"runner"};
+    const std::filesystem::path& dir = scratch.path();
     host::HostOptions options;
     TinyApp app;
     std::ostringstream errors;

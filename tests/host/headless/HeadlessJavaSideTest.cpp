@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/headless/HeadlessJavaSide.h"
+#include "platform/TestScratch.h"
 
 using host::HeadlessJavaSide;
 using platform::JavaBridge;
@@ -14,13 +15,8 @@ namespace {
 
 class HeadlessJavaSideTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() / ("java-side-" + std::to_string(::getpid())) / "pictures";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir.parent_path()); }
-
-    std::filesystem::path dir;
+    testscratch::ScratchDir scratch{"java-side"};
+    const std::filesystem::path dir = scratch.path() / "pictures";  // made by the first photo
 };
 
 TEST_F(HeadlessJavaSideTest, KnownMethodsAreFoundOthersSkipped) {

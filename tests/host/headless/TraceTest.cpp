@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/headless/Trace.h"
+#include "platform/TestScratch.h"
 
 using host::Trace;
 
@@ -18,13 +19,13 @@ TEST(TraceTest, FormatsTimeWithThreeDecimals) {
 }
 
 TEST(TraceTest, WritesOneStampedLinePerEventAtTheClocksTime) {
-    auto path =
-        std::filesystem::temp_directory_path() / ("trace-test-" + std::to_string(::getpid()) + ".txt");
+    testscratch::ScratchDir scratch("trace-test");
+    const std::string path = scratch.file("trace.txt");
     double now = 0;
     {
         Trace trace;
         trace.write("log before open");  // dropped: no file yet
-        ASSERT_TRUE(trace.open(path.string()));
+        ASSERT_TRUE(trace.open(path));
         trace.setClock([&] { return now; });
         trace.write("java hideAdmobJNI");
         now = 2.5;
@@ -34,7 +35,6 @@ TEST(TraceTest, WritesOneStampedLinePerEventAtTheClocksTime) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "0.000 java hideAdmobJNI\n2.500 audio effect buttonup.mp3 -> 1\n");
-    std::filesystem::remove(path);
 
     Trace unwritable;
     EXPECT_FALSE(unwritable.open("/nonexistent/dir/trace.txt"));
