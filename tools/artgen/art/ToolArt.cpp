@@ -106,8 +106,6 @@ void lyingTool(Canvas& c, const Color& handle, const std::function<void(Canvas&,
     tip(c, w, h);
 }
 
-void save(Canvas& c, Output& out, const std::string& name) { c.savePng(out, name); }
-
 void writePanelParts(Output& out) {
     Canvas bg(768, layout::kPanelHeight);
     bg.roundedRect(0, 20, 768, layout::kPanelHeight - 20, 30);
@@ -116,13 +114,13 @@ void writePanelParts(Output& out) {
     bg.outline(kPeach, 4);
     bg.roundedRect(10, 40, 748, 16, 8);  // the shelf edge
     bg.paint(kPink, 2);
-    save(bg, out, "bg_tools.png");
+    bg.savePng(out, "bg_tools.png");
 
     Canvas shadow(120, 30);
     shadow.ellipse(60, 15, 56, 12);
     shadow.fill(kInk.withAlpha(0.22), false);
     shadow.outline(kInk, 0);
-    save(shadow, out, "yingzi.png");
+    shadow.savePng(out, "yingzi.png");
 
     for (int i = 1; i <= 2; ++i) {
         Canvas jar(90, 110);
@@ -132,7 +130,7 @@ void writePanelParts(Output& out) {
         jar.paint(kWhite, 3);
         jar.heart(45, 68, 30);
         jar.paint(i == 1 ? kLeaf : kRose, 2);
-        save(jar, out, "mianmo_jar" + std::to_string(i) + ".png");
+        jar.savePng(out, "mianmo_jar" + std::to_string(i) + ".png");
     }
     Canvas cotton(90, 110);
     cotton.roundedRect(4, 30, 82, 76, 14);
@@ -141,7 +139,7 @@ void writePanelParts(Output& out) {
         cotton.blob(25.0 + 20 * i, 30, 14, 6, 3, i);
         cotton.paint(kWhite, 2);
     }
-    save(cotton, out, "cotton_jar.png");
+    cotton.savePng(out, "cotton_jar.png");
 
     Canvas flower(90, 110);
     flower.line({{45, 60}, {45, 108}}, kLeaf.darker(0.2), 6);
@@ -149,7 +147,7 @@ void writePanelParts(Output& out) {
     flower.paint(kLilac, 3);
     flower.ellipse(45, 45, 12, 12);
     flower.paint(kLemon, 2);
-    save(flower, out, "flower_noclick.png");
+    flower.savePng(out, "flower_noclick.png");
 }
 
 const Color kMaskColours[] = {kLeaf, kPink, kLemon};
@@ -165,21 +163,21 @@ void writeMaskTools(Output& out) {
         c.fill(kWhite, false);
         c.outline(kWhite, 0);
         c.curve({{45, 95}, {60, 103}, {75, 95}}, kWhite, 5);
-        save(c, out, "mianmo_1_tool.png");
+        c.savePng(out, "mianmo_1_tool.png");
     }
     for (int i = 2; i <= 3; ++i) {
         Canvas c(70, 170);
         brush(c, kLilac, kMaskColours[i - 1], false);
-        save(c, out, "mianmo_" + std::to_string(i) + "_tool.png");
+        c.savePng(out, "mianmo_" + std::to_string(i) + "_tool.png");
     }
     for (int i = 1; i <= 3; ++i) {
         Canvas c(120, 150);
         shower(c, kMaskColours[i - 1]);
-        save(c, out, "mianmo_chongxi_" + std::to_string(i) + "_tool.png");
+        c.savePng(out, "mianmo_chongxi_" + std::to_string(i) + "_tool.png");
     }
     Canvas showerIcon(140, 170);
     shower(showerIcon, kSky);
-    save(showerIcon, out, "_shower_mask.png");
+    showerIcon.savePng(out, "_shower_mask.png");
 
     {  // face steamer
         Canvas c(130, 150);
@@ -189,7 +187,7 @@ void writeMaskTools(Output& out) {
         c.paint(kWhite, 3);
         c.ellipse(65, 102, 20, 20);
         c.paint(kLemon, 2);
-        save(c, out, "zhenglianqi_tool.png");
+        c.savePng(out, "zhenglianqi_tool.png");
     }
     {  // foundation compact
         Canvas c(120, 120);
@@ -199,12 +197,12 @@ void writeMaskTools(Output& out) {
         c.fill(kPeach);
         c.outline(kPeach, 2);
         c.highlight(48, 48, 12, 7);
-        save(c, out, "fendi_tool.png");
+        c.savePng(out, "fendi_tool.png");
     }
     {
         Canvas c(60, 170);
         brush(c, kPink, kPeach, true);
-        save(c, out, "shuazi_tool.png");
+        c.savePng(out, "shuazi_tool.png");
     }
     {  // acne tool: a little loop on the left
         Canvas c(170, 44);
@@ -213,7 +211,7 @@ void writeMaskTools(Output& out) {
             k.ellipse(w * 0.06, h / 2, 7, 7);
             k.outline(kGrey, 3);
         });
-        save(c, out, "fenci_tool.png");
+        c.savePng(out, "fenci_tool.png");
     }
     {  // cotton swab
         Canvas c(170, 40);
@@ -223,14 +221,14 @@ void writeMaskTools(Output& out) {
         c.paint(kWhite, 3);
         c.ellipse(152, 20, 16, 11);
         c.paint(kWhite, 3);
-        save(c, out, "mianbang_tool.png");
+        c.savePng(out, "mianbang_tool.png");
     }
     {  // tweezers: the tips on the left
         Canvas c(170, 44);
         c.polygon({{6, 20}, {160, 6}, {166, 22}, {160, 38}, {6, 24}});
         c.paint(kLilac, 3);
         c.line({{10, 22}, {150, 22}}, kInk.withAlpha(0.5), 2);
-        save(c, out, "zameijia_tool.png");
+        c.savePng(out, "zameijia_tool.png");
     }
 }
 
@@ -285,52 +283,46 @@ void writeEyeAndNoseTools(Output& out) {
         c.paint(kSky, 3);
         pad(c, 45, 56, 28, 18);
         pad(c, 88, 56, 28, 18);
-        save(c, out, "yanmo_tool.png");
+        c.savePng(out, "yanmo_tool.png");
     }
     for (const char* name : {"pouch_5_mask.png", "yanmo_mask.png"}) {
         Canvas c(120, 80);
         pad(c, 60, 40, 56, 36);
-        save(c, out, name);
+        c.savePng(out, name);
     }
     {
         Canvas c(150, 110);
         c.roundedRect(6, 10, 138, 94, 16);
         c.paint(kLemon.lighter(0.3), 3);
-        Canvas* k = &c;
-        cairo_save(k->cr());
-        cairo_translate(k->cr(), 15, 25);
+        cairo_save(c.cr());
+        cairo_translate(c.cr(), 15, 25);
         lemon(c, 120, 60);
-        cairo_restore(k->cr());
-        save(c, out, "bigyanmo_tool.png");
+        cairo_restore(c.cr());
+        c.savePng(out, "bigyanmo_tool.png");
     }
     for (const char* name : {"lemon_big_mask.png", "bigyanmo_mask.png"}) {
         Canvas c(330, 130);
         lemon(c, 330, 130);
-        save(c, out, name);
+        c.savePng(out, name);
     }
     {
         Canvas c(130, 90);
         c.roundedRect(6, 10, 118, 74, 12);
         c.paint(kLilac, 3);
         c.label("Nose", 10, 12, 110, 30, 20, kPurple);
-        Canvas s(100, 40);
-        cairo_save(c.cr());
-        cairo_translate(c.cr(), 15, 40);
-        cairo_scale(c.cr(), 1, 1);
-        cairo_restore(c.cr());
         c.roundedRect(20, 46, 90, 28, 12);
         c.paint(kPeach, 2);
-        save(c, out, "bitie_tool.png");
+        c.savePng(out, "bitie_tool.png");
     }
     {
         Canvas c(130, 52);
         strip(c, kPeach);
-        save(c, out, "_bitie_mask.png");
+        c.savePng(out, "_bitie_mask.png");
     }
     {
         Canvas c(120, 46);
         strip(c, kPeach);
-        save(c, out, "bitie_mask.png");
+        c.savePng(out, "bitie_mask.png");
     }
     {  // the strip's outline hint: a dashed shape, same size as the place
         Canvas c(120, 46);
@@ -339,7 +331,7 @@ void writeEyeAndNoseTools(Output& out) {
         cairo_set_dash(c.cr(), dash, 2, 0);
         c.outline(kRose.lighter(0.3), 4);
         cairo_set_dash(c.cr(), nullptr, 0, 0);
-        save(c, out, "bitie_bg_mask.png");
+        c.savePng(out, "bitie_bg_mask.png");
     }
 }
 
@@ -352,17 +344,17 @@ void writeHairTools(Output& out) {
     for (const auto& b : bottles) {
         Canvas c(100, 150);
         bottle(c, b.colour, b.word);
-        save(c, out, b.name);
+        c.savePng(out, b.name);
     }
     for (const char* name : {"famo_chongxi_fair.png", "famo_chongxi_style.png"}) {
         Canvas c(120, 150);
         shower(c, kSky);
-        save(c, out, name);
+        c.savePng(out, name);
     }
     {
         Canvas c(140, 170);
         shower(c, kSky);
-        save(c, out, "_shower_fair.png");
+        c.savePng(out, "_shower_fair.png");
     }
     for (const auto& t : {std::pair{"famo_cachu_fair.png", 0}, std::pair{"_maojin_mask.png", 1}}) {
         Canvas c(t.second ? 150 : 140, t.second ? 120 : 110);
@@ -370,7 +362,7 @@ void writeHairTools(Output& out) {
         c.fill(kMint);
         c.decorate(Pattern::Stripes, kWhite.withAlpha(0.5), 22);
         c.outline(kMint, 3);
-        save(c, out, t.first);
+        c.savePng(out, t.first);
     }
     {  // the hand that rubs shampoo and cream in
         Canvas c(110, 110);
@@ -382,12 +374,12 @@ void writeHairTools(Output& out) {
         }
         c.ellipse(20, 64, 10, 22);
         c.paint(kSkin, 3);
-        save(c, out, "shou_mask.png");
+        c.savePng(out, "shou_mask.png");
     }
     {
         Canvas c(70, 160);
         brush(c, kLemon, kMint, true);
-        save(c, out, "famo_1_style.png");
+        c.savePng(out, "famo_1_style.png");
     }
     {  // hair dryer: nozzle on the left
         Canvas c(170, 140);
@@ -399,7 +391,7 @@ void writeHairTools(Output& out) {
         c.paint(kGrey, 3);
         c.ellipse(124, 54, 14, 14);
         c.paint(kWhite, 2);
-        save(c, out, "chuifengji_tool.png");
+        c.savePng(out, "chuifengji_tool.png");
     }
     for (int frame = 0; frame < 2; ++frame) {  // scissors, blades on the left, open and closed
         Canvas c(160, 80);
@@ -414,7 +406,7 @@ void writeHairTools(Output& out) {
         c.outline(kRose, 10);
         c.ellipse(92, 40, 6, 6);
         c.paint(kGold, 2);
-        save(c, out, frame == 0 ? "jiandao_mask.png" : "_jiandao_mask.png");
+        c.savePng(out, frame == 0 ? "jiandao_mask.png" : "_jiandao_mask.png");
     }
     for (const auto& t : {std::pair{"zhibanjia_tool.png", 0}, std::pair{"_zhibanjia_mask.png", 1}}) {
         Canvas c(70, 180);
@@ -426,12 +418,12 @@ void writeHairTools(Output& out) {
         c.roundedRect(12, 10, 46, 60, 10);
         c.fill(kGrey.withAlpha(0.5));
         c.outline(kGrey, 2);
-        save(c, out, t.first);
+        c.savePng(out, t.first);
     }
     {
         Canvas c(80, 160);
         brush(c, kPurple, kRose, true);
-        save(c, out, "ranfa_tool.png");
+        c.savePng(out, "ranfa_tool.png");
     }
     {  // the magazine button
         Canvas c(120, 140);
@@ -445,7 +437,7 @@ void writeHairTools(Output& out) {
         c.blob(60, 56, 26, 6, 5);
         c.paint(kBrown, 2);
         c.label("Styles", 10, 100, 100, 30, 20, kRose);
-        save(c, out, "zazhi_button.png");
+        c.savePng(out, "zazhi_button.png");
     }
 }
 
@@ -455,37 +447,37 @@ void writeMakeupTools(Output& out) {
         {
             Canvas c(60, 150);
             lipstick(c, makeup::lipstick(n));
-            save(c, out, "lipstick" + number + "_tool.png");
+            c.savePng(out, "lipstick" + number + "_tool.png");
         }
         {
             Canvas c(50, 150);
             brush(c, kWhite, makeup::eyeShadow(n), false);
-            save(c, out, "eye_shadow" + number + "_tool.png");
+            c.savePng(out, "eye_shadow" + number + "_tool.png");
         }
         if (n <= 5) {  // brushes paint at their tip
             Canvas c(64, 160);
             brush(c, kPink, makeup::blush(n), false);
-            save(c, out, "blush" + number + "_tool.png");
+            c.savePng(out, "blush" + number + "_tool.png");
         } else {  // puffs are held upright and paint under the finger
             Canvas c(110, 110);
             puff(c, makeup::blush(n));
-            save(c, out, "blush" + number + "_tool.png");
+            c.savePng(out, "blush" + number + "_tool.png");
         }
         {
             Canvas c(34, 150);
             pencil(c, makeup::brow(n));
-            save(c, out, "eyebrow" + number + "_tool.png");
+            c.savePng(out, "eyebrow" + number + "_tool.png");
         }
         {
             Canvas c(50, 150);
             brush(c, kLilac, makeup::brow(n), true);
-            save(c, out, "browbrush" + number + "_tool.png");
+            c.savePng(out, "browbrush" + number + "_tool.png");
         }
     }
     {
         Canvas c(60, 150);
         lipstick(c, makeup::blush(3));
-        save(c, out, "blush_bang_tool.png");
+        c.savePng(out, "blush_bang_tool.png");
     }
     // List buttons: a round button with a picture of what the list holds.
     const struct {
@@ -506,7 +498,7 @@ void writeMakeupTools(Output& out) {
         ui::roundButton(c, b.colour, [&word](Canvas& k, double x, double y, double r) {
             k.label(word, x - r * 1.5, y - r * 0.6, r * 3, r * 1.2, 22, kInk);
         });
-        save(c, out, b.name);
+        c.savePng(out, b.name);
     }
 }
 

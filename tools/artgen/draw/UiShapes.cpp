@@ -92,6 +92,4 @@ void iconHeart(Canvas& canvas, double cx, double cy, double r, const Color& colo
     canvas.outline(color, 3);
 }
 
-void save(Canvas& canvas, Output& out, const std::string& name) { canvas.savePng(out, name); }
-
 }  // namespace artgen::ui

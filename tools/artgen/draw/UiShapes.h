@@ -25,7 +25,4 @@ void iconCross(Canvas& canvas, double cx, double cy, double r, const Color& colo
 void iconTick(Canvas& canvas, double cx, double cy, double r, const Color& color);
 void iconHeart(Canvas& canvas, double cx, double cy, double r, const Color& color);
 
-// Saves as PNG and returns the canvas for chaining in tables.
-void save(Canvas& canvas, Output& out, const std::string& name);
-
 }  // namespace artgen::ui
