@@ -133,6 +133,4 @@ std::string HostOptions::usage(const std::string& programName) {
            "  -h, --help          print this and quit\n";
 }
 
-const char* HostOptions::version() { return "wedding 1.0"; }
-
 }  // namespace host

@@ -26,6 +26,7 @@ struct HostOptions {
     // The options of argv (argv[0] is skipped), or the first problem in `error`.
     static std::optional<HostOptions> parse(const std::vector<std::string>& arguments, std::string& error);
     static std::string usage(const std::string& programName);
+    // "wedding" and the game's version.
     static const char* version();
 };
 

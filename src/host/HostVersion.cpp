@@ -1,4 +1,17 @@
-// The window title the desktop host shows until the game names its view.
+// What `wedding --version` prints: the program's name and the game's version.
+#include <string>
+
+#include "host/HostOptions.h"
+
+namespace game {
+const char* gameVersion();  // src/game/GameVersion.cpp, which has no header of its own
+}  // namespace game
+
 namespace host {
-const char* defaultWindowTitle() { return "My Game"; }
+
+const char* HostOptions::version() {
+    static const std::string* text = new std::string(std::string("wedding ") + game::gameVersion());
+    return text->c_str();
+}
+
 }  // namespace host

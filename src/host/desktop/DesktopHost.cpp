@@ -22,9 +22,9 @@
 
 namespace host {
 
-const char* defaultWindowTitle();
-
 namespace {
+
+constexpr const char* kDefaultTitle = "My Game";  // until the game names its view
 
 constexpr long long kMouseKey = -1;
 constexpr float kLongestStep = 0.25f;  // seconds; a stalled frame must not fling everything forward
@@ -109,7 +109,7 @@ bool DesktopHost::openWindow(platform::Application& app) {
         size = {static_cast<float>(*options_.windowWidth), static_cast<float>(*options_.windowHeight)};
     else if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         size = fitToScreen({static_cast<float>(usable.w), static_cast<float>(usable.h)});
-    window_ = SDL_CreateWindow(defaultWindowTitle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(kDefaultTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {

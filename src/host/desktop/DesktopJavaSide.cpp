@@ -39,7 +39,7 @@ bool askWithMessageBox(SDL_Window* parent, const std::string& question) {
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION;
     box.window = parent;
-    box.title = "My Game";
+    box.title = parent ? SDL_GetWindowTitle(parent) : "";  // the dialog belongs to the game's window
     box.message = question.c_str();
     box.numbuttons = 2;
     box.buttons = buttons;
