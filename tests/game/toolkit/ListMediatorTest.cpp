@@ -217,7 +217,7 @@ TEST_F(ListMediatorTest, AnIconDroppedWhereTheStageAcceptsItIsChosenAndItsCopyFl
     ASSERT_TRUE(touchDown(start));
     touchMove(start - Vec2(60, 0));  // 60 to the left: a drag-out
     game::GameEffectLayer* effects = game::GameEffectLayer::getInstance();
-    platform::Sprite* copy = effects->getDragIcon();
+    RefPtr<platform::Sprite> copy(effects->getDragIcon());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getPictureName(), "sized.png");
     EXPECT_FALSE(icon(0)->getChildByTag(ListIconMediator::kMainTag)->isVisible());
@@ -256,7 +256,7 @@ TEST_F(ListMediatorTest, ARefusedIconShowsAgainAndItsCopyFliesBackToTheCell) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->getOpacity(), 255);
     game::GameEffectLayer* effects = game::GameEffectLayer::getInstance();
-    platform::Sprite* copy = effects->getDragIcon();
+    RefPtr<platform::Sprite> copy(effects->getDragIcon());  // held: it goes away once back
     ASSERT_NE(copy, nullptr);
     advance(0.1);
     EXPECT_EQ(copy->getPosition(), cellCorner);
