@@ -120,7 +120,7 @@ TEST_F(PrintScreenTest, SnapshotShowsBackgroundAndStageButNotTheBar) {
     platform::RenderTexture* snapshot = childOf<platform::RenderTexture>(panel());
     ASSERT_NE(snapshot, nullptr);
     EXPECT_FLOAT_EQ(snapshot->getScale(), 0.85f);
-    EXPECT_EQ(snapshot->getPosition(), Vec2(384, 512 + 25 * 2));  // print_bg.png is half the design size
+    EXPECT_EQ(snapshot->getPosition(), Vec2(384, 512 + 25));  // print_bg.png has the design size: sy = 1
 
     platform::RefPtr<platform::Image> picture = snapshot->newImage();
     ASSERT_TRUE(picture && !picture->isEmpty());

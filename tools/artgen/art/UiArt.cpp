@@ -125,10 +125,12 @@ void writeBarButtons(Output& out) {
 }
 
 void writePhotoPanel(Output& out) {
-    Canvas frame(384, 512);
-    frame.roundedRect(0, 0, 384, 512, 0);
+    // The panel stretches this to the window and measures its border in its scale, so it
+    // has the design size: one unit of border per unit of the design.
+    Canvas frame(768, 1024);
+    frame.roundedRect(0, 0, 768, 1024, 0);
     frame.fill(kPink);
-    frame.decorate(Pattern::Hearts, kRose.withAlpha(0.35), 40);
+    frame.decorate(Pattern::Hearts, kRose.withAlpha(0.35), 80);
     frame.outline(kPink, 0);
     frame.savePng(out, "print_bg.png");
 
