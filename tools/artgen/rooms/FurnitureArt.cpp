@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/Ornaments.h"
+#include "scenes/RoomLayout.h"
 
 namespace artgen {
 namespace {
@@ -30,39 +31,61 @@ void knob(Canvas& c, double x, double y, const Color& k) {
 
 }  // namespace
 
-int FurnitureArt::width(Kind kind) {
+namespace {
+
+const char* nodeOf(FurnitureArt::Kind kind) {
     switch (kind) {
-        case Kind::Bed:
-            return 420;
-        case Kind::Carpet:
-            return 520;
-        case Kind::Curtain:
-            return 460;
-        case Kind::Dresser:
-            return 200;
-        case Kind::Wardrobe:
-            return 230;
+        case FurnitureArt::Kind::Bed:
+            return "bed";
+        case FurnitureArt::Kind::Carpet:
+            return "carpet";
+        case FurnitureArt::Kind::Curtain:
+            return "curtain";
+        case FurnitureArt::Kind::Dresser:
+            return "dresser";
+        case FurnitureArt::Kind::Wardrobe:
+            return "wardrobe";
     }
-    return 200;
+    return "";
 }
 
-int FurnitureArt::height(Kind kind) {
-    switch (kind) {
-        case Kind::Bed:
-            return 300;
-        case Kind::Carpet:
-            return 170;
-        case Kind::Curtain:
-            return 420;
-        case Kind::Dresser:
-            return 300;
-        case Kind::Wardrobe:
-            return 440;
+const room::Piece& pieceOf(FurnitureArt::Kind kind) {
+    for (const room::Piece& piece : room::kPieces) {
+        if (piece.node == nodeOf(kind)) return piece;
     }
-    return 200;
+    return room::kPieces.front();
 }
+
+// The size each piece is drawn at before it is fitted to its place in the room.
+struct Native {
+    double width, height;
+};
+Native nativeSize(FurnitureArt::Kind kind) {
+    switch (kind) {
+        case FurnitureArt::Kind::Bed:
+            return {420, 300};
+        case FurnitureArt::Kind::Carpet:
+            return {520, 170};
+        case FurnitureArt::Kind::Curtain:
+            return {300, 320};
+        case FurnitureArt::Kind::Dresser:
+            return {200, 300};
+        case FurnitureArt::Kind::Wardrobe:
+            return {230, 440};
+    }
+    return {200, 200};
+}
+
+}  // namespace
+
+int FurnitureArt::width(Kind kind) { return static_cast<int>(pieceOf(kind).width); }
+
+int FurnitureArt::height(Kind kind) { return static_cast<int>(pieceOf(kind).height); }
 
 void FurnitureArt::draw(Canvas& c, Kind kind, int n) {
+    const Native native = nativeSize(kind);
+    cairo_save(c.cr());
+    cairo_scale(c.cr(), c.width() / native.width, c.height() / native.height);
     switch (kind) {
         case Kind::Bed:
             bed(c, n);
@@ -80,6 +103,7 @@ void FurnitureArt::draw(Canvas& c, Kind kind, int n) {
             wardrobe(c, n);
             break;
     }
+    cairo_restore(c.cr());
 }
 
 void FurnitureArt::bed(Canvas& c, int n) {
@@ -92,9 +116,15 @@ void FurnitureArt::bed(Canvas& c, int n) {
             c.paint(k.main, 4);
             break;
         case 2:
-            c.blob(210, 110, 130, 9, 12);
-            c.paint(wood, 4);
-            Ornaments::star(c, 210, 70, 26, kLemon);
+            for (double x = 90; x <= 330; x += 40) {
+                c.ellipse(x, 44, 24, 24);
+                c.paint(wood, 4);
+            }
+            c.roundedRect(66, 40, 288, 180, 20);
+            c.fill(wood);
+            c.decorate(Pattern::Stars, kSky.withAlpha(0.6), 36);
+            c.outline(wood, 4);
+            Ornaments::star(c, 210, 90, 28, kLemon);
             break;
         default:
             c.roundedRect(70, 10, 280, 200, 120);
@@ -157,43 +187,31 @@ void FurnitureArt::carpet(Canvas& c, int n) {
     }
 }
 
+// Drapes and a rail that frame the window painted on the room's wall.
 void FurnitureArt::curtain(Canvas& c, int n) {
     const Look& k = look(n);
-    // The window behind: sky with a cloud and the sun.
-    c.roundedRect(60, 40, 340, 320, 30);
-    c.fill(kSky.lighter(0.3));
-    c.outline(kWhite, 0);
-    c.glow(300, 120, 50, kLemon);
-    c.blob(160, 150, 40, 6, 8);
-    c.fill(kWhite, false);
-    cairo_new_path(c.cr());
-    c.roundedRect(60, 40, 340, 320, 30);
-    c.outline(kWhite, 14);
-    c.line({{230, 40}, {230, 360}}, kWhite, 10);
-    c.line({{60, 200}, {400, 200}}, kWhite, 10);
-    // Drapes tied back on both sides.
+    const double w = 300, h = 320;
     for (double s : {-1.0, 1.0}) {
-        const double x = 230 + s * 200;
-        c.smoothShape({{x - s * 10, 20},
-                       {x - s * 110, 24},
-                       {x - s * 80, 200},
-                       {x - s * 120, 400},
-                       {x + s * 20, 404},
-                       {x + s * 10, 200}},
+        const double x = w / 2 + s * (w / 2 - 8);
+        c.smoothShape({{x, 18},
+                       {x - s * 78, 22},
+                       {x - s * 44, 160},
+                       {x - s * 84, h - 6},
+                       {x + s * 4, h - 4},
+                       {x + s * 2, 160}},
                       0.35);
         c.fill(k.main);
-        c.decorate(k.pattern, k.accent.withAlpha(0.7), 28);
+        c.decorate(k.pattern, k.accent.withAlpha(0.7), 26);
         c.shade(0.15);
         c.outline(k.main, 4);
-        c.ellipse(x - s * 40, 220, 26, 12);
+        c.ellipse(x - s * 26, 172, 22, 10);
         c.paint(kGold, 3);
     }
-    // The rail, and a frilled pelmet for the second curtain.
-    c.roundedRect(10, 8, 440, 22, 10);
+    c.roundedRect(4, 6, w - 8, 20, 10);
     c.paint(n == 2 ? kLemon : Color::hex(0xd8b48a), 3);
     if (n >= 2) {
-        for (double x = 30; x <= 430; x += 40) {
-            c.ellipse(x, 40, 24, 18);
+        for (double x = 22; x <= w - 20; x += 32) {
+            c.ellipse(x, 34, 20, 15);
             c.paint(k.main.lighter(0.2), 3);
         }
     }

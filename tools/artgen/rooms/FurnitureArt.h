@@ -10,7 +10,7 @@ class FurnitureArt {
 public:
     enum class Kind { Bed, Carpet, Curtain, Dresser, Wardrobe };
 
-    // The picture size of a kind, in design units.
+    // The picture size of a kind, in design units: the size its place in the room has.
     static int width(Kind kind);
     static int height(Kind kind);
     // Draws piece n (1-based) of a kind onto a canvas of that kind's size.

@@ -6,6 +6,7 @@
 #include "Registry.h"
 #include "draw/Icon.h"
 #include "rooms/FurnitureArt.h"
+#include "scenes/RoomLayout.h"
 
 namespace artgen {
 namespace {
@@ -25,12 +26,12 @@ const KindNames kKinds[] = {
     {Kind::Wardrobe, "wardrobe", "_man.png", 3},
 };
 
-constexpr int kPrizeSize = 240;
+const int kPrizeSize = static_cast<int>(room::kPrizeSize);
 
 // The prize: the piece fitted into a square, as it sits in the open box.
 void prize(Output& out, const std::string& name, const Canvas& piece) {
     Canvas c(kPrizeSize, kPrizeSize);
-    const double scale = std::min(220.0 / piece.width(), 220.0 / piece.height());
+    const double scale = std::min(kPrizeSize * 0.95 / piece.width(), kPrizeSize * 0.95 / piece.height());
     cairo_translate(c.cr(), kPrizeSize / 2.0, kPrizeSize / 2.0);
     cairo_scale(c.cr(), scale, scale);
     cairo_set_source_surface(c.cr(), piece.surface(), -piece.width() / 2.0, -piece.height() / 2.0);
