@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/actions/Action.h"
+#include "platform/base/DeadEntries.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -99,14 +100,8 @@ void ActionManager::stepEntry(Entry& entry, float dt) {
 }
 
 void ActionManager::removeDead() {
-    if (updating_) return;
-    // Dead ones are destroyed only once the list is consistent again: destroying a callback
-    // or an action may release a node, whose destructor comes back here.
-    auto firstDead = std::stable_partition(entries_.begin(), entries_.end(),
-                                           [](const auto& entry) { return !entry->dead; });
-    std::vector<std::unique_ptr<Entry>> dead(std::make_move_iterator(firstDead),
-                                             std::make_move_iterator(entries_.end()));
-    entries_.erase(firstDead, entries_.end());
+    // While updating, the frame's loop still walks the list: it sweeps once it is done.
+    if (!updating_) sweepDeadEntries(entries_);
 }
 
 }  // namespace platform

@@ -17,6 +17,6 @@ void IntervalAction::step(float dt) {
     update(progress);
 }
 
-bool IntervalAction::isDone() const { return elapsed_ + kActionTimeSlack >= duration_; }
+bool IntervalAction::isDone() const { return elapsed_ + kTimeSlack >= duration_; }
 
 }  // namespace platform

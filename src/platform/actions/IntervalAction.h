@@ -4,6 +4,7 @@
 // Composite actions (sequence, spawn, repeat, eases) drive their parts through update().
 
 #include "platform/actions/Action.h"
+#include "platform/base/TimeSlack.h"
 
 namespace platform {
 
@@ -24,8 +25,5 @@ protected:
     float duration_;
     double elapsed_ = 0;
 };
-
-// Frame times are floats; this much slack keeps twelve frames of 1/60 s from missing 0.2 s.
-inline constexpr double kActionTimeSlack = 1e-4;
 
 }  // namespace platform

@@ -21,7 +21,7 @@ void Repeat::update(float progress) {
     bool finished = progress >= 1.0f;
     double length = inner_->getDuration();
     double now = progress * static_cast<double>(duration_);
-    while (completed_ < times_ && (finished || now + kActionTimeSlack >= (completed_ + 1) * length)) {
+    while (completed_ < times_ && (finished || now + kTimeSlack >= (completed_ + 1) * length)) {
         inner_->update(1.0f);
         if (!target_) return;  // the action removed the node and so stopped us
         inner_->stop();

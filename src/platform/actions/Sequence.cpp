@@ -43,7 +43,7 @@ void Sequence::update(float progress) {
             action->startWithTarget(target_);
             currentStarted_ = true;
         }
-        if (!finished && now + kActionTimeSlack < ends_[current_]) {
+        if (!finished && now + kTimeSlack < ends_[current_]) {
             updateCurrent(now);
             return;
         }

@@ -35,7 +35,7 @@ void Spawn::update(float progress) {
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         if (finished_[i]) continue;
         IntervalAction* action = actions_[i].get();
-        bool done = progress >= 1.0f || now + kActionTimeSlack >= action->getDuration();
+        bool done = progress >= 1.0f || now + kTimeSlack >= action->getDuration();
         action->update(done ? 1.0f : static_cast<float>(now / action->getDuration()));
         if (!target_) return;  // a part removed the node and so stopped us
         if (!done) continue;

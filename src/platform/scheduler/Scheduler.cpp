@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/base/DeadEntries.h"
 #include "platform/base/RefPtr.h"
+#include "platform/base/TimeSlack.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
-
-namespace {
-// Frame times arrive as floats; without slack twelve frames of 1/60 s could miss 0.2 s.
-constexpr double kTimeSlack = 1e-4;
-}  // namespace
 
 void Scheduler::schedule(Node* target, const std::string& key, float interval, int repeats,
                          Callback callback) {
@@ -110,14 +107,7 @@ void Scheduler::tickTimer(Timer& timer, float dt) {
 
 void Scheduler::removeDead() {
     // While updating, the frame's loop still walks the list: it sweeps once it is done.
-    if (updating_) return;
-    // Dead ones are destroyed only once the list is consistent again: destroying a callback
-    // or an action may release a node, whose destructor comes back here.
-    auto firstDead =
-        std::stable_partition(timers_.begin(), timers_.end(), [](const auto& timer) { return !timer->dead; });
-    std::vector<std::unique_ptr<Timer>> dead(std::make_move_iterator(firstDead),
-                                             std::make_move_iterator(timers_.end()));
-    timers_.erase(firstDead, timers_.end());
+    if (!updating_) sweepDeadEntries(timers_);
 }
 
 }  // namespace platform
