@@ -99,10 +99,15 @@ void writeEyeIcons(Output& out) {
     }
 }
 
-// The magazine shows each of the ten hairstyles on a smiling model head.
+// The magazine shows each of the ten hairstyles on a smiling model head, set a
+// little below the picture's centre so that the chin meets the model's shoulders.
+constexpr Vec kMagazineCentre{0, 100};
+constexpr Size kMagazinePicture{head::kHairPicture.width,
+                                2 * (head::kHairPicture.height / 2 - head::kHair.y + kMagazineCentre.y)};
+
 void writeMagazineStyles(Output& out) {
     for (int n = 1; n <= HeadArt::kHairStyles; ++n) {
-        headPicture(out, "fairButton" + std::to_string(n) + "_mask.png", head::kHairPicture, head::kHair,
+        headPicture(out, "fairButton" + std::to_string(n) + "_mask.png", kMagazinePicture, kMagazineCentre,
                     0.32, [n](Canvas& c) {
                         fullFace(c);
                         HeadArt::hair(c, n);
