@@ -1,8 +1,5 @@
 #include "platform/actions/FadeTo.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -18,8 +15,7 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float progress) {
     if (!target_) return;
-    float value = start_ + (end_ - start_) * progress;
-    target_->setOpacity(static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L)));
+    target_->setOpacity(interpolate(start_, end_, progress));
 }
 
 }  // namespace platform

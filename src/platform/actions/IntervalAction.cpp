@@ -1,6 +1,7 @@
 #include "platform/actions/IntervalAction.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -18,5 +19,9 @@ void IntervalAction::step(float dt) {
 }
 
 bool IntervalAction::isDone() const { return elapsed_ + kTimeSlack >= duration_; }
+
+uint8_t IntervalAction::interpolate(uint8_t from, uint8_t to, float progress) {
+    return static_cast<uint8_t>(std::clamp(std::lround(from + (to - from) * progress), 0L, 255L));
+}
 
 }  // namespace platform

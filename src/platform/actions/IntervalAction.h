@@ -3,6 +3,8 @@
 // update(progress) with progress from 0 to 1; it is done once the duration has passed.
 // Composite actions (sequence, spawn, repeat, eases) drive their parts through update().
 
+#include <cstdint>
+
 #include "platform/actions/Action.h"
 #include "platform/base/TimeSlack.h"
 
@@ -21,6 +23,9 @@ public:
 
 protected:
     explicit IntervalAction(float duration);
+
+    // The byte `progress` of the way from `from` to `to`, rounded; eases may overshoot, so clamped.
+    static uint8_t interpolate(uint8_t from, uint8_t to, float progress);
 
     float duration_;
     double elapsed_ = 0;
