@@ -170,8 +170,8 @@ void DressArt::front(Canvas& c, const Body& body, const DressStyle& d) {
     sash(c, body, d);
     if (d.deco == Deco::Sparkles) {
         for (int i = 0; i < 10; ++i) {
-            Ornaments::sparkle(c, x - 140 + (i * 67) % 280, 560 + (i * 53) % static_cast<int>(d.hem - 600),
-                               9);
+            Ornaments::sparkle(c, x - 140 + (i * 67) % 280,
+                               560 + (i * 53) % std::max(1, static_cast<int>(d.hem - 600)), 9);
         }
     }
 }
