@@ -29,12 +29,18 @@ T* firstChildOf(platform::Node* parent) {
 class StreetFixture : public testing::Test {
 protected:
     void SetUp() override {
+        resetStreetState();
+        game::GameData::getInstance()->setIsPhoneJump(true);  // tests that watch the jump ask for it
+        ASSERT_TRUE(game.boot());
+        game.advance(1.6);  // past the logo
+    }
+    // The store outlives the game: later tests find the defaults again.
+    void TearDown() override { resetStreetState(); }
+    static void resetStreetState() {
         game::GameData* data = game::GameData::getInstance();
         data->setTaskNum(0);
         data->setStreetVec2(platform::Vec2());
-        data->setIsPhoneJump(true);
-        ASSERT_TRUE(game.boot());
-        game.advance(1.6);  // past the logo
+        data->setIsPhoneJump(false);
     }
 
     // Changes to the street through the curtain and waits until it stands alone.
