@@ -556,12 +556,25 @@ void HeadArt::eyes(Canvas& c, int style) {
 }
 
 void HeadArt::eyelids(Canvas& c, const Color& skin) {
+    // The lids are the face's own skin, so they vanish into it: clip to them and paint the face again.
+    cairo_save(c.cr());
+    cairo_new_path(c.cr());
+    for (double s : kSides) {
+        cairo_save(c.cr());
+        cairo_translate(c.cr(), eyeX(s), kEyes.y - 6);
+        cairo_scale(c.cr(), 68, 58);
+        cairo_new_sub_path(c.cr());
+        cairo_arc(c.cr(), 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(c.cr());
+    }
+    cairo_clip(c.cr());
+    faceShape(c);
+    c.fill(skin);
+    c.shade(0.08);
+    cairo_new_path(c.cr());
+    cairo_restore(c.cr());
     for (double s : kSides) {
         const double x = eyeX(s), y = kEyes.y - 4;
-        c.ellipse(x, y, 50, 52);
-        c.fill(skin);
-        c.shade(0.1);
-        c.outline(skin, 0);
         c.curve({{x - 36, y + 8}, {x, y + 26}, {x + 36, y + 8}}, kInk, 5);
         for (int i = 0; i < 3; ++i) {
             const double lx = x - 22 + i * 22;
