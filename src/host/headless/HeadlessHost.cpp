@@ -93,13 +93,21 @@ bool HeadlessHost::start(platform::Application& app) {
 void HeadlessHost::advance(double seconds) {
     targetTime_ = std::max(targetTime_, getTime()) + seconds;
     auto target = static_cast<long long>(std::llround(targetTime_ * kFramesPerSecond));
-    while (frames_ < target) frame();
+    while (frames_ < target) {
+        if (!frame()) break;  // at the time limit
+    }
 }
 
-void HeadlessHost::frame() {
+bool HeadlessHost::frame() {
+    if (isAtTimeLimit()) return false;
     java_->deliverPendingCallbacks();
     ++frames_;
     director().tick(static_cast<float>(kFrameSeconds), false);
+    return true;
+}
+
+void HeadlessHost::setTimeLimit(double seconds) {
+    limitFrames_ = static_cast<long long>(std::llround(seconds * kFramesPerSecond));
 }
 
 platform::Vec2 HeadlessHost::toWorld(float x, float y) const {
@@ -137,12 +145,15 @@ void HeadlessHost::hold(float x, float y, double seconds) {
 void HeadlessHost::drag(float x1, float y1, float x2, float y2, double seconds) {
     touchDown(x1, y1);
     auto steps = std::max(1LL, static_cast<long long>(std::llround(seconds * kFramesPerSecond)));
-    for (long long step = 1; step <= steps; ++step) {
-        if (seconds > 0) frame();
+    float x = x1, y = y1;
+    // At the time limit the finger stops where it is and lifts there.
+    for (long long step = 1; step <= steps && (seconds <= 0 || frame()); ++step) {
         float t = static_cast<float>(step) / static_cast<float>(steps);
-        touchMove(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        x = x1 + (x2 - x1) * t;
+        y = y1 + (y2 - y1) * t;
+        touchMove(x, y);
     }
-    touchUp(x2, y2);
+    touchUp(x, y);
 }
 
 void HeadlessHost::pressBack() {

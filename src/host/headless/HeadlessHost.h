@@ -50,8 +50,12 @@ public:
     // --- time
     // Advances virtual time by `seconds`, frame by frame (rounded to whole frames overall).
     void advance(double seconds);
-    void frame();
+    // One frame; false (and no frame) once the time limit is reached.
+    bool frame();
     double getTime() const { return static_cast<double>(frames_) / kFramesPerSecond; }
+    // Virtual time never passes `seconds` from now on (--quit-after): waits, holds and drags stop there.
+    void setTimeLimit(double seconds);
+    bool isAtTimeLimit() const { return limitFrames_ && frames_ >= *limitFrames_; }
 
     // --- the player's hands (top-left window pixels; one finger, id 0)
     bool touchDown(float x, float y);
@@ -94,6 +98,7 @@ private:
     std::vector<std::string> logLines_;
     platform::LogSink previousSink_;
     long long frames_ = 0;
+    std::optional<long long> limitFrames_;
     double targetTime_ = 0;  // where advance() should have brought the clock, without rounding drift
 };
 

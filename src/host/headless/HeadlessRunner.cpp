@@ -1,6 +1,5 @@
 #include "host/headless/HeadlessRunner.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -46,19 +45,16 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     }
     bool written = play(script, host, options.outDirectory, options.quitAfter);
     // Without a script, --quit-after S simply lets the game run S seconds.
-    if (script.getCommands().empty() && options.quitAfter) host.advance(*options.quitAfter - host.getTime());
+    if (script.getCommands().empty() && options.quitAfter) host.advance(*options.quitAfter);
     return written ? kOk : kFailed;
 }
 
 bool HeadlessRunner::play(const Script& script, HeadlessHost& host, const std::string& outDirectory,
                           std::optional<double> stopAt) {
+    if (stopAt) host.setTimeLimit(*stopAt);
     bool allWritten = true;
     for (const ScriptCommand& command : script.getCommands()) {
-        if (stopAt && host.getTime() >= *stopAt) break;
-        if (stopAt && command.kind == Kind::Wait) {
-            host.advance(std::min<double>(command.numbers[0], *stopAt - host.getTime()));  // no overshoot
-            continue;
-        }
+        if (host.isAtTimeLimit()) break;
         allWritten = execute(command, host, outDirectory) && allWritten;
     }
     return allWritten;

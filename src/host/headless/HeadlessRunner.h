@@ -26,7 +26,8 @@ public:
 
     // Runs the whole headless session; problems are written to `errors`.
     static int run(const HostOptions& options, platform::Application& app, std::ostream& errors);
-    // Plays the commands on a started host, stopping at `stopAt` seconds of virtual time when given.
+    // Plays the commands on a started host; with `stopAt`, virtual time stops there (and so does the
+    // script: a wait, hold or drag that reaches it is cut short).
     // False when an output could not be written.
     static bool play(const Script& script, HeadlessHost& host, const std::string& outDirectory,
                      std::optional<double> stopAt);

@@ -259,12 +259,27 @@ TEST_F(HeadlessRunnerTest, BadScriptStopsWithStatusTwoBeforeAnythingRuns) {
 }
 
 TEST_F(HeadlessRunnerTest, QuitAfterStopsTheScriptAtThatVirtualTime) {
-    testsupport::GameHarness game;
-    ASSERT_TRUE(game.boot(app));
-    host::Script script = host::Script::parse("wait 1\nwait 100\ndump late\n");
-    EXPECT_TRUE(host::HeadlessRunner::play(script, game.host(), dir.string(), 2.5));
-    EXPECT_DOUBLE_EQ(game.time(), 2.5);  // the long wait is cut at the limit, not overshot
-    EXPECT_FALSE(std::filesystem::exists(dir / "late.json"));
+    struct Case {
+        const char* script;
+        const char* lastEvent;  // what the layer heard last
+    };
+    const Case cases[] = {
+        {"wait 1\nwait 100\ndump late\n", "background"},
+        {"wait 1\nhold 10 1014 100\ndump late\n", "ended 10 10 @150"},
+        // 1.5 s of a 100 s drag: the finger lifts 1.5 % of the way along.
+        {"wait 1\ndrag 0 1024 100 1024 100\ndump late\n", "ended 1.5 0 @150"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        testsupport::GameHarness game;
+        ASSERT_TRUE(game.boot(app));
+        game.background();
+        host::Script script = host::Script::parse(c.script);
+        EXPECT_TRUE(host::HeadlessRunner::play(script, game.host(), dir.string(), 2.5));
+        EXPECT_DOUBLE_EQ(game.time(), 2.5);  // cut at the limit, not overshot
+        EXPECT_EQ(app.events.back(), c.lastEvent);
+        EXPECT_FALSE(std::filesystem::exists(dir / "late.json"));
+    }
 }
 
 TEST_F(HeadlessRunnerTest, ScriptWritesShotsDumpsAndATimedTrace) {
