@@ -304,11 +304,11 @@ void writeFriendWardrobe(Output& out) {
                         WardrobeItem(
                             "bag" + k + "_friend.png", [n](Canvas& c) { bag(c, n); },
                             "_bag" + k + "_friend.png", variant(n + 6)));
-        Wardrobe::write(
-            out, slotOf(kFriendSlots, "shouchi"), kHeight,
-            WardrobeItem(
-                "shouchi" + k + "_friend.png", [n, hand](Canvas& c) { Props::bridesmaid(c, n, hand); },
-                "_shouchi" + k + "_friend.png", variant(n + 1)));
+        Wardrobe::write(out, slotOf(kFriendSlots, "shouchi"), kHeight,
+                        WardrobeItem(
+                            "shouchi" + k + "_friend.png",
+                            [n, hand](Canvas& c) { Props::bridesmaid(c, n, hand, kBody.skin); },
+                            "_shouchi" + k + "_friend.png", variant(n + 1)));
     }
 }
 

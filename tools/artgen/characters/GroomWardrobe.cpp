@@ -255,10 +255,11 @@ void writeGroomWardrobe(Output& out) {
     const Point hand = BodyArt::armPoint(kBody, -1, 1);
     for (int n = 1; n <= 7; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(out, slotOf(kGroomSlots, "shouchi"), kHeight,
-                        WardrobeItem(
-                            "shouchi" + k + "_man.png", [n, hand](Canvas& c) { Props::groom(c, n, hand); },
-                            "_shouchi" + k + "_man.png", variant(n + 9)));
+        Wardrobe::write(
+            out, slotOf(kGroomSlots, "shouchi"), kHeight,
+            WardrobeItem(
+                "shouchi" + k + "_man.png", [n, hand](Canvas& c) { Props::groom(c, n, hand, kBody.skin); },
+                "_shouchi" + k + "_man.png", variant(n + 9)));
     }
 }
 

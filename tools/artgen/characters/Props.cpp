@@ -43,8 +43,7 @@ void Props::present(Canvas& c, Point h, const Color& box, const Color& ribbon) {
     Ornaments::bow(c, h.x, h.y - 64, 26, ribbon);
 }
 
-void Props::bridesmaid(Canvas& c, int n, Point h) {
-    const Color skin = Color::hex(0xf3c9a6);
+void Props::bridesmaid(Canvas& c, int n, Point h, const Color& skin) {
     switch (n) {
         case 1:
             bouquet(c, h, kPink, kWhite);
@@ -158,8 +157,7 @@ void Props::bridesmaid(Canvas& c, int n, Point h) {
     grip(c, h, skin);
 }
 
-void Props::groom(Canvas& c, int n, Point h) {
-    const Color skin = Color::hex(0xfad7be);
+void Props::groom(Canvas& c, int n, Point h, const Color& skin) {
     switch (n) {
         case 1:
             bouquet(c, h, kWhite, kBlue);
