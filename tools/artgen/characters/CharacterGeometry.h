@@ -68,14 +68,15 @@ inline constexpr std::array kMakeupSlots = {
 // Children of the makeup "face" sprite, in its node space (origin at the face
 // picture's bottom-left). The painted layers cover the whole face, so their
 // blank, colour and stroke pictures are all face-sized; the eyes are one picture.
+// The brow pencil's shape lies over the brow brush's colour.
 inline constexpr Vec kFaceMiddle{head::kFace.width / 2, head::kFace.height / 2};
 inline constexpr std::array kFaceLayers = {
     Slot{"eye_shadow", kFaceMiddle, head::kFace, 1},  // starts as "eye_shadow_kongbai.png"
     Slot{"eye", {kFaceMiddle.x + head::kEyes.x, kFaceMiddle.y + head::kEyes.y}, head::kEyesPicture, 2},
     Slot{"blush", kFaceMiddle, head::kFace, 3},      // starts as "blush1_kongbai.png"
     Slot{"lipstick", kFaceMiddle, head::kFace, 4},   // starts as "mouth_kongbai.png"
-    Slot{"eyebrow", kFaceMiddle, head::kFace, 5},    // starts as "eyebrows_makeup.png" (her own brows)
-    Slot{"browbrush", kFaceMiddle, head::kFace, 6},  // starts as "brow_kongbai.png"
+    Slot{"browbrush", kFaceMiddle, head::kFace, 5},  // starts as "brow_kongbai.png"
+    Slot{"eyebrow", kFaceMiddle, head::kFace, 6},    // starts as "eyebrows_makeup.png" (her own brows)
 };
 // Beauty stages (mask, hair wash, styling) show the whole made-up bust as one
 // sprite, "girl_mask.png" (kBustPicture, default eyes, brows and mouth); the
