@@ -126,73 +126,6 @@ void writeCategoryButtons(Output& out) {
     }
 }
 
-void box(Canvas& c, double x, double y, double w, double h, const Color& colour) {
-    c.roundedRect(x, y, w, h, 14);
-    c.paint(colour, 4);
-    c.roundedRect(x + w / 2 - 18, y, 36, h, 4);
-    c.paint(kLemon, 3);
-}
-
-void writeGiftBox(Output& out) {
-    {
-        Canvas c(280, 240);
-        box(c, 10, 20, 260, 210, kRose);
-        c.savePng(out, "guanbi_hezi.png");
-    }
-    for (int i = 1; i <= 2; ++i) {
-        Canvas c(320, 120);
-        const double lift = i == 1 ? 0 : -20;
-        cairo_save(c.cr());
-        cairo_translate(c.cr(), 160, 70);
-        cairo_rotate(c.cr(), i == 1 ? 0 : -0.15);
-        cairo_translate(c.cr(), -160, -70 + lift + 20);
-        box(c, 6, 40, 308, 60, kPink);
-        for (double side : {-1.0, 1.0}) {  // the bow
-            c.ellipse(160 + side * 34, 28, 34, 20);
-            c.paint(kLemon, 3);
-        }
-        cairo_restore(c.cr());
-        c.savePng(out, "libao2_hezi" + std::to_string(i) + ".png");
-    }
-    {
-        Canvas c(220, 220);
-        for (int k = 0; k < 10; ++k) {
-            const double a = k * 3.14159 / 5;
-            c.star(110 + 70 * std::cos(a), 110 + 70 * std::sin(a), 20, 8);
-            c.paint(k % 2 ? kLemon : kPink, 2);
-        }
-        c.savePng(out, "gang2_hezi.png");
-    }
-    {
-        Canvas c(340, 320);
-        c.glow(170, 140, 150, kLemon);
-        box(c, 40, 170, 260, 140, kRose);
-        c.savePng(out, "dakai_hezi.png");
-    }
-    {
-        Canvas c(200, 180);
-        c.glow(100, 90, 90, kWhite.withAlpha(0.8));
-        c.savePng(out, "gang1_hezi.png");
-    }
-    {
-        Canvas c(520, 520);
-        for (int k = 0; k < 12; ++k) {
-            const double a = k * 3.14159 / 6, b = a + 0.18;
-            c.polygon({{260, 260},
-                       {260 + 260 * std::cos(a), 260 + 260 * std::sin(a)},
-                       {260 + 260 * std::cos(b), 260 + 260 * std::sin(b)}});
-            c.fill(kLemon.withAlpha(0.55), false);
-            c.outline(kLemon, 0);
-        }
-        c.savePng(out, "guang_show.png");
-    }
-    {
-        Canvas c(480, 80);
-        c.label("Tap the gift!", 0, 0, 480, 80, 48, kRose);
-        c.savePng(out, "hezi_tip.png");
-    }
-}
-
 // The magazine opening: cover, two turning frames and the open spread.
 void writeMagazine(Output& out) {
     constexpr int kW = 680, kH = 480;
@@ -240,7 +173,6 @@ void writeMagazine(Output& out) {
 ARTGEN_GENERATOR("wardrobe_art", [](Output& out) {
     writeWardrobePanel(out);
     writeCategoryButtons(out);
-    writeGiftBox(out);
     writeMagazine(out);
 });
 
