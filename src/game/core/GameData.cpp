@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <new>
 
 #include "platform/scene/RenderTexture.h"
 
@@ -32,6 +33,14 @@ constexpr std::array<int, 36> kRewardItems = {
 GameData* GameData::getInstance() {
     static GameData* instance = new GameData();
     return instance;
+}
+
+void GameData::resetForNewRun() {
+    // The singleton's storage is reused, so every pointer to it stays valid; the old state lets go of the
+    // painted face and the listed nodes on the way out.
+    GameData* data = getInstance();
+    data->~GameData();
+    new (data) GameData();
 }
 
 GameData::GameData() {

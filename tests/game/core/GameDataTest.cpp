@@ -141,3 +141,36 @@ TEST(GameDataTest, NodeListsHoldTheirEntriesUntilEmptied) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameDataTest, ResetForNewRunGivesBackAFreshStoreAndLetsGoOfWhatItHeld) {
+    GameData* data = GameData::getInstance();
+    platform::RefPtr<platform::RenderTexture> face = platform::RenderTexture::create(4, 4);
+    platform::RefPtr<platform::Node> icon = platform::Node::create();
+    ASSERT_TRUE(face && icon);
+    platform::AutoreleasePool::getInstance().drain();
+    data->setDressNum(9);
+    data->setTaskNum(2);
+    data->setStreetVec2(platform::Vec2(-300, 0));
+    data->setIsLockScene(true);
+    data->hairRewardFlags[5] = true;
+    data->setMakeUpRender(face.get());
+    data->wardrobeIconList.push_back(icon.get());
+
+    GameData::resetForNewRun();
+
+    EXPECT_EQ(GameData::getInstance(), data);  // pointers kept by anyone stay good
+    EXPECT_EQ(data->getDressNum(), 4);
+    EXPECT_EQ(data->getTaskNum(), 0);
+    EXPECT_EQ(data->getStreetVec2(), platform::Vec2(0, 0));
+    EXPECT_FALSE(data->getIsLockScene());
+    EXPECT_TRUE(data->isRewardLocked(1, 5));
+    EXPECT_EQ(data->hairRewardList, (std::vector<int>{5, 10, 15, 20}));
+    EXPECT_EQ(data->getMakeUpRender(), nullptr);
+    EXPECT_TRUE(data->wardrobeIconList.empty());
+    EXPECT_EQ(face->getReferenceCount(), 1u);
+    EXPECT_EQ(icon->getReferenceCount(), 1u);
+}
+
+}  // namespace

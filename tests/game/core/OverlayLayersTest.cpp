@@ -38,23 +38,21 @@ protected:
         gametest::addTestPicture("black_alpha.png", 1, 1);
         gametest::addTestPicture("icon.png", 20, 20);
         for (Node* layer : layers()) {
-            // The bar keeps its own buttons; the other layers start empty.
-            if (layer != game::GameButtonLayer::getInstance()) layer->removeAllChildren();
+            layer->removeAllChildren();
             scene()->addChild(layer);
         }
+        // Only its visibility is looked at. Kept out of this scene: the bar builds its buttons once, when it
+        // first enters one, and this scene has no pictures to build them from.
         game::GameButtonLayer::getInstance()->setVisible(true);
     }
     void TearDown() override {
-        for (Node* layer : layers()) {
-            if (layer != game::GameButtonLayer::getInstance()) layer->removeAllChildren();
-        }
+        for (Node* layer : layers()) layer->removeAllChildren();
         GameData::getInstance()->setIsLockScene(false);
         GameData::getInstance()->setTaskNum(0);
         SceneFixture::TearDown();
     }
     static std::vector<Node*> layers() {
-        return {GameCoreLayer::getInstance(), game::GameButtonLayer::getInstance(),
-                GameUiLayer::getInstance(), GameEffectLayer::getInstance()};
+        return {GameCoreLayer::getInstance(), GameUiLayer::getInstance(), GameEffectLayer::getInstance()};
     }
     static bool barVisible() { return game::GameButtonLayer::getInstance()->isVisible(); }
 
