@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/paint/PixelBlend.h"
-#include "game/paint/StampRaster.h"
 
 namespace game {
 
@@ -15,7 +14,8 @@ const std::array<uint8_t, 256 * 256>& clearTable() {
         std::array<uint8_t, 256 * 256> values{};
         for (int init = 0; init < 256; ++init) {
             for (int draw = 0; draw < 256; ++draw) {
-                values[init * 256 + draw] = pixelblend::clear(static_cast<uint8_t>(init), static_cast<uint8_t>(draw));
+                values[init * 256 + draw] =
+                    pixelblend::clear(static_cast<uint8_t>(init), static_cast<uint8_t>(draw));
             }
         }
         return values;
@@ -36,28 +36,20 @@ void DrawClearManager::onDrawClearImage(int32_t x, int32_t y) {
     int64_t offset = pixelOffset(x, y);
     if (offset < 0) return;
     PaintBuffers buffers = paintBuffers();
-    for (int i = 0; i < 4; ++i) buffers.init[offset + i] = pixelblend::clear(buffers.init[offset + i], buffers.draw[offset + i]);
+    for (int i = 0; i < 4; ++i)
+        buffers.init[offset + i] = pixelblend::clear(buffers.init[offset + i], buffers.draw[offset + i]);
     setTextureDirty(true);
 }
 
 void DrawClearManager::drawClearData() {
-    setTextureDirty(false);
-    PaintBuffers buffers = paintBuffers();
-    if (!buffers.init) return;
     const auto& table = clearTable();
-    StampRaster raster(getInitImage()->getWidth(), getInitImage()->getHeight(), getRadius());
-    bool painted = false;
-    for (const DrawRect& stamp : workingStamps_) {
-        raster.forEachSpan(stamp, [&](const StampSpan& span) {
-            int64_t offset = raster.offsetOf(span.xBegin, span.y);
-            int32_t pixels = buffers.pixelsInside(offset, span.xEnd - span.xBegin);
-            uint8_t* target = buffers.init + offset;
-            const uint8_t* source = buffers.draw + offset;
-            for (int32_t i = 0; i < pixels * 4; ++i) target[i] = table[target[i] * 256 + source[i]];
-            painted = painted || pixels > 0;
-        });
-    }
-    if (painted) setTextureDirty(true);
+    paintWorkingStamps([&](const PaintBuffers& buffers, const StampRaster&, const DrawRect&, const StampSpan&,
+                           int64_t offset, int32_t pixels) {
+        uint8_t* target = buffers.init + offset;
+        const uint8_t* source = buffers.draw + offset;
+        for (int32_t i = 0; i < pixels * 4; ++i) target[i] = table[target[i] * 256 + source[i]];
+        return true;
+    });
 }
 
 }  // namespace game

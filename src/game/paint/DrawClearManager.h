@@ -3,6 +3,7 @@
 // image, with no range limit. Repeated passes wash a picture toward the draw image.
 
 #include "game/paint/DrawManager.h"
+#include "game/paint/StampRaster.h"
 
 namespace game {
 
@@ -18,6 +19,27 @@ protected:
 
     // Byte offset of pixel (x, y) of the init image, or −1 when it lies outside the init or draw data.
     int64_t pixelOffset(int32_t x, int32_t y) const;
+
+    // One painting pass over the working stamps, shared by the three operations: clears the dirty flag,
+    // then calls paintRun(buffers, raster, stamp, span, offset, pixels) for every run of every stamp that
+    // lies inside the init and draw data (`offset`: the byte of its first pixel; `pixels` > 0). paintRun
+    // returns whether it wrote a pixel; the texture is marked dirty if any run did.
+    template <typename PaintRun>
+    void paintWorkingStamps(PaintRun&& paintRun) {
+        setTextureDirty(false);
+        PaintBuffers buffers = paintBuffers();
+        if (!buffers.init) return;
+        StampRaster raster(getInitImage()->getWidth(), getInitImage()->getHeight(), getRadius());
+        bool painted = false;
+        for (const DrawRect& stamp : workingStamps_) {
+            raster.forEachSpan(stamp, [&](const StampSpan& span) {
+                int64_t offset = raster.offsetOf(span.xBegin, span.y);
+                int32_t pixels = buffers.pixelsInside(offset, span.xEnd - span.xBegin);
+                if (pixels > 0 && paintRun(buffers, raster, stamp, span, offset, pixels)) painted = true;
+            });
+        }
+        if (painted) setTextureDirty(true);
+    }
 };
 
 }  // namespace game

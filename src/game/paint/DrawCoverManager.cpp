@@ -16,12 +16,14 @@ public:
     explicit CoverWeights(int32_t radius) : radius_(radius) {
         int64_t largest = 2 * static_cast<int64_t>(radius) * radius;
         weights_.resize(static_cast<size_t>(largest + 1));
-        for (int64_t square = 0; square <= largest; ++square) weights_[static_cast<size_t>(square)] = at(square);
+        for (int64_t square = 0; square <= largest; ++square)
+            weights_[static_cast<size_t>(square)] = at(square);
     }
     float operator()(int32_t dx, int32_t dy) const {
         int64_t square = static_cast<int64_t>(dx) * dx + static_cast<int64_t>(dy) * dy;
-        return square < static_cast<int64_t>(weights_.size()) ? weights_[static_cast<size_t>(square)]
-                                                              : pixelblend::coverWeight(radius_, pixelblend::coverDistance(dx, dy));
+        return square < static_cast<int64_t>(weights_.size())
+                   ? weights_[static_cast<size_t>(square)]
+                   : pixelblend::coverWeight(radius_, pixelblend::coverDistance(dx, dy));
     }
 
 private:
@@ -38,7 +40,8 @@ private:
 // nothing but the blend loop.
 class CoverKernel {
 public:
-    explicit CoverKernel(int32_t radius, const StampRaster& raster, const CoverWeights& weights) : radius_(radius) {
+    explicit CoverKernel(int32_t radius, const StampRaster& raster, const CoverWeights& weights)
+        : radius_(radius) {
         for (int32_t dy = -radius + 1; dy < radius; ++dy) {
             int32_t reach = raster.reachAt(dy);
             rowStart_.push_back(share_.size());
@@ -74,62 +77,54 @@ void DrawCoverManager::onDrawCoverImage(const DrawRect& stamp, int32_t x, int32_
         pixelblend::coverWeight(getRadius(), pixelblend::coverDistance(x - stamp.centerX, y - stamp.centerY));
     PaintBuffers buffers = paintBuffers();
     for (int i = 0; i < 4; ++i) {
-        buffers.init[offset + i] = pixelblend::cover(buffers.init[offset + i], buffers.draw[offset + i], weight);
+        buffers.init[offset + i] =
+            pixelblend::cover(buffers.init[offset + i], buffers.draw[offset + i], weight);
     }
     setTextureDirty(true);
 }
 
 void DrawCoverManager::drawCoverData() {
-    setTextureDirty(false);
-    PaintBuffers buffers = paintBuffers();
-    if (!buffers.init) return;
-    StampRaster raster(getInitImage()->getWidth(), getInitImage()->getHeight(), getRadius());
+    // The kernel depends on the radius only: any raster of that radius serves to build it.
     CoverWeights weights(getRadius());
-    CoverKernel kernel(getRadius(), raster, weights);
+    CoverKernel kernel(getRadius(), StampRaster(0, 0, getRadius()), weights);
     // Per-byte weights of one span, so the blend is one straight loop the compiler vectorises.
     // A pixel outside the range gets weight 0, which leaves its bytes exactly as they were.
     std::vector<float> spanShare, spanKeep;
-    bool painted = false;
-    for (const DrawRect& stamp : workingStamps_) {
-        raster.forEachSpan(stamp, [&](const StampSpan& span) {
-            int64_t offset = raster.offsetOf(span.xBegin, span.y);
-            int32_t pixels = buffers.pixelsInside(offset, span.xEnd - span.xBegin);
-            if (pixels == 0) return;
-            size_t bytes = static_cast<size_t>(pixels) * 4;
-            int32_t dy = span.y - stamp.centerY;
-            const float* share = nullptr;
-            const float* keep = nullptr;
-            if (stamp.isCircle && !buffers.range) {
-                int32_t reach = raster.reachAt(dy);
-                share = kernel.share(dy, span.xBegin - stamp.centerX, reach);
-                keep = kernel.keep(dy, span.xBegin - stamp.centerX, reach);
-                painted = true;
-            } else {
-                spanShare.resize(bytes);
-                spanKeep.resize(bytes);
-                for (int32_t i = 0; i < pixels; ++i) {
-                    bool allowed = buffers.allowed(offset + 4 * i);
-                    float weight = allowed ? weights(span.xBegin + i - stamp.centerX, dy) : 0.0f;
-                    painted = painted || allowed;
-                    for (size_t b = 0; b < 4; ++b) {
-                        spanShare[4 * static_cast<size_t>(i) + b] = weight;
-                        spanKeep[4 * static_cast<size_t>(i) + b] = 1.0f - weight;
-                    }
-                }
-                share = spanShare.data();
-                keep = spanKeep.data();
+    paintWorkingStamps([&](const PaintBuffers& buffers, const StampRaster& stampRaster, const DrawRect& stamp,
+                           const StampSpan& span, int64_t offset, int32_t pixels) {
+        size_t bytes = static_cast<size_t>(pixels) * 4;
+        int32_t dy = span.y - stamp.centerY;
+        if (stamp.isCircle && !buffers.range) {
+            int32_t reach = stampRaster.reachAt(dy);
+            int32_t dx = span.xBegin - stamp.centerX;
+            blendSpan(buffers.init + offset, buffers.draw + offset, kernel.keep(dy, dx, reach),
+                      kernel.share(dy, dx, reach), bytes);
+            return true;
+        }
+        bool painted = false;
+        spanShare.resize(bytes);
+        spanKeep.resize(bytes);
+        for (int32_t i = 0; i < pixels; ++i) {
+            bool allowed = buffers.allowed(offset + 4 * i);
+            float weight = allowed ? weights(span.xBegin + i - stamp.centerX, dy) : 0.0f;
+            painted = painted || allowed;
+            for (size_t b = 0; b < 4; ++b) {
+                spanShare[4 * static_cast<size_t>(i) + b] = weight;
+                spanKeep[4 * static_cast<size_t>(i) + b] = 1.0f - weight;
             }
-            blendSpan(buffers.init + offset, buffers.draw + offset, keep, share, bytes);
-        });
-    }
-    if (painted) setTextureDirty(true);
+        }
+        blendSpan(buffers.init + offset, buffers.draw + offset, spanKeep.data(), spanShare.data(), bytes);
+        return painted;
+    });
 }
 
 // Wider vectors where the processor has them; no fused multiply-add, so every
 // variant rounds exactly like the single-pixel blend.
-__attribute__((target_clones("avx2", "default"))) void DrawCoverManager::blendSpan(uint8_t* __restrict target, const uint8_t* __restrict source,
-                                 const float* __restrict keep, const float* __restrict share, size_t bytes) {
-    for (size_t j = 0; j < bytes; ++j) target[j] = pixelblend::coverWith(target[j], source[j], keep[j], share[j]);
+__attribute__((target_clones("avx2", "default"))) void DrawCoverManager::blendSpan(
+    uint8_t* __restrict target, const uint8_t* __restrict source, const float* __restrict keep,
+    const float* __restrict share, size_t bytes) {
+    for (size_t j = 0; j < bytes; ++j)
+        target[j] = pixelblend::coverWith(target[j], source[j], keep[j], share[j]);
 }
 
 }  // namespace game

@@ -81,8 +81,9 @@ void DrawImageManager::decodeLineVector(const Vec2& point, bool vertical) {
     float r = static_cast<float>(getRadius());
     float halfX = vertical ? r : band;
     float halfY = vertical ? band : r;
-    pendingStamps_.push_back({truncated(point.x - halfX), truncated(point.x + halfX), truncated(point.y - halfY),
-                              truncated(point.y + halfY), truncated(point.x), truncated(point.y), false});
+    pendingStamps_.push_back({truncated(point.x - halfX), truncated(point.x + halfX),
+                              truncated(point.y - halfY), truncated(point.y + halfY), truncated(point.x),
+                              truncated(point.y), false});
 }
 
 // One band per unit step along the main direction, from the last point up to
@@ -120,12 +121,19 @@ void DrawImageManager::update(float /*dt*/) {
 void DrawImageManager::paintPending() {
     size_t budget = getDrawType() == DRAW_COVER ? kCoverBudget : kBudget;
     size_t count = std::min(pendingStamps_.size(), budget);
-    workingStamps_.assign(pendingStamps_.begin(), pendingStamps_.begin() + static_cast<std::ptrdiff_t>(count));
+    workingStamps_.assign(pendingStamps_.begin(),
+                          pendingStamps_.begin() + static_cast<std::ptrdiff_t>(count));
     pendingStamps_.erase(pendingStamps_.begin(), pendingStamps_.begin() + static_cast<std::ptrdiff_t>(count));
     switch (getDrawType()) {
-        case DRAW_COPY: drawCopyData(); break;
-        case DRAW_COVER: drawCoverData(); break;
-        case DRAW_CLEAR: drawClearData(); break;
+        case DRAW_COPY:
+            drawCopyData();
+            break;
+        case DRAW_COVER:
+            drawCoverData();
+            break;
+        case DRAW_CLEAR:
+            drawClearData();
+            break;
     }
     workingStamps_.clear();
     addSpriteTexture();

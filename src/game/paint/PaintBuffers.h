@@ -20,7 +20,9 @@ struct PaintBuffers {
         return static_cast<int32_t>(std::min<int64_t>(count, (length - offset) / 4));
     }
     // Painting allowed at the pixel starting at byte `offset`; outside the range data counts as allowed.
-    bool allowed(int64_t offset) const { return !range || offset + 3 >= rangeLength || range[offset + 3] != 0; }
+    bool allowed(int64_t offset) const {
+        return !range || offset + 3 >= rangeLength || range[offset + 3] != 0;
+    }
 };
 
 }  // namespace game

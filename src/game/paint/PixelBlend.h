@@ -35,7 +35,9 @@ inline uint8_t coverWith(uint8_t init, uint8_t draw, float keep, float weight) {
     return static_cast<uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
 }
 
-inline uint8_t cover(uint8_t init, uint8_t draw, float weight) { return coverWith(init, draw, 1.0f - weight, weight); }
+inline uint8_t cover(uint8_t init, uint8_t draw, float weight) {
+    return coverWith(init, draw, 1.0f - weight, weight);
+}
 
 }  // namespace pixelblend
 

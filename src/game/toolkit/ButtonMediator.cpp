@@ -101,7 +101,8 @@ bool ButtonMediator::pressItem(Node* item) {
 
 void ButtonMediator::onTouchMoved(Touch* touch, platform::Event*) {
     Vec2 location = touch->getLocation();
-    if (truncated(location.x - beginPoint_.x) != 0 && truncated(location.y - beginPoint_.y) != 0) moved_ = true;
+    if (truncated(location.x - beginPoint_.x) != 0 && truncated(location.y - beginPoint_.y) != 0)
+        moved_ = true;
     if (getDropTargetNode()) {
         onDropMove(touch);
         return;
@@ -119,7 +120,8 @@ void ButtonMediator::onTouchMoved(Touch* touch, platform::Event*) {
     currentPoint_ = location;
     float scale = getReaderUINode()->getScale();
     strip->stopAllActions();  // the finger wins over a slide still under way
-    strip->setPositionX(strip->getPositionX() + (currentPoint_.x - previousPoint_.x) / (scale != 0 ? scale : 1));
+    strip->setPositionX(strip->getPositionX() +
+                        (currentPoint_.x - previousPoint_.x) / (scale != 0 ? scale : 1));
     previousPoint_ = location;
 }
 
@@ -216,7 +218,9 @@ Node* ButtonMediator::decodeClickToJump() {
     int nearestDistance = 0;
     for (Node* page : strip->getChildren()) {
         for (Node* item : page->getChildren()) {
-            if (item == bottle || item->getName() == "yingzi" || item->getPositionX() == bottle->getPositionX()) continue;
+            if (item == bottle || item->getName() == "yingzi" ||
+                item->getPositionX() == bottle->getPositionX())
+                continue;
             int distance = std::abs(truncated(stripX(item) - bottleX));
             if (!nearest || distance < nearestDistance) {
                 nearest = item;
@@ -231,8 +235,9 @@ void ButtonMediator::onClickToJump(Node* node) {
     hoppingNode_ = node;
     decodeYingZi(node, false);
     GameSoundManager::getInstance()->playEffect("jump.mp3");
-    node->runAction(platform::Sequence::create({platform::JumpTo::create(kHopSeconds, node->getPosition(), 10, 1),
-                                                platform::CallFunc::create([this] { onClickToJumpCallBack(); })}));
+    node->runAction(
+        platform::Sequence::create({platform::JumpTo::create(kHopSeconds, node->getPosition(), 10, 1),
+                                    platform::CallFunc::create([this] { onClickToJumpCallBack(); })}));
 }
 
 void ButtonMediator::onClickToJumpCallBack() {
@@ -301,7 +306,8 @@ void ButtonMediator::decodePage(bool toRight) {
         value = into > (toRight ? kFlipRight : kFlipLeft) ? page - 1 : page;
     }
     strip->stopAllActions();
-    strip->runAction(platform::MoveTo::create(kSnapSeconds, Vec2(kPageWidth * static_cast<float>(value), strip->getPositionY())));
+    strip->runAction(platform::MoveTo::create(
+        kSnapSeconds, Vec2(kPageWidth * static_cast<float>(value), strip->getPositionY())));
     if (value != currentPageValue_) {
         currentPageValue_ = value;
         onVirtualPage();

@@ -58,8 +58,9 @@ void DropMediator::onDropEndBegin() {
     if (!target || !icon) return;
     platform::Node* parent = target->getParent();
     platform::Vec2 home = parent ? parent->convertToWorldSpace(target->getPosition()) : target->getPosition();
-    icon->runAction(platform::Sequence::create(
-        {platform::MoveTo::create(kReturnSeconds, home), platform::CallFunc::create([this] { onDropEndCallBack(); })}));
+    icon->runAction(
+        platform::Sequence::create({platform::MoveTo::create(kReturnSeconds, home),
+                                    platform::CallFunc::create([this] { onDropEndCallBack(); })}));
 }
 
 void DropMediator::onDropEndCallBack() {

@@ -15,6 +15,7 @@
 #include "game/core/GameUiLayer.h"
 #include "game/screens/HomeMediator.h"
 #include "game/screens/LogoMediator.h"
+#include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/app/Director.h"
 #include "platform/image/Image.h"
@@ -33,15 +34,9 @@ using platform::Node;
 
 namespace {
 
-// The first child of `parent` of class T, or null.
-template <typename T>
-T* childOf(Node* parent) {
-    for (Node* child : parent->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
-    }
-    return nullptr;
-}
+using gametest::childOf;
 
+// The first child of `parent` of class T, or null.
 bool showsPicture(Node* parent, const std::string& picture) {
     for (Node* child : parent->getChildren()) {
         if (child->getPictureName() == picture) return true;

@@ -47,18 +47,24 @@ const uint8_t* pixel(const Image* image, int x, int y) {
     return image->getData() + 4 * (x + image->getWidth() * (image->getHeight() - y));
 }
 
-DrawRect circleAt(int x, int y, int radius) { return {x - radius, x + radius, y - radius, y + radius, x, y, true}; }
+DrawRect circleAt(int x, int y, int radius) {
+    return {x - radius, x + radius, y - radius, y + radius, x, y, true};
+}
 
 // The straightforward loops, written from the rules rather than shared with the painter.
 void referencePaint(DRAWTYPE type, Image* init, const Image* draw, const Image* range, int radius,
                     const std::vector<DrawRect>& stamps) {
     int w = init->getWidth(), h = init->getHeight();
-    auto inside = [&](long off, const Image* img) { return off >= 0 && off + 3 < static_cast<long>(img->getDataLen()); };
+    auto inside = [&](long off, const Image* img) {
+        return off >= 0 && off + 3 < static_cast<long>(img->getDataLen());
+    };
     for (const DrawRect& s : stamps) {
         for (int x = s.left; x <= s.right; ++x) {
             for (int y = s.bottom; y <= s.top; ++y) {
                 if (x < 0 || x >= w || y < 1 || y > h) continue;
-                if (s.isCircle && (x - s.centerX) * (x - s.centerX) + (y - s.centerY) * (y - s.centerY) >= radius * radius) continue;
+                if (s.isCircle &&
+                    (x - s.centerX) * (x - s.centerX) + (y - s.centerY) * (y - s.centerY) >= radius * radius)
+                    continue;
                 long off = 4L * (x + static_cast<long>(w) * (h - y));
                 if (!inside(off, init) || !inside(off, draw)) continue;
                 bool allowed = !range || !inside(off, range) || range->getData()[off + 3] != 0;
@@ -68,9 +74,12 @@ void referencePaint(DRAWTYPE type, Image* init, const Image* draw, const Image* 
                     if (type == DRAW_COPY && allowed) t[b] = d[b];
                     if (type == DRAW_CLEAR) t[b] = static_cast<uint8_t>(t[b] * 0.6f + d[b] * 0.4f);
                     if (type == DRAW_COVER && allowed) {
-                        int dist = x == s.centerX   ? std::abs(s.centerY - y)
-                                   : y == s.centerY ? std::abs(s.centerX - x)
-                                                    : static_cast<int>(std::sqrt(double((x - s.centerX) * (x - s.centerX) + (y - s.centerY) * (y - s.centerY))));
+                        int dist =
+                            x == s.centerX ? std::abs(s.centerY - y)
+                            : y == s.centerY
+                                ? std::abs(s.centerX - x)
+                                : static_cast<int>(std::sqrt(double((x - s.centerX) * (x - s.centerX) +
+                                                                    (y - s.centerY) * (y - s.centerY))));
                         float wgt = 0.2f * (radius - dist) / radius;
                         t[b] = static_cast<uint8_t>(t[b] * (1 - wgt) + d[b] * wgt);
                     }
@@ -189,7 +198,8 @@ TEST_F(PixelOperationsTest, FastLoopsMatchThePlainPerPixelRules) {
             for (int i = 0; i < 40; ++i) {
                 int x = random.nextMod(140) - 20, y = random.nextMod(100) - 20, r = 12;
                 bool circle = random.nextMod(2) == 0;
-                stamps.push_back(circle ? circleAt(x, y, r) : DrawRect{x - r, x + r, y - 5, y + 5, x, y, false});
+                stamps.push_back(circle ? circleAt(x, y, r)
+                                        : DrawRect{x - r, x + r, y - 5, y + 5, x, y, false});
             }
             RefPtr<Painter> painter(new Painter());
             painter->release();

@@ -77,7 +77,8 @@ protected:
         platform::AudioPlayer::setInstance(&audio);
         platform::JavaBridge::setInstance(&java);
         writePictures();
-        for (const char* name : {"tool.png", "shadow.png", "bottle.png"}) gametest::addTestPicture(name, 60, 60);
+        for (const char* name : {"tool.png", "shadow.png", "bottle.png"})
+            gametest::addTestPicture(name, 60, 60);
         gametest::addTestPicture("panel_bg.png", 768, 200);
         gametest::addTestPicture("dotBlue.png", 20, 20);
         scene()->addChild(game::GameEffectLayer::getInstance());
@@ -293,8 +294,8 @@ TEST_F(ToolPanelTest, PagesSnapByTheirThresholdsAndTheDotsFollow) {
         int page;  // page shown after the snap
     };
     // Left swipes flip after 110 units; right swipes flip back after 115; the ends hold.
-    for (const Swipe& s : {Swipe{-109, 0}, Swipe{-110, 1}, Swipe{114, 1}, Swipe{115, 0},
-                           Swipe{200, 0}, Swipe{-2000, 2}}) {
+    for (const Swipe& s :
+         {Swipe{-109, 0}, Swipe{-110, 1}, Swipe{114, 1}, Swipe{115, 0}, Swipe{200, 0}, Swipe{-2000, 2}}) {
         int before = panel->getCurrentPage();
         touchDown(Vec2(700, 150));
         move(Vec2(700 + s.by / 2, 150));

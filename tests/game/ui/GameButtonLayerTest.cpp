@@ -13,6 +13,7 @@
 #include "game/core/GameMediator.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
+#include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
 #include "game/ui/PrintScreen.h"
 #include "game/ui/YesNoMediator.h"
@@ -26,27 +27,10 @@ using platform::Vec2;
 
 namespace {
 
+using gametest::childOf;
+using gametest::ProbeStage;
+
 // A stage that claims every touch and counts what it hears.
-class ProbeStage : public game::GameMediator {
-public:
-    bool onTouchBegan(platform::Touch*, platform::Event*) override {
-        ++began;
-        return true;
-    }
-    void onTouchEnded(platform::Touch*, platform::Event*) override { ++ended; }
-
-    int began = 0;
-    int ended = 0;
-};
-
-template <typename T>
-T* childOf(Node* parent) {
-    for (Node* child : parent->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
-    }
-    return nullptr;
-}
-
 int countLines(const std::vector<std::string>& lines, const std::string& prefix) {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                           [&](const std::string& line) { return line.starts_with(prefix); }));

@@ -12,6 +12,7 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameMediator.h"
 #include "game/core/GameUiLayer.h"
+#include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
 #include "game/ui/PrintScreen.h"
 #include "platform/base/RefPtr.h"
@@ -26,6 +27,9 @@ using platform::Node;
 using platform::Vec2;
 
 namespace {
+
+using gametest::childOf;
+using gametest::ProbeStage;
 
 struct Rgb {
     uint8_t r, g, b;
@@ -56,23 +60,6 @@ std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) 
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         files.push_back(entry.path());
     return files;
-}
-
-class CountingStage : public game::GameMediator {
-public:
-    bool onTouchBegan(platform::Touch*, platform::Event*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
-template <typename T>
-T* childOf(Node* parent) {
-    for (Node* child : parent->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
-    }
-    return nullptr;
 }
 
 class PrintScreenTest : public testing::Test {
@@ -187,14 +174,14 @@ TEST_F(PrintScreenTest, ClosingShowsBannerAndInterstitialAndKeepsTheSnapshotForN
 }
 
 TEST_F(PrintScreenTest, TheStageHearsNothingWhileThePanelIsOpen) {
-    platform::RefPtr<CountingStage> stage = platform::createAutoreleased<CountingStage>();
+    platform::RefPtr<ProbeStage> stage = platform::createAutoreleased<ProbeStage>();
     game::GameCoreLayer::getInstance()->addScene(stage.get());
     openPanel();
     game.tap(384, 300);  // on the snapshot, away from the buttons
     game.tap(20, 1000);  // on the frame
     game.advance(0.3);
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(stage->touches, 0);
+    EXPECT_EQ(stage->began, 0);
     EXPECT_EQ(pathRequests(), 0);
 }
 

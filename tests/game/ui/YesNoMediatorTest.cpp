@@ -10,6 +10,7 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameMediator.h"
 #include "game/core/GameUiLayer.h"
+#include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
 #include "game/ui/YesNoMediator.h"
 #include "platform/base/RefPtr.h"
@@ -20,22 +21,8 @@ using platform::Vec2;
 
 namespace {
 
-class CountingStage : public game::GameMediator {
-public:
-    bool onTouchBegan(platform::Touch*, platform::Event*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
-template <typename T>
-T* childOf(Node* parent) {
-    for (Node* child : parent->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
-    }
-    return nullptr;
-}
+using gametest::childOf;
+using gametest::ProbeStage;
 
 class YesNoMediatorTest : public testing::Test {
 protected:
@@ -43,7 +30,7 @@ protected:
         ASSERT_TRUE(game.boot());
         game.advance(1.8);  // the title screen
         game::GameButtonLayer::getInstance()->setButtonType(game::SCENE_SHOW);
-        stage = platform::createAutoreleased<CountingStage>();
+        stage = platform::createAutoreleased<ProbeStage>();
         game::GameCoreLayer::getInstance()->addScene(stage.get());
         game::GameUiLayer::getInstance()->addSUI(game::YesNoMediator::create());
         ASSERT_NE(dialog(), nullptr);
@@ -73,7 +60,7 @@ protected:
     }
 
     testsupport::GameHarness game;
-    platform::RefPtr<CountingStage> stage;  // held: leaving for the street removes it
+    platform::RefPtr<ProbeStage> stage;  // held: leaving for the street removes it
 };
 
 TEST_F(YesNoMediatorTest, TheButtonPressedAtTouchBeganDecides) {
@@ -99,7 +86,7 @@ TEST_F(YesNoMediatorTest, TheButtonPressedAtTouchBeganDecides) {
             EXPECT_TRUE(game::GameButtonLayer::getInstance()->isVisible());
         }
     }
-    EXPECT_EQ(stage->touches, 0);
+    EXPECT_EQ(stage->began, 0);
 }
 
 TEST_F(YesNoMediatorTest, ATouchOnTheDimAreaKeepsTheQuestionOpenUntilNo) {
@@ -113,7 +100,7 @@ TEST_F(YesNoMediatorTest, ATouchOnTheDimAreaKeepsTheQuestionOpenUntilNo) {
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(loader(), nullptr);
     EXPECT_TRUE(game::GameButtonLayer::getInstance()->isVisible());
-    EXPECT_EQ(stage->touches, 0);  // modal: the stage heard none of the three touches
+    EXPECT_EQ(stage->began, 0);  // modal: the stage heard none of the three touches
 }
 
 }  // namespace
