@@ -115,9 +115,11 @@ void GameMediator::removeHead() {
 void GameMediator::onAction() {
     if (!readerUINode_) return;
     readerUINode_->stopAllActions();
-    float scale = readerUINode_->getScale();
+    // Both axes: a file stretched to the window (scale type 4) keeps its stretch.
+    const float scaleX = readerUINode_->getScaleX();
+    const float scaleY = readerUINode_->getScaleY();
     readerUINode_->setScale(0);
-    readerUINode_->runAction(platform::ScaleTo::create(kPopSeconds, scale));
+    readerUINode_->runAction(platform::ScaleTo::create(kPopSeconds, scaleX, scaleY));
 }
 
 void GameMediator::onEnd() {

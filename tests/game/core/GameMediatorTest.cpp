@@ -118,13 +118,15 @@ TEST_F(GameMediatorTest, BackAndForthHintReturnsToItsStart) {
 
 TEST_F(GameMediatorTest, PopInGrowsTheSceneFileToItsScale) {
     Node* file = Node::create();
-    file->setScale(0.8f);
+    file->setScale(0.8f, 1.25f);  // stretched to a window of another shape
     mediator->setReaderUINode(file);
     EXPECT_EQ(file->getParent(), mediator.get());
     mediator->onAction();
-    EXPECT_FLOAT_EQ(file->getScale(), 0);
+    EXPECT_FLOAT_EQ(file->getScaleX(), 0);
+    EXPECT_FLOAT_EQ(file->getScaleY(), 0);
     advance(0.5);
-    EXPECT_FLOAT_EQ(file->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(file->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(file->getScaleY(), 1.25f);
 }
 
 TEST_F(GameMediatorTest, EndRunsItsClosingOnceAndRemovesOnce) {
