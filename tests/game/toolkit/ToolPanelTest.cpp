@@ -141,6 +141,42 @@ protected:
         advance(3.1);  // the entry slide to page 0
     }
 
+    // A panel of `pages` pages whose items are all 60-unit sprites at y 100, named and placed as listed
+    // (x in their page's space); returns them in that order.
+    struct Item {
+        int page;
+        const char* name;
+        float x;
+    };
+    std::vector<Sprite*> openPanelWith(int pages, const std::vector<Item>& items) {
+        panel = TestPanel::create();
+        panel->face = face.get();
+        panel->setPageMaxNum(pages);
+        Node* root = Node::create();
+        addItem(root, "bg", "panel_bg.png", Vec2(384, 100));
+        Node* strip = Node::create();
+        strip->setName("page");
+        root->addChild(strip);
+        for (int i = 0; i < pages; ++i) {
+            Node* page = Node::create();
+            page->setPositionX(768.0f * static_cast<float>(i));
+            strip->addChild(page);
+        }
+        std::vector<Sprite*> made;
+        for (const Item& item : items)
+            made.push_back(addItem(strip->getChildren()[static_cast<size_t>(item.page)], item.name,
+                                   "tool.png", Vec2(item.x, 100)));
+        panel->setReaderUINode(root);
+        scene()->addChild(panel.get());
+        advance(3.1);
+        return made;
+    }
+    int hops() const {
+        int count = 0;
+        for (const std::string& line : audio.getLines()) count += line.find("jump.mp3") != std::string::npos;
+        return count;
+    }
+
     static void move(Vec2 to) {
         platform::Director::getInstance().getEventDispatcher().dispatchTouchMoved(1, to);
         advance(1.0 / 60);
@@ -279,6 +315,55 @@ TEST_F(ToolPanelTest, ABottleTapHopsTheNearestTool) {
     EXPECT_FLOAT_EQ(tool->getPositionY(), 100);
     advance(0.4);
     EXPECT_EQ(panel->getClickTargetNode(), nullptr);
+}
+
+TEST_F(ToolPanelTest, ABottleMeasuresInWholeUnitsAndPassesOverShadowsAndItemsAtItsOwnX) {
+    // Before the bottle in child order: a decoration at the bottle's own x (distance 0, but passed over),
+    // a shadow, and two tools 10.9 and 10.8 away (both 10 in whole units: the first one stays chosen).
+    std::vector<Sprite*> items = openPanelWith(1, {{0, "noclick", 300},
+                                                   {0, "yingzi", 301},
+                                                   {0, "comb", 310.9f},
+                                                   {0, "brush", 289.2f},
+                                                   {0, "pingzi", 300}});
+    touchDown(Vec2(300, 100));
+    touchUp(Vec2(300, 100));
+    advance(0.3);
+    EXPECT_GT(items[2]->getPositionY(), 100) << "the first of the nearest tools hops";
+    for (size_t other : {0u, 1u, 3u}) EXPECT_FLOAT_EQ(items[other]->getPositionY(), 100) << other;
+    EXPECT_EQ(hops(), 1);
+}
+
+TEST_F(ToolPanelTest, ALoneBottleHopsNothingAndFreesThePanelAtOnce) {
+    openPanelWith(1, {{0, "pingzi", 300}});
+    touchDown(Vec2(300, 100));
+    touchUp(Vec2(300, 100));
+    EXPECT_EQ(hops(), 0);
+    EXPECT_EQ(panel->getClickTargetNode(), nullptr);
+    EXPECT_TRUE(touchDown(Vec2(300, 100))) << "no hop to wait for";
+    touchUp(Vec2(300, 100));
+}
+
+TEST_F(ToolPanelTest, ATapOnTheBackgroundIsATapButHopsNothing) {
+    openPanelWith(1, {{0, "comb", 100}});
+    ASSERT_TRUE(touchDown(Vec2(600, 100)));
+    touchUp(Vec2(605, 100));
+    EXPECT_EQ(panel->taps, 1);
+    EXPECT_EQ(hops(), 0);
+    EXPECT_EQ(panel->getClickTargetNode(), nullptr);
+}
+
+TEST_F(ToolPanelTest, AToolsShadowIsTheLastItemNamedSoAtExactlyItsStripX) {
+    // Strip x: the tool 100, the first shadow 100.5 (not it), the second 768 − 668 = 100 (on the next page).
+    std::vector<Sprite*> items =
+        openPanelWith(2, {{0, "yingzi", 100.5f}, {0, "comb", 100}, {1, "yingzi", -668}});
+    touchDown(Vec2(100, 100));
+    advance(0.55);
+    ASSERT_EQ(panel->getDropTargetNode(), items[1]);
+    EXPECT_TRUE(items[0]->isVisible());
+    EXPECT_FALSE(items[2]->isVisible());
+    touchUp(Vec2(100, 100));
+    advance(1.0);
+    EXPECT_TRUE(items[2]->isVisible()) << "back once the tool's hop is over";
 }
 
 TEST_F(ToolPanelTest, PagesSnapByTheirThresholdsAndTheDotsFollow) {
