@@ -6,6 +6,7 @@
 #include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/DropMediator.h"
+#include "platform/app/Director.h"
 #include "platform/image/TextureCache.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Scene.h"
@@ -75,6 +76,24 @@ TEST_F(DropMediatorTest, WithoutATargetNothingHappens) {
     drop->onDropEnd(touch.get());
     EXPECT_EQ(drop->getDropIcon(), nullptr);
     EXPECT_EQ(drop->begins + drop->moves + drop->ends, 0);
+}
+
+TEST_F(DropMediatorTest, TheIconIsTheTargetsPictureAtTheBigScaleAndEveryMoveReachesTheHook) {
+    platform::Director::getInstance().setWinSize(platform::Size(1536, 1024));  // big scale 2
+    drop->setDropTargetNode(target.get());
+    drop->onDropBegin(touch.get());
+    platform::Sprite* icon = drop->getDropIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getTexture(), target->getTexture());
+    EXPECT_EQ(icon->getPosition(), Vec2(250, 60));
+    EXPECT_FLOAT_EQ(icon->getScale(), 2);
+    EXPECT_EQ(drop->begins, 1);
+    for (float x : {300.0f, 350.0f}) {
+        touch->moveTo(Vec2(x, 80));
+        drop->onDropMove(touch.get());
+    }
+    EXPECT_EQ(drop->moves, 2);
+    EXPECT_EQ(icon->getPosition(), Vec2(350, 80));
 }
 
 TEST_F(DropMediatorTest, AHiddenIconStillFollowsAndStillFliesBackToTheScrolledTarget) {
