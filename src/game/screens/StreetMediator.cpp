@@ -53,6 +53,8 @@ void shiftChildrenLeft(Node* parent, float distance) {
 // Dark for `before`, lit for 2 s, dark for `after`, forever.
 void blinkForever(Node* light, float before, float after) {
     if (!light) return;
+    // A light whose turn comes later stays dark until then, however the scene file shows it.
+    if (before > 0) light->setVisible(false);
     std::vector<platform::IntervalAction*> steps;
     if (before > 0) steps.push_back(platform::DelayTime::create(before));
     steps.push_back(platform::Show::create());
@@ -65,6 +67,12 @@ void blinkForever(Node* light, float before, float after) {
 void swingForever(Node* node, const Vec2& from, const Vec2& to, float seconds) {
     node->runAction(platform::RepeatForever::create(platform::Sequence::create(
         {platform::MoveTo::create(seconds, to), platform::MoveTo::create(seconds, from)})));
+}
+
+// Turns to `first`, then to `second` degrees, `seconds` each, forever.
+void turnForever(Node* node, float first, float second, float seconds) {
+    node->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        {platform::RotateTo::create(seconds, first), platform::RotateTo::create(seconds, second)})));
 }
 }  // namespace
 
@@ -269,9 +277,7 @@ Node* StreetMediator::streetChild(const char* name) const {
 
 void StreetMediator::decodeMoGu() {
     for (Node* mushroom : childrenNamed(streetNode_.get(), kMushroom)) {
-        mushroom->runAction(platform::RepeatForever::create(
-            platform::Sequence::create({platform::RotateTo::create(kMushroomTurnSeconds, 180),
-                                        platform::RotateTo::create(kMushroomTurnSeconds, 360)})));
+        turnForever(mushroom, 180, 360, kMushroomTurnSeconds);
     }
 }
 
@@ -279,9 +285,7 @@ void StreetMediator::decodeRotationLight() {
     Node* lantern = streetChild("street_rotation_light");
     if (!lantern) return;
     const float r = lantern->getRotation();
-    lantern->runAction(platform::RepeatForever::create(
-        platform::Sequence::create({platform::RotateTo::create(kLanternSeconds, r + kLanternSwing),
-                                    platform::RotateTo::create(kLanternSeconds, r - kLanternSwing)})));
+    turnForever(lantern, r + kLanternSwing, r - kLanternSwing, kLanternSeconds);
 }
 
 void StreetMediator::decodeQiQiu() {

@@ -3,6 +3,8 @@
 // closed-shop notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/app/SceneType.h"
@@ -127,6 +129,61 @@ TEST_F(StreetTest, ATouchBeginningOffAMushroomIsNotRemembered) {
     game.drag(600, 500, 300, 500, 0.5);
     game.advance(1.0);
     EXPECT_EQ(game::GameData::getInstance()->getStreetVec2(), Vec2(0, 0));
+    EXPECT_FALSE(game::GameBgLayer::getInstance()->getIsShan());  // the street never saw the moves
+}
+
+TEST_F(StreetTest, MovingAMushroomPressOnAStreetShorterThanFiveWindowsSwitchesTheSparklesOn) {
+    enterStreet();
+    ASSERT_LT(street->getStreetWidth(), 5 * 768);
+    bringIntoView(mushroom(2));
+    const Vec2 at = game.screenCentre(*mushroom(2));
+    EXPECT_FALSE(game::GameBgLayer::getInstance()->getIsShan());
+    game.drag(at.x, at.y, at.x - 30, at.y, 0.2);
+    EXPECT_TRUE(game::GameBgLayer::getInstance()->getIsShan());
+}
+
+TEST_F(StreetTest, TheLightsTakeTurnsTheLanternSwingsTheBalloonsBobAndTheMushroomsSpin) {
+    enterStreet();
+    Node* s = street->getStreetNode();
+    const std::vector<Node*> three = {s->getChildByName("street_three_light_1"),
+                                      s->getChildByName("street_three_light_2"),
+                                      s->getChildByName("street_three_light_3")};
+    const std::vector<Node*> two = {s->getChildByName("street_two_light_1"),
+                                    s->getChildByName("street_two_light_2")};
+    Node* lantern = s->getChildByName("street_rotation_light");
+    Node* balloon = s->getChildByName("qiqiu");
+    Node* shroom = mushroom(1);
+    for (Node* node : {three[0], three[1], three[2], two[0], two[1], lantern, balloon, shroom}) {
+        ASSERT_NE(node, nullptr);
+    }
+    const float balloonX = balloon->getPositionX();
+
+    // Twelve seconds from the street's first frames: two rounds of the three lights, three of the pair.
+    int litThree[3] = {0, 0, 0}, litTwo[2] = {0, 0}, crowdedFrames = 0;
+    float lanternLow = 1e9f, lanternHigh = -1e9f, balloonLow = 1e9f, balloonHigh = -1e9f, turnedMost = 0;
+    const int frames = 12 * 60;
+    for (int frame = 0; frame < frames; ++frame) {
+        game.frames(1);
+        int lit = 0;
+        for (int i = 0; i < 3; ++i) {
+            litThree[i] += three[i]->isVisible();
+            lit += three[i]->isVisible();
+        }
+        crowdedFrames += lit > 1 || (two[0]->isVisible() && two[1]->isVisible());
+        for (int i = 0; i < 2; ++i) litTwo[i] += two[i]->isVisible();
+        lanternLow = std::min(lanternLow, lantern->getRotation());
+        lanternHigh = std::max(lanternHigh, lantern->getRotation());
+        balloonLow = std::min(balloonLow, balloon->getPositionY());
+        balloonHigh = std::max(balloonHigh, balloon->getPositionY());
+        EXPECT_EQ(balloon->getPositionX(), balloonX);
+        turnedMost = std::max(turnedMost, std::fmod(shroom->getRotation() + 360, 360.0f));
+    }
+    EXPECT_LE(crowdedFrames, 6);  // a frame at a change of turn at most
+    for (int count : litThree) EXPECT_NEAR(count, frames / 3, 12);
+    for (int count : litTwo) EXPECT_NEAR(count, frames / 2, 12);
+    EXPECT_NEAR(lanternHigh - lanternLow, 40, 1);
+    EXPECT_NEAR(balloonHigh - balloonLow, 100, 1);
+    EXPECT_GT(turnedMost, 300);  // round and round
 }
 
 TEST_F(StreetTest, TheBridesmaidsShopWithoutATaskShowsTheNoticeUntilGoIsTapped) {
