@@ -92,6 +92,7 @@ protected:
         game::GameEffectLayer::getInstance()->removeFromParent();
         game::GameData::getInstance()->rewardBadgeList.clear();
         list = nullptr;
+        stage = nullptr;
         icons.clear();
         SceneFixture::TearDown();
     }
@@ -114,6 +115,22 @@ protected:
         list->setPosition(400, 300);
         scene()->addChild(list.get());
     }
+    // A dress-up stage that accepts drops or refuses them, owning a vertical list of three icons.
+    void makeDropList(bool accepts) {
+        stage = DropStage::create();
+        scene()->addChild(stage.get());
+        stage->accepts = accepts;
+        makeIcons(3);
+        makeList(true, Size(200, 400), stage.get());
+    }
+    // Pulls the icon at `index` out sideways, carries it to `to` and lets go there.
+    void pullOut(int index, const Vec2& to) {
+        const Vec2 start = cellCentre(index);
+        touchDown(start);
+        touchMove(start - Vec2(60, 0));
+        touchMove(to);
+        touchUp(to);
+    }
     platform::TableView* table() const { return list->getTableView(); }
     Vec2 cellCentre(int index) const {
         platform::TableViewCell* cell = table()->cellAtIndex(index);
@@ -124,6 +141,7 @@ protected:
 
     std::vector<RefPtr<ListIconMediator>> icons;
     RefPtr<ListMediator> list;
+    RefPtr<DropStage> stage;
 };
 
 TEST_F(ListMediatorTest, CellsAreAtLeastOneHundredAlongTheListAndAsWideAsTheListAcrossIt) {
@@ -202,14 +220,11 @@ TEST_F(ListMediatorTest, SlidesJumpToOneEndAndReachTheOtherInHalfASecond) {
 }
 
 TEST_F(ListMediatorTest, AnIconDroppedWhereTheStageAcceptsItIsChosenAndItsCopyFliesThere) {
-    RefPtr<DropStage> stage(DropStage::create());
-    scene()->addChild(stage.get());
+    makeDropList(true);
     platform::Sprite* target = platform::Sprite::create("target.png");
     target->setPosition(100, 500);
     stage->addChild(target);
     stage->target = target;
-    makeIcons(3);
-    makeList(true, Size(200, 400), stage.get());
     ASSERT_TRUE(table()->isDragOutEnabled());
 
     const Vec2 start = cellCentre(0);
@@ -238,20 +253,12 @@ TEST_F(ListMediatorTest, AnIconDroppedWhereTheStageAcceptsItIsChosenAndItsCopyFl
 }
 
 TEST_F(ListMediatorTest, ARefusedIconShowsAgainAndItsCopyFliesBackToTheCell) {
-    RefPtr<DropStage> stage(DropStage::create());
-    scene()->addChild(stage.get());
-    stage->accepts = false;
-    makeIcons(3);
-    makeList(true, Size(200, 400), stage.get());
+    makeDropList(false);
     Node* main = icon(0)->getChildByTag(ListIconMediator::kMainTag);
     main->setOpacity(100);
 
-    const Vec2 start = cellCentre(0);
     const Vec2 cellCorner = table()->cellAtIndex(0)->convertToWorldSpace(Vec2());
-    touchDown(start);
-    touchMove(start - Vec2(60, 0));
-    touchMove(Vec2(100, 500));
-    touchUp(Vec2(100, 500));
+    pullOut(0, Vec2(100, 500));
     EXPECT_EQ(icon(0)->clicks, 0);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->getOpacity(), 255);
@@ -265,32 +272,17 @@ TEST_F(ListMediatorTest, ARefusedIconShowsAgainAndItsCopyFliesBackToTheCell) {
 }
 
 TEST_F(ListMediatorTest, ADragOutReleasedInsideTheListTapsItsCell) {
-    RefPtr<DropStage> stage(DropStage::create());
-    scene()->addChild(stage.get());
-    stage->accepts = false;
-    makeIcons(3);
-    makeList(true, Size(200, 400), stage.get());
-    const Vec2 start = cellCentre(1);
-    touchDown(start);
-    touchMove(start - Vec2(70, 0));  // still over the list
-    touchUp(start - Vec2(70, 0));
+    makeDropList(false);
+    pullOut(1, cellCentre(1) - Vec2(70, 0));  // still over the list
     EXPECT_EQ(stage->asked, 1);
     EXPECT_EQ(icon(1)->clicks, 1);
     EXPECT_EQ(icon(0)->clicks + icon(2)->clicks, 0);
 }
 
 TEST_F(ListMediatorTest, AQuickSecondDragOutLeavesNoStrayCopy) {
-    RefPtr<DropStage> stage(DropStage::create());
-    scene()->addChild(stage.get());
-    stage->accepts = false;
-    makeIcons(3);
-    makeList(true, Size(200, 400), stage.get());
+    makeDropList(false);
     for (int index : {0, 1}) {
-        const Vec2 start = cellCentre(index);
-        touchDown(start);
-        touchMove(start - Vec2(60, 0));
-        touchMove(Vec2(100, 500));
-        touchUp(Vec2(100, 500));
+        pullOut(index, Vec2(100, 500));
         advance(1.0 / 60);  // the first copy is still flying when the second starts
     }
     advance(0.3);
@@ -298,10 +290,10 @@ TEST_F(ListMediatorTest, AQuickSecondDragOutLeavesNoStrayCopy) {
 }
 
 TEST_F(ListMediatorTest, OnAStageThatTakesNoDropsAPullNeverStartsADragOut) {
-    RefPtr<PlainStage> stage(PlainStage::create());
-    scene()->addChild(stage.get());
+    RefPtr<PlainStage> makeup(PlainStage::create());
+    scene()->addChild(makeup.get());
     makeIcons(3);
-    makeList(true, Size(200, 400), stage.get());
+    makeList(true, Size(200, 400), makeup.get());
     EXPECT_FALSE(table()->isDragOutEnabled());
     const Vec2 start = cellCentre(0);
     touchDown(start);
