@@ -81,6 +81,15 @@ TEST_F(PhoneTest, WithATaskAMessageArrivesEveryTwoSecondsUpToEight) {
     EXPECT_TRUE(entry(8)->getIsAction());
     EXPECT_FALSE(entry(7)->getIsAction());
     EXPECT_EQ(entry(8)->getNum(), 8);
+
+    // Closed, the chat waits; opened again, it starts over from the first message.
+    tapNode(part("phone_jiejing"));
+    ASSERT_FALSE(shown("bg"));
+    game.advance(4.1);
+    EXPECT_LE(phone->getShownCount(), 1);
+    openChat();
+    EXPECT_EQ(phone->getShownCount(), 1);
+    EXPECT_EQ(phone->getList()->getIcons().size(), 1u);
 }
 
 TEST_F(PhoneTest, TheGoEntryPulsesEveryOneAndAHalfSeconds) {
