@@ -8,14 +8,12 @@
 #include <sstream>
 
 #include "game/app/AppDelegate.h"
-#include "game/bridge/ADManager.h"
-#include "game/core/GameData.h"
-#include "game/core/GameSoundManager.h"
 #include "host/headless/SceneDump.h"
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "support/GameStateReset.h"
 
 namespace testsupport {
 
@@ -45,15 +43,6 @@ platform::Node* findBelow(platform::Node* from, const std::string& part) {
     return nullptr;
 }
 
-// The game's singletons outlive a harness; the next test must find them as a fresh process would
-// (a task number left behind would make the street's phone ring in an unrelated test).
-void forgetTheRun() {
-    game::GameData::resetForNewRun();
-    game::GameSoundManager::getInstance()->setIsPauseSound(false);
-    game::ADManager::_isRewardCacheDone = false;
-    game::ADManager::rewardCount = 0;
-}
-
 }  // namespace
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
@@ -73,7 +62,7 @@ GameHarness::~GameHarness() {
     host_.reset();  // the scene goes before the application that built it
     ownApp_.reset();
     // At the end rather than at boot: a test may set up the store before it boots the game.
-    forgetTheRun();
+    resetGameState();
     platform::setLogEcho(true);
     std::error_code error;
     std::filesystem::remove_all(outDirectory_, error);

@@ -4,6 +4,7 @@
 
 #include "platform/app/Director.h"
 #include "platform/scene/Scene.h"
+#include "support/GameStateReset.h"
 
 namespace gametest {
 
@@ -16,7 +17,10 @@ void SceneFixture::SetUp() {
     Director::getInstance().runWithScene(scene_);
 }
 
-void SceneFixture::TearDown() { Director::getInstance().reset(); }
+void SceneFixture::TearDown() {
+    Director::getInstance().reset();
+    testsupport::resetGameState();
+}
 
 void SceneFixture::advance(double seconds) {
     const int frames = static_cast<int>(std::lround(seconds * 60));
