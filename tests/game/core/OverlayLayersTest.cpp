@@ -47,9 +47,7 @@ protected:
     }
     void TearDown() override {
         for (Node* layer : layers()) layer->removeAllChildren();
-        GameData::getInstance()->setIsLockScene(false);
-        GameData::getInstance()->setTaskNum(0);
-        SceneFixture::TearDown();
+        SceneFixture::TearDown();  // also puts the lock and the task back
     }
     static std::vector<Node*> layers() {
         return {GameCoreLayer::getInstance(), GameUiLayer::getInstance(), GameEffectLayer::getInstance()};

@@ -46,7 +46,6 @@ protected:
         ASSERT_EQ(loader(), nullptr);
         game.clearRecords();
     }
-    void TearDown() override { game::GameSoundManager::getInstance()->setIsPauseSound(false); }
 
     static GameButtonLayer* bar() { return GameButtonLayer::getInstance(); }
     Node* button(const std::string& name) const { return game.find("GameButtonLayer/" + name); }
