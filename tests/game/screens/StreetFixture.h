@@ -56,6 +56,8 @@ protected:
         ASSERT_EQ(loader(), nullptr);
         phone = firstChildOf<game::PhoneMediator>(street);
         ASSERT_NE(phone, nullptr);
+        ASSERT_NE(phone->getReaderUINode(), nullptr) << "phone.csb did not load: are the assets built?";
+        ASSERT_NE(street->getStreetNode(), nullptr) << "jiejing.csb did not load: are the assets built?";
     }
     bool streetShown() const {
         return firstChildOf<game::StreetMediator>(game::GameCoreLayer::getInstance()) != nullptr;
