@@ -197,8 +197,9 @@ void StreetMediator::update(float) {
     if (getIsAutoStreet() || !tableView_) return;
     Node* container = tableView_->getContainer();
     const Vec2 at = container->getPosition();
-    if (GameOther::getWindowSize().width - (at.x - kDriftStep) > streetWidth_) return;  // the end shows
-    container->runAction(platform::MoveTo::create(kUpdateSeconds, Vec2(at.x - kDriftStep, at.y)));
+    const float step = kDriftStep * streetScale();
+    if (GameOther::getWindowSize().width - (at.x - step) > streetWidth_) return;  // the end shows
+    container->runAction(platform::MoveTo::create(kUpdateSeconds, Vec2(at.x - step, at.y)));
     decodeBgMove();
 }
 
@@ -232,7 +233,8 @@ void StreetMediator::onTouchCancelled(platform::Touch* touch, platform::Event*) 
 
 void StreetMediator::decodeEnd(platform::Touch* touch) {
     if (tableView_) GameData::getInstance()->setStreetVec2(tableView_->getContainer()->getPosition());
-    if (std::abs(static_cast<int>(touch->getLocation().x - beginPoint_.x)) > kSwipeDistance) return;
+    const float sideways = (touch->getLocation().x - beginPoint_.x) / streetScale();
+    if (std::abs(static_cast<int>(sideways)) > kSwipeDistance) return;
     Node* target = getClickTargetNode();
     if (!target || target->getName() != kMushroom) return;
     GameSoundManager::getInstance()->playEffect("mogu.mp3");
@@ -270,6 +272,11 @@ void StreetMediator::openShop(int tag) {
 }
 
 // --- decorations ---------------------------------------------------------------------------------
+
+float StreetMediator::streetScale() const {
+    const float scale = streetNode_ ? streetNode_->getScale() : 1;
+    return scale > 0 ? scale : 1;
+}
 
 Node* StreetMediator::streetChild(const char* name) const {
     return streetNode_ ? streetNode_->getChildByName(name) : nullptr;

@@ -15,7 +15,8 @@ class StreetMediator : public GameMediator,
                        public platform::TableViewDelegate {
 public:
     static constexpr float kUpdateSeconds = 0.1f;
-    static constexpr float kDriftStep = 5;        // units per update: 50 units/s
+    // Design units, times the street's scale on screen.
+    static constexpr float kDriftStep = 5;        // per update: 50 units/s
     static constexpr float kSwipeDistance = 100;  // sideways travel that makes a press a swipe
     static constexpr float kSkyShift = 100;       // the sky's children start this far left
     static constexpr float kStreetShift = 300;    // the street's children start this far left
@@ -81,6 +82,8 @@ private:
     void buildStreet();
     void buildTableView();
     platform::Node* streetChild(const char* name) const;
+    // Window pixels per design unit of the street (it is scaled to the window's height).
+    float streetScale() const;
     // Opens the stage of the mushroom's tag (the bridesmaid's only with a task pending).
     static void openShop(int tag);
 

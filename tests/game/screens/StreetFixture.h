@@ -28,6 +28,15 @@ T* firstChildOf(platform::Node* parent) {
 
 class StreetFixture : public testing::Test {
 protected:
+    explicit StreetFixture(int width = 768, int height = 1024)
+        : height_(static_cast<float>(height)), game(options(width, height)) {}
+    static testsupport::GameHarness::Options options(int width, int height) {
+        testsupport::GameHarness::Options chosen;
+        chosen.width = width;
+        chosen.height = height;
+        return chosen;
+    }
+
     void SetUp() override {
         resetStreetState();
         game::GameData::getInstance()->setIsPhoneJump(true);  // tests that watch the jump ask for it
@@ -67,8 +76,7 @@ protected:
     }
 
     // --- touches at world points (window pixels, y up)
-    platform::Vec2 screen(const platform::Vec2& world) const { return {world.x, 1024 - world.y}; }
-    void tapAt(const platform::Vec2& world) { game.tap(world.x, 1024 - world.y); }
+    void tapAt(const platform::Vec2& world) { game.tap(world.x, height_ - world.y); }
     void tapNode(platform::Node* node) {
         ASSERT_NE(node, nullptr);
         const platform::Vec2 at = game.screenCentre(*node);
@@ -82,6 +90,7 @@ protected:
         return false;
     }
 
+    const float height_;  // of the window, for turning world points into screen points
     testsupport::GameHarness game;
     game::StreetMediator* street = nullptr;
     game::PhoneMediator* phone = nullptr;

@@ -9,6 +9,7 @@
 
 #include "game/app/SceneType.h"
 #include "game/core/GameBgLayer.h"
+#include "game/core/GameOther.h"
 #include "game/screens/NoOpenMediator.h"
 #include "game/screens/StreetFixture.h"
 #include "platform/ui/TableView.h"
@@ -20,6 +21,7 @@ namespace {
 
 class StreetTest : public gametest::StreetFixture {
 protected:
+    explicit StreetTest(int width = 768, int height = 1024) : StreetFixture(width, height) {}
     float streetX() const { return street->getTableView()->getContainer()->getPositionX(); }
     float skyX() const { return street->getReaderUIBgNode()->getPositionX(); }
     float minX() const { return street->getTableView()->minContainerOffset().x; }
@@ -35,7 +37,8 @@ protected:
         street->setIsAutoStreet(true);
         street->getTableView()->getContainer()->stopAllActions();
         const float x = shroom->getParent()->convertToWorldSpace(shroom->getPosition()).x - streetX();
-        street->getTableView()->setContentOffset(Vec2(384 - x, 0));
+        const float middle = game::GameOther::getWindowSize().width / 2;
+        street->getTableView()->setContentOffset(Vec2(middle - x, 0));
     }
     game::NoOpenMediator* notice() const {
         return gametest::firstChildOf<game::NoOpenMediator>(game::GameUiLayer::getInstance());
@@ -205,6 +208,30 @@ TEST_F(StreetTest, TheBridesmaidsShopWithoutATaskShowsTheNoticeUntilGoIsTapped) 
     EXPECT_EQ(game::GameUiLayer::getInstance()->getDimBackground(), nullptr);
     game.advance(0.5);
     EXPECT_EQ(loader(), nullptr);
+}
+
+// The same street in a window of half the design size.
+class HalfSizeStreetTest : public StreetTest {
+protected:
+    HalfSizeStreetTest() : StreetTest(384, 512) {}
+};
+
+TEST_F(HalfSizeStreetTest, TheDriftAndTheSwipeRuleAreMeasuredInDesignUnits) {
+    enterStreet();
+    const float start = streetX();
+    game.advance(2.0);
+    EXPECT_NEAR(start - streetX(), 50, 4);  // 50 units a second, at half a pixel each
+
+    bringIntoView(mushroom(2));
+    Vec2 at = game.screenCentre(*mushroom(2));
+    game.drag(at.x, at.y, at.x - 60, at.y, 0.3);  // 120 units: a swipe
+    EXPECT_EQ(loader(), nullptr);
+
+    bringIntoView(mushroom(2));
+    at = game.screenCentre(*mushroom(2));
+    game.drag(at.x, at.y, at.x - 40, at.y, 0.3);  // 80 units: still a tap
+    ASSERT_NE(loader(), nullptr);
+    EXPECT_EQ(loader()->getLoaderType(), game::SCENE_MASK);
 }
 
 }  // namespace
