@@ -1,6 +1,7 @@
 #include "game/screens/StreetMediator.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "game/app/GameMain.h"
@@ -242,33 +243,17 @@ void StreetMediator::decodeEnd(platform::Touch* touch) {
 }
 
 void StreetMediator::openShop(int tag) {
-    GameMain* main = GameMain::getInstance();
-    switch (tag) {
-        case 1:
-            main->onHairMask1();
-            break;
-        case 2:
-            main->onMask();
-            break;
-        case 3:
-            main->onDressUp();
-            break;
-        case kBridesmaidShop:
-            if (GameData::getInstance()->getTaskNum() != 0) {
-                main->onFriendDressup();
-            } else {
-                GameUiLayer::getInstance()->addSUI(NoOpenMediator::create());
-            }
-            break;
-        case 5:
-            main->onManDressUp();
-            break;
-        case 6:
-            main->onShow();
-            break;
-        default:
-            break;
+    // The shops by mushroom tag, 1 to 6.
+    using Opening = void (GameMain::*)();
+    static constexpr Opening kShops[] = {&GameMain::onHairMask1,  &GameMain::onMask,
+                                         &GameMain::onDressUp,    &GameMain::onFriendDressup,
+                                         &GameMain::onManDressUp, &GameMain::onShow};
+    if (tag < 1 || tag > static_cast<int>(std::size(kShops))) return;
+    if (tag == kBridesmaidShop && GameData::getInstance()->getTaskNum() == 0) {
+        GameUiLayer::getInstance()->addSUI(NoOpenMediator::create());
+        return;
     }
+    (GameMain::getInstance()->*kShops[tag - 1])();
 }
 
 // --- decorations ---------------------------------------------------------------------------------
