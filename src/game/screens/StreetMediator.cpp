@@ -244,16 +244,17 @@ void StreetMediator::decodeEnd(platform::Touch* touch) {
 
 void StreetMediator::openShop(int tag) {
     // The shops by mushroom tag, 1 to 6.
-    using Opening = void (GameMain::*)();
-    static constexpr Opening kShops[] = {&GameMain::onHairMask1,  &GameMain::onMask,
-                                         &GameMain::onDressUp,    &GameMain::onFriendDressup,
-                                         &GameMain::onManDressUp, &GameMain::onShow};
+    using Opening = void (*)(GameMain*);
+    static constexpr Opening kShops[] = {
+        [](GameMain* main) { main->onHairMask1(); },  [](GameMain* main) { main->onMask(); },
+        [](GameMain* main) { main->onDressUp(); },    [](GameMain* main) { main->onFriendDressup(); },
+        [](GameMain* main) { main->onManDressUp(); }, [](GameMain* main) { main->onShow(); }};
     if (tag < 1 || tag > static_cast<int>(std::size(kShops))) return;
     if (tag == kBridesmaidShop && GameData::getInstance()->getTaskNum() == 0) {
         GameUiLayer::getInstance()->addSUI(NoOpenMediator::create());
         return;
     }
-    (GameMain::getInstance()->*kShops[tag - 1])();
+    kShops[tag - 1](GameMain::getInstance());
 }
 
 // --- decorations ---------------------------------------------------------------------------------
