@@ -242,7 +242,7 @@ void option(Output& out, const std::string& name, const std::function<void(Canva
         c.roundedRect(4, 4, 88, 88, 18);
         c.paint(selected ? kLemon : kWhite, selected ? 5 : 3);
         picture(c);
-        if (selected) ui::iconTick(c, 76, 76, 12, kLeaf);
+        if (selected) ui::iconTick(c, 80, 16, 12, kLeaf);  // in the corner, clear of the label
         c.savePng(out, name + (selected ? "_show_click.png" : "_show.png"));
     }
 }
@@ -261,6 +261,60 @@ void face(Canvas& c, double cx, double cy, const Color& hair) {
     c.curve({{cx - 5, cy + 8}, {cx, cy + 10}, {cx + 5, cy + 8}}, kRose, 1.5);
 }
 
+// A tiny picture of each show background in the box (14, 16, 68 x 44), so the places
+// differ by more than their colour: a tree, waves, a boat, a chapel, a castle.
+void placeThumbnail(Canvas& c, int place) {
+    const Color skies[] = {kSky, kSky, kSky.lighter(0.3), kLilac.lighter(0.3), kLilac};
+    c.roundedRect(14, 16, 68, 44, 10);
+    c.fill(skies[place - 1]);
+    cairo_save(c.cr());
+    cairo_clip(c.cr());
+    switch (place) {
+        case 1:  // park: grass and a round tree
+            c.roundedRect(10, 46, 76, 20, 0);
+            c.fill(kLeaf, false);
+            c.roundedRect(45, 34, 6, 16, 2);
+            c.paint(kBrown, 1.5);
+            c.blob(48, 30, 12, 7, 2);
+            c.paint(kLeaf, 1.5);
+            break;
+        case 2:  // seaside: sun over the waves
+            c.ellipse(66, 28, 7, 7);
+            c.paint(kGold, 1.5);
+            c.roundedRect(10, 42, 76, 24, 0);
+            c.fill(kBlue, false);
+            c.curve({{14, 46}, {24, 42}, {34, 46}, {44, 42}, {54, 46}, {64, 42}, {82, 46}}, kWhite, 2);
+            break;
+        case 3:  // cruise ship on the water
+            c.roundedRect(10, 48, 76, 20, 0);
+            c.fill(kBlue, false);
+            c.polygon({{24, 40}, {72, 40}, {64, 52}, {32, 52}});
+            c.paint(kWhite, 1.5);
+            c.roundedRect(38, 28, 20, 12, 3);
+            c.paint(kRose, 1.5);
+            break;
+        case 4:  // chapel with a heart window
+            c.polygon({{36, 34}, {48, 22}, {60, 34}, {60, 60}, {36, 60}});
+            c.paint(kCream, 1.5);
+            c.heart(48, 40, 8);
+            c.paint(kRose, 1);
+            break;
+        default:  // castle: two pink-roofed towers
+            for (double x : {30.0, 66.0}) {
+                c.roundedRect(x - 7, 32, 14, 28, 2);
+                c.paint(kCream, 1.5);
+                c.polygon({{x - 9, 33}, {x, 21}, {x + 9, 33}});
+                c.paint(kRose, 1.5);
+            }
+            c.roundedRect(36, 40, 24, 20, 2);
+            c.paint(kCream, 1.5);
+            break;
+    }
+    cairo_restore(c.cr());
+    c.roundedRect(14, 16, 68, 44, 10);
+    c.outline(kInk, 2);
+}
+
 void writePickers(Output& out) {
     for (const auto& p : {std::pair{"renwubg_show.png", 332}, std::pair{"bgbg_show.png", 540}}) {
         Canvas c(p.second, 110);
@@ -277,14 +331,11 @@ void writePickers(Output& out) {
         face(c, 34, 50, kGold);
         face(c, 62, 50, kPurple);
     });
-    const Color places[] = {kLeaf, kBlue, kSky, kCream, kLilac};
     const char* words[] = {"Park", "Sea", "Ship", "Church", "Castle"};
     for (int i = 1; i <= 5; ++i) {
-        const Color colour = places[i - 1];
         const std::string word = words[i - 1];
-        option(out, "bg" + std::to_string(i), [colour, word](Canvas& c) {
-            c.roundedRect(14, 16, 68, 44, 10);
-            c.paint(colour, 2);
+        option(out, "bg" + std::to_string(i), [i, word](Canvas& c) {
+            placeThumbnail(c, i);
             c.text(word, 8, 62, 80, 24, 16, kInk);
         });
     }
