@@ -189,7 +189,12 @@ void BodyArt::littleGirl(Canvas& c) {
 void BodyArt::groom(Canvas& c) {
     const Body& b = kGroom;
     figure(c, b);
-    torso(c, b, b.chestY - 40, b.hipY + 70, 3);
+    // Sky-blue shorts and a white T-shirt: a boy's own clothes before the suit goes on.
+    torso(c, b, b.waistY - 10, b.hipY + 60, 2);
+    c.paint(kSky, 3);
+    c.line({{b.centre(), b.hipY + 10}, {b.centre(), b.hipY + 60}}, kSky.outline(), 3);
+    for (double s : kSides) sleeve(c, b, s, 0.32, kWhite, 40);
+    torso(c, b, b.shoulderY, b.waistY + 20, 3);
     c.paint(kWhite, 3);
     drawHead(c, b, 1, 0, Color::hex(0x4a3428));
 }
