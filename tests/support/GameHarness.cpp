@@ -11,6 +11,7 @@
 #include "host/headless/SceneDump.h"
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
+#include "platform/input/EventDispatcher.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "support/GameStateReset.h"
@@ -77,6 +78,26 @@ bool GameHarness::boot(platform::Application& app) { return host_->start(app); }
 
 void GameHarness::frames(int count) {
     for (int i = 0; i < count; ++i) host_->frame();
+}
+
+platform::Vec2 GameHarness::toWorld(float x, float y) const {
+    return {x, static_cast<float>(options_.height) - y};
+}
+
+bool GameHarness::fingerDown(int finger, float x, float y) {
+    return platform::Director::getInstance().getEventDispatcher().dispatchTouchBegan(finger, toWorld(x, y));
+}
+
+void GameHarness::fingerMove(int finger, float x, float y) {
+    platform::Director::getInstance().getEventDispatcher().dispatchTouchMoved(finger, toWorld(x, y));
+}
+
+void GameHarness::fingerUp(int finger, float x, float y) {
+    platform::Director::getInstance().getEventDispatcher().dispatchTouchEnded(finger, toWorld(x, y));
+}
+
+void GameHarness::fingerCancel(int finger, float x, float y) {
+    platform::Director::getInstance().getEventDispatcher().dispatchTouchCancelled(finger, toWorld(x, y));
 }
 
 bool GameHarness::tapNode(const std::string& path) {

@@ -66,6 +66,11 @@ public:
     void drag(float x1, float y1, float x2, float y2, double seconds) {
         host_->drag(x1, y1, x2, y2, seconds);
     }
+    // Further fingers for multi-touch: `finger` is the touch id; the calls above are finger 0.
+    bool fingerDown(int finger, float x, float y);
+    void fingerMove(int finger, float x, float y);
+    void fingerUp(int finger, float x, float y);
+    void fingerCancel(int finger, float x, float y);
     // Taps the centre of the node's on-screen rectangle. False when no node has that path.
     bool tapNode(const std::string& path);
     void pressBack() { host_->pressBack(); }
@@ -108,6 +113,8 @@ public:
     const std::string& outDirectory() const { return outDirectory_; }
 
 private:
+    platform::Vec2 toWorld(float x, float y) const;
+
     Options options_;
     std::string outDirectory_;
     std::unique_ptr<host::HeadlessHost> host_;

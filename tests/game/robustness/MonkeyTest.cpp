@@ -1,0 +1,64 @@
+// A wild player, from a fixed seed, taps, drags, holds, uses two fingers, cancels,
+// presses Back, leaves and comes back, hears rewarded videos and waits out curtains
+// and the task timer; the game must stay alive and consistent after every gesture.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "game/app/SceneType.h"
+#include "game/robustness/Monkey.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+struct MonkeyRun {
+    uint64_t seed;
+    int width;
+    int height;
+};
+
+std::ostream& operator<<(std::ostream& out, const MonkeyRun& run) {
+    return out << "seed " << run.seed << " at " << run.width << " x " << run.height;
+}
+
+// Enough gestures for a few minutes of game time on every screen the monkey reaches.
+constexpr int kGestures = 400;
+
+bool reachedAShop(const gametest::Monkey& monkey) {
+    for (int stage = game::SCENE_HAIRMASK1; stage <= game::SCENE_SHOW; ++stage) {
+        if (monkey.screensSeen().count("stage " + std::to_string(stage))) return true;
+    }
+    return false;
+}
+
+class MonkeyTest : public testing::TestWithParam<MonkeyRun> {};
+
+TEST_P(MonkeyTest, WildInputLeavesTheGameAliveAndConsistent) {
+    testsupport::GameHarness::Options options;
+    options.seed = GetParam().seed;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    testsupport::GameHarness game(options);
+    ASSERT_TRUE(game.boot());
+
+    gametest::Monkey monkey(game, GetParam().seed);
+    for (int gesture = 0; gesture < kGestures && monkey.step(); ++gesture) {
+    }
+    monkey.settle();
+    ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    // Steered onto what is there to press, it gets from the title screen to the street.
+    EXPECT_TRUE(monkey.screensSeen().count("HomeMediator"));
+    EXPECT_TRUE(monkey.screensSeen().count("StreetMediator"));
+    EXPECT_TRUE(reachedAShop(monkey)) << "no stage behind a shop front was ever opened";
+    EXPECT_GT(game.time(), 120.0);
+}
+
+// Several seeds, and windows of other shapes than the design's, so that every scale is met.
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
+                         testing::Values(MonkeyRun{1, 768, 1024}, MonkeyRun{7, 768, 1024},
+                                         MonkeyRun{42, 600, 1066}, MonkeyRun{2024, 1080, 1440},
+                                         MonkeyRun{31337, 480, 640}, MonkeyRun{90210, 1024, 768}));
+
+}  // namespace
