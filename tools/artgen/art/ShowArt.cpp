@@ -1,5 +1,6 @@
-// The title screen's pieces, the ambient effects (stars, petals, ribbons,
-// confetti) and the wedding show's moving pieces and pickers.
+// The title screen's pieces (its bride and groom are drawn with their wardrobes), the
+// ambient effects (stars, petals, ribbons, confetti) and the wedding show's moving pieces
+// and pickers.
 #include <cmath>
 
 #include "Output.h"
@@ -16,42 +17,6 @@ void balloon(Canvas& c, const Color& colour, double cx, double cy, double r) {
     c.ellipse(cx, cy, r * 0.86, r);
     c.paint(colour, 4);
     c.highlight(cx - r * 0.35, cy - r * 0.4, r * 0.18, r * 0.28);
-}
-
-// A small friendly figure for the title: round head, hair, and a body shape.
-void titleFigure(Canvas& c, const Color& hair, const Color& outfit, bool bride) {
-    const double w = c.width(), h = c.height(), cx = w / 2;
-    if (bride) {
-        c.smoothShape({{cx, h * 0.3}, {cx + w * 0.42, h * 0.98}, {cx - w * 0.42, h * 0.98}}, 0.3);  // gown
-        c.paint(outfit, 4);
-        c.smoothShape({{cx, h * 0.3}, {cx + w * 0.42, h * 0.98}, {cx - w * 0.42, h * 0.98}}, 0.3);
-        c.decorate(Pattern::Lace, kPink.withAlpha(0.5), 34);
-        c.outline(outfit, 0);
-    } else {
-        c.roundedRect(cx - w * 0.26, h * 0.3, w * 0.52, h * 0.42, 30);  // jacket
-        c.paint(outfit, 4);
-        c.roundedRect(cx - w * 0.2, h * 0.68, w * 0.16, h * 0.3, 10);
-        c.paint(outfit.darker(0.2), 3);
-        c.roundedRect(cx + w * 0.04, h * 0.68, w * 0.16, h * 0.3, 10);
-        c.paint(outfit.darker(0.2), 3);
-        c.polygon({{cx - 14, h * 0.32}, {cx + 14, h * 0.32}, {cx, h * 0.42}});
-        c.paint(kRose, 2);
-    }
-    c.ellipse(cx, h * 0.18, w * 0.24, h * 0.13);
-    c.paint(kSkin, 4);
-    c.ellipse(cx, h * 0.1, w * 0.26, h * 0.07);  // a cap of hair above the eyes
-    c.paint(hair, 3);
-    for (double side : {-1.0, 1.0}) {
-        c.ellipse(cx + side * w * 0.09, h * 0.2, 5, 7);
-        c.fill(kInk, false);
-        c.outline(kInk, 0);
-        c.glow(cx + side * w * 0.15, h * 0.235, 12, kCheek);
-    }
-    c.curve({{cx - 12, h * 0.25}, {cx, h * 0.265}, {cx + 12, h * 0.25}}, kRose, 3);
-    if (bride) {
-        c.star(cx, h * 0.04, 18, 8);
-        c.paint(kGold, 2);
-    }
 }
 
 void writeTitle(Output& out) {
@@ -72,16 +37,6 @@ void writeTitle(Output& out) {
         balloon(c, colours[i - 1], c.width() / 2.0, r + 8, r);
         if (i == 3) c.label("Play!", 10, r - 30, 180, 70, 48, kInk);
         c.savePng(out, "qiqiu" + std::to_string(i) + "_start.png");
-    }
-    {
-        Canvas c(300, 500);
-        titleFigure(c, kGold.darker(0.1), kWhite, true);
-        c.savePng(out, "girl_start.png");
-    }
-    {
-        Canvas c(260, 520);
-        titleFigure(c, kChocolate, kBlue, false);
-        c.savePng(out, "man_start.png");
     }
 }
 

@@ -57,19 +57,25 @@ void arms(Canvas& c, const Body& b) {
     }
 }
 
-void drawHead(Canvas& c, const Body& b, int eyes, int hairStyle, const Color& hair) {
+}  // namespace
+
+void BodyArt::onFace(Canvas& c, const Body& b, const std::function<void(Canvas&)>& draw) {
     cairo_save(c.cr());
     cairo_translate(c.cr(), b.face.x, b.face.y);
     cairo_scale(c.cr(), b.headScale, b.headScale);
-    HeadArt::face(c, b.skin);
-    HeadArt::eyes(c, eyes);
-    HeadArt::naturalBrows(c);
-    if (hairStyle > 0) HeadArt::hairIn(c, hairStyle, hair);
-    if (hairStyle == 0) HeadArt::shortHair(c, hair);
+    draw(c);
     cairo_restore(c.cr());
 }
 
-}  // namespace
+void BodyArt::drawHead(Canvas& c, const Body& b, int eyes, int hairStyle, const Color& hair) {
+    onFace(c, b, [&](Canvas& head) {
+        HeadArt::face(head, b.skin);
+        HeadArt::eyes(head, eyes);
+        HeadArt::naturalBrows(head);
+        if (hairStyle > 0) HeadArt::hairIn(head, hairStyle, hair);
+        if (hairStyle == 0) HeadArt::shortHair(head, hair);
+    });
+}
 
 Point BodyArt::armPoint(const Body& b, double s, double t) { return along(b, s, t); }
 
@@ -153,14 +159,11 @@ void BodyArt::bridesmaid(Canvas& c) {
     torso(c, b, b.chestY - 28, b.hipY + 60, 3);
     c.paint(kWhite, 3);
     drawHead(c, b, 3, 3, Color::hex(0xb5533a));
-    // A headband.
-    cairo_save(c.cr());
-    cairo_translate(c.cr(), b.face.x, b.face.y);
-    cairo_scale(c.cr(), b.headScale, b.headScale);
-    c.curve({{-175, -150}, {-100, -255}, {0, -278}, {100, -255}, {175, -150}}, kMint.outline(), 26);
-    c.curve({{-175, -150}, {-100, -255}, {0, -278}, {100, -255}, {175, -150}}, kMint, 20);
-    Ornaments::flower(c, 130, -230, 34, kLemon);
-    cairo_restore(c.cr());
+    onFace(c, b, [](Canvas& head) {  // a headband
+        head.curve({{-175, -150}, {-100, -255}, {0, -278}, {100, -255}, {175, -150}}, kMint.outline(), 26);
+        head.curve({{-175, -150}, {-100, -255}, {0, -278}, {100, -255}, {175, -150}}, kMint, 20);
+        Ornaments::flower(head, 130, -230, 34, kLemon);
+    });
 }
 
 void BodyArt::littleGirl(Canvas& c) {

@@ -2,6 +2,8 @@
 // The three figures' bodies in figure space (see Frame), and the body lines
 // every garment follows: shoulders, waist, hips, arms and feet.
 
+#include <functional>
+
 #include "draw/Canvas.h"
 
 namespace artgen::characters {
@@ -40,6 +42,9 @@ public:
     // The little girl of the hair-styling stage, her hair filling kLittleHair.
     static void littleGirl(Canvas& c);
 
+    // Runs `draw` in head space on the figure's face (the dress-up head), for whole-figure pictures.
+    static void onFace(Canvas& c, const Body& b, const std::function<void(Canvas&)>& draw);
+
     // Path helpers for garments, following a body's lines.
     // The torso from the shoulders (or `topY`) down to `bottomY`, widened by `loose` pixels.
     static void torso(Canvas& c, const Body& b, double topY, double bottomY, double loose);
@@ -51,6 +56,8 @@ public:
 
 private:
     static void figure(Canvas& c, const Body& b);
+    // Face, eyes, brows and hair: style 1-10 in `hair`, or the short cut for 0.
+    static void drawHead(Canvas& c, const Body& b, int eyes, int hairStyle, const Color& hair);
 };
 
 }  // namespace artgen::characters

@@ -8,6 +8,8 @@
 #include "Registry.h"
 #include "characters/BodyArt.h"
 #include "characters/DressArt.h"
+#include "characters/Frame.h"
+#include "characters/HeadArt.h"
 #include "characters/Wardrobe.h"
 #include "draw/Ornaments.h"
 
@@ -212,7 +214,32 @@ void shoes(Canvas& c, int n) {
     }
 }
 
+// The bride of the title screen, in her first dress and veil: the dress-up pieces drawn
+// together and shrunk, so she looks the same as on the stages.
+void writeStartBride(Output& out) {
+    constexpr int kLook = 1;
+    auto picture = Frame::figurePicture(260, 600, bride::kFigure, [](Canvas& c) {
+        veilBack(c, kLook);
+        DressArt::back(c, kBody, kDresses[kLook - 1]);
+        BodyArt::bride(c);
+        shoes(c, kLook);
+        DressArt::front(c, kBody, kDresses[kLook - 1]);
+        BodyArt::onFace(c, kBody, [](Canvas& head) {
+            HeadArt::face(head, kBody.skin);
+            HeadArt::eyes(head, 2);
+            HeadArt::naturalBrows(head);
+            HeadArt::necklace(head, kLook);
+            HeadArt::hair(head, kLook);
+            HeadArt::earrings(head, kLook);
+            HeadArt::headwear(head, kLook);
+        });
+        veilFront(c, kLook);
+    });
+    picture->savePng(out, "girl_start.png");
+}
+
 void writeBrideWardrobe(Output& out) {
+    writeStartBride(out);
     for (int n = 1; n <= 12; ++n) {
         const std::string k = std::to_string(n);
         Wardrobe::write(

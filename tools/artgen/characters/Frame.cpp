@@ -1,5 +1,7 @@
 #include "characters/Frame.h"
 
+#include <algorithm>
+
 namespace artgen::characters {
 
 void Frame::slot(Canvas& canvas, const Slot& slot, double figureHeight) {
@@ -14,6 +16,19 @@ std::unique_ptr<Canvas> Frame::slotPicture(const Slot& slot, double figureHeight
         std::make_unique<Canvas>(static_cast<int>(slot.size.width), static_cast<int>(slot.size.height));
     cairo_save(canvas->cr());
     Frame::slot(*canvas, slot, figureHeight);
+    draw(*canvas);
+    cairo_restore(canvas->cr());
+    return canvas;
+}
+
+std::unique_ptr<Canvas> Frame::figurePicture(int width, int height, Size figure,
+                                             const std::function<void(Canvas&)>& draw) {
+    constexpr double kSkirtRoom = 1.2;  // dresses and veils reach past the body's width
+    auto canvas = std::make_unique<Canvas>(width, height);
+    const double scale = std::min(width / (figure.width * kSkirtRoom), height / figure.height);
+    cairo_save(canvas->cr());
+    cairo_translate(canvas->cr(), width / 2.0 - figure.width * scale / 2, height - figure.height * scale);
+    cairo_scale(canvas->cr(), scale, scale);
     draw(*canvas);
     cairo_restore(canvas->cr());
     return canvas;

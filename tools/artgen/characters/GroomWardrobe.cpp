@@ -6,6 +6,7 @@
 #include "Output.h"
 #include "Registry.h"
 #include "characters/BodyArt.h"
+#include "characters/Frame.h"
 #include "characters/Props.h"
 #include "characters/Wardrobe.h"
 #include "draw/Ornaments.h"
@@ -227,7 +228,24 @@ void shoes(Canvas& c, int n) {
     }
 }
 
+// The groom of the title screen in the blue suit (brighter than the first, dark one),
+// drawn like the bride's start picture.
+void writeStartGroom(Output& out) {
+    constexpr int kLook = 3;
+    auto picture = Frame::figurePicture(270, 620, groom::kFigure, [](Canvas& c) {
+        jacketBack(c, kLook);
+        BodyArt::groom(c);
+        trousers(c, kLook);
+        shoes(c, kLook);
+        shirt(c, kLook);
+        tie(c, kLook);
+        jacketFront(c, kLook);
+    });
+    picture->savePng(out, "man_start.png");
+}
+
 void writeGroomWardrobe(Output& out) {
+    writeStartGroom(out);
     for (int n = 1; n <= 8; ++n) {
         const std::string k = std::to_string(n);
         Wardrobe::write(out, slotOf(kGroomSlots, "coat"), kHeight,
