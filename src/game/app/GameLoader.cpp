@@ -150,6 +150,8 @@ bool GameLoader::onTouchBegan(platform::Touch*, platform::Event*) { return true;
 void GameLoader::saveFace() { StageRegistry::saveFace(GameCoreLayer::getInstance()->getUINode()); }
 
 void GameLoader::removeOld() {
+    // Off before emptying, so no star or ribbon born under the curtain outlives the old stage.
+    GameBgLayer::getInstance()->switchEffectsOff();
     GameBgLayer::getInstance()->removeAllChildren();
     GameCoreLayer::getInstance()->removeAllChildren();
 }

@@ -115,10 +115,11 @@ TEST_F(SceneFlowTest, CurtainFreezesTheOldScreenAndRunsItsStepsEveryFifthOfASeco
     EXPECT_EQ(GameCoreLayer::getInstance()->getUINode(), oldStage);
     game.advance(0.1);  // 0.45: old stage and background removed
     EXPECT_EQ(GameCoreLayer::getInstance()->getChildrenCount(), 0u);
-    // The title's background scene file is gone (ambient sprites may come back at the next tick).
-    EXPECT_EQ(GameBgLayer::getInstance()->getChildByName("root"), nullptr);
+    EXPECT_EQ(GameBgLayer::getInstance()->getChildrenCount(), 0u);
     EXPECT_EQ(GameCoreLayer::getInstance()->getUINode(), nullptr);
-    game.advance(0.4);  // 0.85: the new stage is built under the curtain
+    game.advance(0.3);  // 0.75: no ambient star or ribbon of the old stage has come back
+    EXPECT_EQ(GameBgLayer::getInstance()->getChildrenCount(), 0u);
+    game.advance(0.1);  // 0.85: the new stage is built under the curtain
     EXPECT_NE(childOf<game::HomeMediator>(GameCoreLayer::getInstance()), nullptr);
     EXPECT_FALSE(barVisible());
     EXPECT_NE(loader(), nullptr);
