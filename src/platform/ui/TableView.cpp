@@ -212,9 +212,11 @@ void TableView::onTouchMoved(Touch* touch) {
 
 bool TableView::tryStartDragOut(Touch* touch) {
     if (!dragOutEnabled_ || !pressedCell_) return false;
-    Vec2 location = touch->getLocation();
-    bool leftwards = pressStart_.x - location.x > kDragOutDistance;
-    bool level = std::abs(static_cast<int>(pressStart_.y - location.y)) < kDragOutDistance;
+    // Measured in the view's own units, so a list scaled to the window keeps its thresholds.
+    Vec2 start = convertToNodeSpace(pressStart_);
+    Vec2 location = convertToNodeSpace(touch->getLocation());
+    bool leftwards = start.x - location.x > kDragOutDistance;
+    bool level = std::abs(static_cast<int>(start.y - location.y)) < kDragOutDistance;
     if (!leftwards || !level) return false;
     draggingOut_ = true;
     // The pulled cell counts as tapped again even if the row scrolled on the way out.

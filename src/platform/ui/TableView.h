@@ -14,8 +14,8 @@
 // that holds the view). An owner that can go before the view must set both to null first.
 //
 // Drag-out (off by default): with a cell under the finger at touch-down, a move
-// that takes the finger more than kDragOutDistance to the left of where it came
-// down while staying less than kDragOutDistance away vertically turns the touch
+// that takes the finger more than kDragOutDistance (in the view's own units) to the left
+// of where it came down while staying less than kDragOutDistance away vertically turns the touch
 // into a drag-out: the delegate hears scrollOnTouchBegin, then scrollOnTouchMoved
 // for every move (the view no longer scrolls), then scrollOnTouchEnd on release.
 // A drag-out released inside the view is also a tap on its cell.

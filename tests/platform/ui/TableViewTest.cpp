@@ -249,6 +249,20 @@ TEST_F(TableViewTest, DragOutThresholds) {
     }
 }
 
+TEST_F(TableViewTest, DragOutThresholdsAreInTheViewsOwnUnits) {
+    table->setScale(2);  // a list scaled up to a bigger window: 50 units are 100 pixels
+    table->setDragOutEnabled(true);
+    const Vec2 start{400, 450};  // view point (150, 175), on the first cell
+    for (auto [pixels, dragOut] : {std::pair{-99.0f, false}, std::pair{-101.0f, true}}) {
+        SCOPED_TRACE(pixels);
+        ASSERT_TRUE(down(start));
+        move(start + Vec2(pixels, 0));
+        EXPECT_EQ(table->isDraggingOut(), dragOut);
+        cancel(start + Vec2(pixels, 0));
+        table->setContentOffset(table->minContainerOffset());
+    }
+}
+
 TEST_F(TableViewTest, DragOutNeedsACellUnderTheFinger) {
     cells.lengths.assign(2, 50);  // two cells at the top, empty below
     table->reloadData();
