@@ -104,38 +104,66 @@ void writeFaceMarks(Output& out) {
 constexpr int kHairW = static_cast<int>(head::kHairPicture.width),
               kHairH = static_cast<int>(head::kHairPicture.height);
 
+// How the ends of the locks fall: wet hair clumps into points, dried hair puffs out
+// in soft waves, straightened hair hangs in one sleek, even line.
+enum class HairEnds { Clumps, Fluffy, Sleek };
+
+// The right half of the hair's outline (y down), from the crown down the outside, along
+// the ends and up the inside of the lock to the fringe; the left half mirrors it.
+std::vector<Point> ownHairHalf(double cx, double faceY, double spread, double length, HairEnds ends) {
+    const double fringe = faceY - 80, bottom = faceY + 260 + length;
+    auto side = [&](double x) { return cx + (x - cx) * spread; };
+    std::vector<Point> half = {{side(cx + 200), faceY - 250}, {side(cx + 270), faceY - 70}};
+    if (ends == HairEnds::Fluffy) {  // puffs along the outside
+        for (int k = 0; k < 4; ++k) {
+            const double y = faceY - 10 + (bottom - faceY) * k / 4.0;
+            half.push_back({side(cx + 278) + (k % 2 ? 14 : -6), y});
+        }
+    } else {
+        half.push_back({side(cx + 285), faceY + 150});
+    }
+    const double outer = side(cx + 270), inner = cx + 168;
+    const int tips = ends == HairEnds::Sleek ? 1 : 3;
+    for (int k = 0; k <= 2 * tips; ++k) {  // the ends, from the outside in
+        const double x = outer + (inner - outer) * k / (2.0 * tips);
+        const double tip = ends == HairEnds::Clumps ? 50 : 28;  // pointed when wet, round when dry
+        half.push_back({x, bottom + (ends == HairEnds::Sleek ? 10 : (k % 2 ? tip : 0))});
+    }
+    half.push_back({cx + 165, faceY + 90});
+    half.push_back({cx + 160, fringe + 10});
+    return half;
+}
+
 // The hair frames the face: a cap down to the fringe and two locks beside the
 // cheeks, so the face stays clear. `spread` widens it (dry and fluffy), `length`
-// lets the locks hang lower (wet or straight).
-void ownHair(Canvas& c, const Color& colour, double spread, double length) {
+// lets the locks hang lower (wet or straight). Strands run down the hair, not across.
+void ownHair(Canvas& c, const Color& colour, double spread, double length, HairEnds ends) {
     const double cx = kHairW / 2.0;
     // The face centre lies at -kHair from the picture's centre (y up), so here (y down):
     const double faceY = kHairH / 2.0 + head::kHair.y;
     const double fringe = faceY - 80, bottom = faceY + 260 + length;
-    auto side = [&](double x) { return cx + (x - cx) * spread; };
-    const std::vector<Point> shape = {{cx, faceY - 300},
-                                      {side(cx + 200), faceY - 250},
-                                      {side(cx + 270), faceY - 70},
-                                      {side(cx + 285), faceY + 150},
-                                      {side(cx + 270), bottom},
-                                      {side(cx + 185), bottom + 20},
-                                      {cx + 165, faceY + 90},
-                                      {cx + 160, fringe + 10},
-                                      {cx, fringe - 25},
-                                      {cx - 160, fringe + 10},
-                                      {cx - 165, faceY + 90},
-                                      {side(cx - 185), bottom + 20},
-                                      {side(cx - 270), bottom},
-                                      {side(cx - 285), faceY + 150},
-                                      {side(cx - 270), faceY - 70},
-                                      {side(cx - 200), faceY - 250}};
-    c.smoothShape(shape, 0.5);
-    c.paint(colour, 4);
-    c.smoothShape(shape, 0.5);
-    c.decorate(spread > 1.05 ? Pattern::Dots : Pattern::Waves, colour.lighter(0.3).withAlpha(0.6), 34);
-    c.outline(colour, 0);
-    // A shine across the top.
-    c.curve({{cx - 120, faceY - 230}, {cx, faceY - 265}, {cx + 120, faceY - 230}}, colour.lighter(0.5), 10);
+    const std::vector<Point> right = ownHairHalf(cx, faceY, spread, length, ends);
+    std::vector<Point> shape = {{cx, faceY - 300}};
+    shape.insert(shape.end(), right.begin(), right.end());
+    shape.push_back({cx, fringe - 25});
+    for (auto it = right.rbegin(); it != right.rend(); ++it) shape.push_back({2 * cx - it->x, it->y});
+    const double tension = ends == HairEnds::Clumps ? 0.3 : 0.5;
+    c.smoothShape(shape, tension);
+    c.fill(colour);
+    c.shade();
+    cairo_save(c.cr());
+    cairo_clip(c.cr());
+    const Color strand = colour.darker(0.18).withAlpha(0.55);
+    for (int k = -7; k <= 7; ++k) {
+        const double x = cx + k * 40 * spread;
+        c.curve({{cx + k * 8.0, faceY - 300}, {cx + (x - cx) * 0.85, faceY - 160}, {x, bottom + 60}}, strand, 3);
+    }
+    cairo_restore(c.cr());
+    c.smoothShape(shape, tension);
+    c.outline(colour, 4);
+    // A shine across the top; sleek hair shines the most.
+    const double shine = ends == HairEnds::Sleek ? 16 : 10;
+    c.curve({{cx - 120, faceY - 230}, {cx, faceY - 265}, {cx + 120, faceY - 230}}, colour.lighter(0.5), shine);
 }
 
 void writeOwnHair(Output& out) {
@@ -143,13 +171,14 @@ void writeOwnHair(Output& out) {
         const char* name;
         Color colour;
         double spread, length;
-    } looks[] = {{"shi_fair_mask.png", kChocolate.lighter(0.1), 0.95, 120},
-                 {"hair_wash_fair.png", kChocolate.lighter(0.1), 0.95, 120},
-                 {"gan_fair_mask.png", kBrown, 1.12, 30},
-                 {"zhi_fair_mask.png", kBrown.darker(0.05), 0.9, 170}};
+        HairEnds ends;
+    } looks[] = {{"shi_fair_mask.png", kChocolate.lighter(0.1), 0.95, 120, HairEnds::Clumps},
+                 {"hair_wash_fair.png", kChocolate.lighter(0.1), 0.95, 120, HairEnds::Clumps},
+                 {"gan_fair_mask.png", kBrown, 1.05, 30, HairEnds::Fluffy},
+                 {"zhi_fair_mask.png", kBrown.darker(0.05), 0.9, 150, HairEnds::Sleek}};
     for (const auto& look : looks) {
         Canvas c(kHairW, kHairH);
-        ownHair(c, look.colour, look.spread, look.length);
+        ownHair(c, look.colour, look.spread, look.length, look.ends);
         if (look.name == std::string("shi_fair_mask.png") || look.name == std::string("hair_wash_fair.png")) {
             for (int k = 0; k < 8; ++k) {  // water drops: it is wet
                 c.ellipse(130 + 54.0 * k, 80 + 28 * (k % 3), 6, 9);
