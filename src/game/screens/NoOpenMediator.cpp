@@ -19,7 +19,8 @@ void NoOpenMediator::onEnter() {
 
 bool NoOpenMediator::onTouchBegan(platform::Touch* touch, platform::Event*) {
     platform::Node* go = GameReaderManager::getNodeFromParent(getReaderUINode(), "goBtn");
-    if (GameOther::getIsClickNode(go, touch->getLocation())) {
+    // Without its scene file there is no button: any touch closes the notice rather than trap the player.
+    if (!go || GameOther::getIsClickNode(go, touch->getLocation())) {
         platform::RefPtr<NoOpenMediator> self(this);  // alive until this handler returns
         GameUiLayer::getInstance()->removeSUI(this);
     }

@@ -24,20 +24,26 @@ void YesNoMediator::onRun() {
 
 bool YesNoMediator::onTouchBegan(platform::Touch* touch, platform::Event*) {
     platform::Node* dialog = getReaderUINode();
+    bool hasButtons = false;
     for (const char* name : {"yes", "no"}) {
         platform::Node* button = GameReaderManager::getNodeFromParent(dialog, name);
+        hasButtons = hasButtons || button;
         if (GameOther::getIsClickNode(button, touch->getLocation())) {
             setClickTargetNode(button);
             break;
         }
     }
+    // Without its scene file there is nothing to press: any touch answers "no" rather than trap the player.
+    if (!hasButtons) close(false);
     return true;
 }
 
 void YesNoMediator::onTouchEnded(platform::Touch*, platform::Event*) {
     platform::Node* target = getClickTargetNode();
-    if (!target) return;
-    const bool leave = target->getName() == "yes";
+    if (target) close(target->getName() == "yes");
+}
+
+void YesNoMediator::close(bool leave) {
     // Removed from inside its own handler: kept alive until the frame ends.
     retain();
     autorelease();

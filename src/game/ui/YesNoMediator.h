@@ -15,7 +15,8 @@ public:
     // Loads "yesno.csb", centred at the small scale.
     void onRun();
 
-    // Remembers "yes" or "no" when the touch begins on one; claims every touch.
+    // Remembers "yes" or "no" when the touch begins on one; claims every touch. A dialog whose
+    // scene file did not load closes at the first touch, as "no".
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
     // Closes on the button remembered at touch-began, wherever the finger is lifted.
     void onTouchEnded(platform::Touch* touch, platform::Event* event) override;
@@ -25,6 +26,8 @@ private:
     friend T* platform::createAutoreleased(Args&&... args);
 
     YesNoMediator() = default;
+    // Closes the dialog, then leaves for the street on "yes".
+    void close(bool leave);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "platform/files/PropertyList.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -165,7 +166,9 @@ double PropertyList::asNumber(double fallback) const {
 
 int64_t PropertyList::asInteger(int64_t fallback) const {
     if (type_ == Type::Integer) return integer_;
-    if (type_ == Type::Real) return static_cast<int64_t>(real_);
+    // A real beyond the range of integers (or not a number) has no integer value.
+    constexpr double kLimit = 9.2e18;
+    if (type_ == Type::Real) return std::abs(real_) < kLimit ? static_cast<int64_t>(real_) : fallback;
     return fallback;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/ParticleConfig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -62,7 +63,8 @@ const std::pair<const char*, ParticleColor Config::*> kColorKeys[] = {
 };
 
 float number(const PropertyList& dict, const std::string& key, float fallback = 0) {
-    return static_cast<float>(dict.getNumber(key, fallback));
+    const double value = dict.getNumber(key, fallback);
+    return std::isfinite(static_cast<float>(value)) ? static_cast<float>(value) : fallback;
 }
 
 }  // namespace
@@ -74,7 +76,8 @@ ParticleConfig ParticleConfig::fromPropertyList(const PropertyList& dict) {
     c.positionType = position == 1   ? PositionType::Relative
                      : position == 2 ? PositionType::Grouped
                                      : PositionType::Free;
-    c.maxParticles = static_cast<int>(std::max<int64_t>(0, dict.getInteger("maxParticles")));
+    c.maxParticles =
+        static_cast<int>(std::clamp<int64_t>(dict.getInteger("maxParticles"), 0, kMostParticles));
     for (const NumberKey& entry : kNumberKeys) c.*entry.field = number(dict, entry.key, entry.fallback);
     for (const auto& [prefix, field] : kPointKeys) {
         c.*field = {number(dict, std::string(prefix) + "x"), number(dict, std::string(prefix) + "y")};

@@ -22,8 +22,11 @@ struct ParticleConfig {
     static constexpr float kDurationInfinity = -1;
     static constexpr float kSizeEqualToStart = -1;  // finish size: keep the start size
     static constexpr int kBlendOne = 1;             // GL_ONE: additive when it is the destination factor
+    // More than any real emitter needs; a file asking for more gets this many (its memory is reserved).
+    static constexpr int kMostParticles = 10000;
 
-    // Reads the common keys; absent ones are zero (or the neutral value noted beside them).
+    // Reads the common keys; absent ones, and numbers that are not finite, are zero (or the neutral
+    // value noted beside them). maxParticles is kept within 0 to kMostParticles.
     static ParticleConfig fromPropertyList(const PropertyList& dict);
     // maxParticles / particleLifespan: a full system renews itself once per life.
     float emissionRate() const;

@@ -108,6 +108,10 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         log("PARTICLE: cannot read %s: not a particle description (no maxParticles)", plistFile.c_str());
         return nullptr;
     }
+    if (dict.getInteger("maxParticles") > ParticleConfig::kMostParticles) {
+        log("PARTICLE: %s: maxParticles %lld is too many, %d used", plistFile.c_str(),
+            static_cast<long long>(dict.getInteger("maxParticles")), ParticleConfig::kMostParticles);
+    }
     ParticleConfig config = ParticleConfig::fromPropertyList(dict);
     return createWithConfig(config, loadTexture(config, plistFile));
 }

@@ -1,0 +1,213 @@
+// The game played from a copy of its asset folder with one file broken: missing,
+// not JSON, keys of the wrong type, a picture gone, a cut-off PNG or JPEG, a particle
+// file that is not one or holds absurd numbers, a sound gone or garbled. The player
+// still gets from the title screen to the street and through a few stages, the game
+// stays consistent, and the log names the broken file once per load, not every frame.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "game/app/GameMain.h"
+#include "game/core/GameCoreLayer.h"
+#include "game/core/GameUiLayer.h"
+#include "game/robustness/GameInvariants.h"
+#include "game/screens/NoOpenMediator.h"
+#include "game/screens/StreetMediator.h"
+#include "game/ui/GameButtonLayer.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/SdlMixerAudioPlayer.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::GameMain;
+
+// --- ways to break a file ------------------------------------------------------------------------
+
+void removeFile(const fs::path& file) { fs::remove(file); }
+
+void writeText(const fs::path& file, const std::string& text) {
+    fs::remove(file);  // a fresh file, never writing through to what it was copied from
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+void cutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
+
+// A JPEG cut in half still decodes (grey below the cut); one cut inside its header does not.
+void cutToHeader(const fs::path& file) { fs::resize_file(file, 64); }
+
+// Every node of the tree keeps its name but gets keys of the wrong type, and the root
+// gains a child that is not a node at all.
+void mistypeKeys(const fs::path& file) {
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
+    std::function<void(nlohmann::json&)> mistype = [&](nlohmann::json& node) {
+        node["position"] = "left";
+        node["scale"] = "big";
+        node["z"] = nlohmann::json::array({1});
+        node["opacity"] = "half";
+        node["visible"] = "yes";
+        for (nlohmann::json& child : node["children"]) mistype(child);
+    };
+    mistype(scene["root"]);
+    scene["root"]["children"].push_back(42);
+    writeText(file, scene.dump());
+}
+
+const char* kAbsurdParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>maxParticles</key><integer>3000000000</integer>
+<key>emitterType</key><real>1e300</real>
+<key>particleLifespan</key><real>0.000001</real>
+<key>duration</key><real>nan</real>
+<key>speed</key><real>inf</real>
+<key>startParticleSize</key><real>-1e30</real>
+<key>angle</key><real>1e38</real>
+<key>textureFileName</key><string>../../../../nowhere.png</string>
+</dict></plist>)";
+
+struct Breakage {
+    const char* name;    // for the test's name
+    const char* file;    // the file broken, as the log must name it
+    const char* prefix;  // the subsystem that reports it
+    std::function<void(const fs::path&)> breakFile;
+    bool realAudio = false;  // played through SDL_mixer, which opens the sound files
+};
+
+std::ostream& operator<<(std::ostream& out, const Breakage& breakage) { return out << breakage.name; }
+
+const Breakage kBreakages[] = {
+    {"MissingStreetScene", "jiejing.csb", "SCENE: ", removeFile},
+    {"TitleSceneNotJson", "start.csb",
+     "SCENE: ", [](const fs::path& f) { writeText(f, "{\"format\": 1, \"root\": {"); }},
+    {"StreetSceneWrongTypes", "jiejing.csb", "SCENE: ", mistypeKeys},
+    {"DialogSceneEmpty", "yesno.csb", "SCENE: ", [](const fs::path& f) { writeText(f, ""); }},
+    {"NoticeSceneNotJson", "noopen.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "noopen"); }},
+    {"StreetPictureMissing", "street3_jiejing.png", "SCENE: ", removeFile},
+    {"CurtainPngCutShort", "loading.png", "TEXTURE: ", cutInHalf},
+    {"StageBackgroundJpegCutShort", "back_mask.jpg", "TEXTURE: ", cutToHeader},
+    {"ConfettiNotAPropertyList", "lipao_android.plist",
+     "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>maxParticles</key><integer>"); }},
+    {"ConfettiAbsurdNumbers", "lipao_android.plist",
+     "PARTICLE: ", [](const fs::path& f) { writeText(f, kAbsurdParticles); }},
+    {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
+    {"ClickSoundGarbled", "buttonup.mp3",
+     "AUDIO: ", [](const fs::path& f) { writeText(f, "ID3 not a sound"); }, true},
+};
+
+// --- the fixture ---------------------------------------------------------------------------------
+
+class BrokenAssetsTest : public testing::TestWithParam<Breakage> {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("wedding-broken-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        fs::remove_all(folder);
+        fs::copy(testsupport::assetDir(), folder, fs::copy_options::recursive);
+        ASSERT_TRUE(fs::exists(folder / GetParam().file)) << "the build's assets lack " << GetParam().file;
+        GetParam().breakFile(folder / GetParam().file);
+
+        testsupport::GameHarness::Options options;
+        options.assetDirectory = folder.string();
+        game = std::make_unique<testsupport::GameHarness>(options);
+        ASSERT_TRUE(game->boot());
+        if (GetParam().realAudio) {
+            if (!mixer.open()) GTEST_SKIP() << "no audio device, even the dummy one";
+            platform::AudioPlayer::setInstance(&mixer);  // before the title's music starts
+        }
+    }
+    void TearDown() override {
+        game.reset();
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+
+    // Waits, then checks that the game is still whole.
+    void wait(double seconds) {
+        game->advance(seconds);
+        const std::string broken = gametest::GameInvariants::check(*game);
+        ASSERT_TRUE(broken.empty()) << broken << " at " << game->time() << " s";
+    }
+    // Taps the node when the broken files left it on screen; else reaches the same place in code.
+    void press(const std::string& path, const std::function<void()>& otherwise) {
+        if (game->isShown(path)) {
+            game->tapNode(path);
+        } else if (otherwise) {
+            otherwise();
+        }
+    }
+    // The left menu folds out first.
+    void pressMenuButton(const std::string& name, const std::function<void()>& otherwise) {
+        press("left_menu/setup", nullptr);
+        wait(0.6);
+        press("left_menu/" + name, otherwise);
+    }
+    game::SCENETYPE stage() const { return game::GameButtonLayer::getInstance()->getButtonType(); }
+    bool overlayUp() const { return game::GameUiLayer::getInstance()->getChildrenCount() > 0; }
+    int linesNaming(const std::string& file) const {
+        return static_cast<int>(
+            std::count_if(game->logLines().begin(), game->logLines().end(),
+                          [&](const std::string& line) { return line.find(file) != std::string::npos; }));
+    }
+
+    fs::path folder;
+    platform::SdlMixerAudioPlayer mixer;  // outlives the game that plays through it
+    std::unique_ptr<testsupport::GameHarness> game;
+};
+
+TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
+    wait(7.0);  // the logo, then five seconds of the title screen
+    ASSERT_EQ(stage(), game::SCENE_HOME);
+    press("qiqiu3_start", [] { GameMain::getInstance()->onStreet(); });
+    wait(1.5);
+    ASSERT_EQ(stage(), game::SCENE_STREET);
+    EXPECT_NE(dynamic_cast<game::StreetMediator*>(game::GameCoreLayer::getInstance()->getUINode()), nullptr);
+    game->drag(600, 500, 200, 500, 0.4);  // a swipe along the street
+    wait(0.5);
+    // The closed shop's notice, as the bridesmaid's shop front shows it with no task pending.
+    game::GameUiLayer::getInstance()->addSUI(game::NoOpenMediator::create());
+    wait(0.2);
+    press("goBtn", [&] { game->tap(384, 512); });
+    wait(0.2);
+    EXPECT_FALSE(overlayUp()) << "the closed-shop notice cannot be left";
+
+    GameMain::getInstance()->onMask();
+    wait(1.5);
+    press("right_menu/next", [] { GameMain::getInstance()->onMakeUp(); });
+    wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_MAKEUP);
+
+    // Leaving through the exit question: whatever its scene file holds, the player gets out.
+    press("right_menu/exit", [] {});
+    wait(0.5);
+    ASSERT_TRUE(overlayUp()) << "the exit question did not open";
+    press("yes", [&] { game->tap(384, 512); });
+    wait(1.5);
+    EXPECT_FALSE(overlayUp()) << "the exit question cannot be left";
+
+    pressMenuButton("home", [] { GameMain::getInstance()->onHome(true); });
+    wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_HOME);
+    wait(3.0);
+
+    const Breakage& broken = GetParam();
+    const bool named =
+        std::any_of(game->logLines().begin(), game->logLines().end(), [&](const std::string& line) {
+            return line.rfind(broken.prefix, 0) == 0 && line.find(broken.file) != std::string::npos;
+        });
+    EXPECT_TRUE(named) << "no line starting \"" << broken.prefix << "\" names " << broken.file;
+    // Once for each time the file is loaded (or each node it spoils), never once a frame.
+    EXPECT_LT(linesNaming(broken.file), game->time() * 60 / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breakages, BrokenAssetsTest, testing::ValuesIn(kBreakages),
+                         [](const testing::TestParamInfo<Breakage>& info) { return info.param.name; });
+
+}  // namespace
