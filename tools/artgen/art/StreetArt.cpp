@@ -305,23 +305,59 @@ void writePhone(Output& out) {
 // Chat rows: the avatar picture is the whole row with the face at its side
 // (friends on the left, the bride on the right); the message picture is the
 // same size with the bubble on the other part, so centred they make one row.
-void avatar(Output& out, const std::string& name, bool bride, const Color& hair) {
+// Chat avatars: a round face under a fringe that stops above the eyes. The friends differ
+// by their hair's cut as well as its colour; the bride wears long hair and a tiara.
+enum class AvatarHair { Long, Buns, Bob, Ponytail };
+
+void avatarBackHair(Canvas& c, double cx, double cy, AvatarHair cut, const Color& hair) {
+    switch (cut) {
+        case AvatarHair::Long:
+            c.roundedRect(cx - 36, cy - 28, 72, 68, 30);
+            break;
+        case AvatarHair::Buns:
+            for (double side : {-1.0, 1.0}) {
+                c.ellipse(cx + side * 30, cy - 24, 13, 13);
+                c.paint(hair, 2);
+            }
+            return;
+        case AvatarHair::Bob:
+            c.ellipse(cx, cy + 4, 38, 36);
+            break;
+        case AvatarHair::Ponytail:
+            c.ellipse(cx + 36, cy + 6, 11, 24);
+            break;
+    }
+    c.paint(hair, 2);
+}
+
+void avatar(Output& out, const std::string& name, bool bride, AvatarHair cut, const Color& hair) {
     Canvas c(kChatEntryWidth, kChatEntryHeight);
     const double cx = bride ? kChatEntryWidth - 55 : 55, cy = kChatEntryHeight / 2.0;
     c.ellipse(cx, cy, 46, 46);
     c.paint(bride ? kPink : kSky, 3);
-    c.ellipse(cx, cy + 6, 30, 32);
+    avatarBackHair(c, cx, cy, cut, hair);
+    c.ellipse(cx, cy + 8, 28, 29);
     c.paint(kSkin, 2);
-    c.blob(cx, cy - 22, 30, 6, 5);
+    c.smoothShape({{cx - 32, cy + 6},
+                   {cx - 30, cy - 18},
+                   {cx, cy - 32},
+                   {cx + 30, cy - 18},
+                   {cx + 32, cy + 6},
+                   {cx + 22, cy - 4},
+                   {cx, cy - 9},
+                   {cx - 22, cy - 4}},
+                  0.4);
     c.paint(hair, 2);
-    c.ellipse(cx - 10, cy + 6, 3.5, 4.5);
-    c.fill(kInk, false);
-    c.ellipse(cx + 10, cy + 6, 3.5, 4.5);
-    c.fill(kInk, false);
-    c.outline(kInk, 0);
-    c.curve({{cx - 8, cy + 20}, {cx, cy + 25}, {cx + 8, cy + 20}}, kRose, 3);
+    for (double side : {-1.0, 1.0}) {
+        c.glow(cx + side * 17, cy + 18, 8, kCheek);
+        c.ellipse(cx + side * 10, cy + 8, 3.5, 4.5);
+        c.fill(kInk, false);
+        c.outline(kInk, 0);
+        c.highlight(cx + side * 10 - 1, cy + 6, 1.2, 1.5, 0.9);
+    }
+    c.curve({{cx - 8, cy + 22}, {cx, cy + 27}, {cx + 8, cy + 22}}, kRose, 3);
     if (bride) {
-        c.star(cx, cy - 44, 12, 6);
+        c.star(cx, cy - 34, 12, 6);
         c.paint(kGold, 2);
     }
     c.savePng(out, name);
@@ -337,13 +373,12 @@ void message(Output& out, const std::string& name, bool bride, const std::string
 }
 
 void writeChat(Output& out) {
-    const Color friends[] = {kBrown, kGold, kChocolate, kPurple};
-    avatar(out, "f1_touxiang.png", false, friends[0]);
-    avatar(out, "f2_touxiang.png", false, friends[1]);
-    avatar(out, "f3_touxiang.png", false, friends[2]);
-    avatar(out, "f4_touxiang.png", false, friends[3]);
+    avatar(out, "f1_touxiang.png", false, AvatarHair::Buns, kBrown);
+    avatar(out, "f2_touxiang.png", false, AvatarHair::Ponytail, kCoral);
+    avatar(out, "f3_touxiang.png", false, AvatarHair::Bob, kChocolate);
+    avatar(out, "f4_touxiang.png", false, AvatarHair::Long, kPurple);
     for (int g = 1; g <= 3; ++g)
-        avatar(out, "g" + std::to_string(g) + "_touxiang.png", true, kGold.darker(0.1));
+        avatar(out, "g" + std::to_string(g) + "_touxiang.png", true, AvatarHair::Long, kGold.darker(0.1));
     message(out, "f1_duihua.png", false, "Hi! Are you there?");
     message(out, "g1_duihua.png", true, "Yes! What's up?");
     message(out, "f2_duihua.png", false, "We are going out\ntoday!");
