@@ -1,7 +1,9 @@
 // The salon tools on the tool panels and the pictures they turn into while in
 // use. Tools that work with their tip are drawn with it where the stage looks:
 // at the top for tools tilted while in use, at the left end for lying ones.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Output.h"
 #include "Registry.h"
@@ -13,6 +15,18 @@ namespace artgen {
 namespace {
 
 using namespace palette;
+
+// Tools are picked up by a press anywhere in their picture's rectangle; slim ones are
+// saved centred on a transparent margin so that a child's finger still finds them.
+constexpr int kMinTap = 60;
+
+void savePadded(Output& out, const Canvas& tool, const std::string& name) {
+    Canvas padded(std::max(tool.width(), kMinTap), std::max(tool.height(), kMinTap));
+    cairo_set_source_surface(padded.cr(), tool.surface(), (padded.width() - tool.width()) / 2.0,
+                             (padded.height() - tool.height()) / 2.0);
+    cairo_paint(padded.cr());
+    padded.savePng(out, name);
+}
 
 // A vertical tool: a handle below and a coloured working end on top.
 void brush(Canvas& c, const Color& handle, const Color& tip, bool pointed) {
@@ -211,7 +225,7 @@ void writeMaskTools(Output& out) {
             k.ellipse(w * 0.06, h / 2, 7, 7);
             k.outline(kGrey, 3);
         });
-        c.savePng(out, "fenci_tool.png");
+        savePadded(out, c, "fenci_tool.png");
     }
     {  // cotton swab
         Canvas c(170, 40);
@@ -221,14 +235,14 @@ void writeMaskTools(Output& out) {
         c.paint(kWhite, 3);
         c.ellipse(152, 20, 16, 11);
         c.paint(kWhite, 3);
-        c.savePng(out, "mianbang_tool.png");
+        savePadded(out, c, "mianbang_tool.png");
     }
     {  // tweezers: the tips on the left
         Canvas c(170, 44);
         c.polygon({{6, 20}, {160, 6}, {166, 22}, {160, 38}, {6, 24}});
         c.paint(kLilac, 3);
         c.line({{10, 22}, {150, 22}}, kInk.withAlpha(0.5), 2);
-        c.savePng(out, "zameijia_tool.png");
+        savePadded(out, c, "zameijia_tool.png");
     }
 }
 
@@ -452,7 +466,7 @@ void writeMakeupTools(Output& out) {
         {
             Canvas c(50, 150);
             brush(c, kWhite, makeup::eyeShadow(n), false);
-            c.savePng(out, "eye_shadow" + number + "_tool.png");
+            savePadded(out, c, "eye_shadow" + number + "_tool.png");
         }
         if (n <= 5) {  // brushes paint at their tip
             Canvas c(64, 160);
@@ -466,12 +480,12 @@ void writeMakeupTools(Output& out) {
         {
             Canvas c(34, 150);
             pencil(c, makeup::brow(n));
-            c.savePng(out, "eyebrow" + number + "_tool.png");
+            savePadded(out, c, "eyebrow" + number + "_tool.png");
         }
         {
             Canvas c(50, 150);
             brush(c, kLilac, makeup::brow(n), true);
-            c.savePng(out, "browbrush" + number + "_tool.png");
+            savePadded(out, c, "browbrush" + number + "_tool.png");
         }
     }
     {
