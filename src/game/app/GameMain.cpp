@@ -18,12 +18,25 @@ namespace game {
 
 namespace {
 
-void addLoader(SCENETYPE type, bool isLogo = true) {
+// Whether a curtain is changing the stage now (the logo's quick swap is no curtain).
+bool curtainUp() {
+    for (platform::Node* child : GameUiLayer::getInstance()->getChildren()) {
+        auto* loader = dynamic_cast<GameLoader*>(child);
+        if (loader && loader->getIsLogo()) return true;
+    }
+    return false;
+}
+
+// False when a curtain is already up: two fingers lifted from one button would otherwise build
+// two stages side by side.
+bool addLoader(SCENETYPE type, bool isLogo = true) {
+    if (curtainUp()) return false;
     GameLoader* loader = GameLoader::create();
-    if (!loader) return;
+    if (!loader) return false;
     loader->setIsLogo(isLogo);
     loader->setLoaderType(type);
     GameUiLayer::getInstance()->addUI(loader);
+    return true;
 }
 
 }  // namespace
@@ -84,8 +97,7 @@ void GameMain::onHairMask2() { addLoader(SCENE_HAIRMASK2); }
 void GameMain::onMask() { addLoader(SCENE_MASK); }
 
 void GameMain::onMakeUp() {
-    addLoader(SCENE_MAKEUP);
-    GameButtonLayer::getInstance()->setButtonType(SCENE_MAKEUP);
+    if (addLoader(SCENE_MAKEUP)) GameButtonLayer::getInstance()->setButtonType(SCENE_MAKEUP);
 }
 
 void GameMain::onDressUp() { addLoader(SCENE_DRESSUP); }

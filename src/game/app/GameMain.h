@@ -1,6 +1,7 @@
 #pragma once
 // The one way to change stage: every operation puts a loading curtain for its
-// stage into the overlay layer (the logo excepted). Holds no state.
+// stage into the overlay layer (the logo excepted), one at a time: while a curtain
+// is up, further changes are ignored. Holds no state.
 
 #include <cstdint>
 #include <optional>

@@ -63,7 +63,7 @@ bool Monkey::step() {
         Gesture gesture;
     };
     // Mostly presses on what is there to press, so that the monkey gets around.
-    static constexpr std::array<Weighted, 10> kGestures = {{{36, &Monkey::tapTarget},
+    static constexpr std::array<Weighted, 11> kGestures = {{{36, &Monkey::tapTarget},
                                                             {12, &Monkey::tapSomewhere},
                                                             {14, &Monkey::drag},
                                                             {7, &Monkey::hold},
@@ -72,7 +72,8 @@ bool Monkey::step() {
                                                             {4, &Monkey::backKey},
                                                             {4, &Monkey::visitBackground},
                                                             {4, &Monkey::reportReward},
-                                                            {7, &Monkey::waitAwhile}}};
+                                                            {7, &Monkey::waitAwhile},
+                                                            {3, &Monkey::strayEvents}}};
     int total = 0;
     for (const Weighted& entry : kGestures) total += entry.weight;
     int pick = below(total);
@@ -174,6 +175,19 @@ void Monkey::cancelMidway() {
     lift(0, to, true);
 }
 
+void Monkey::strayEvents() {
+    // Ends and moves of fingers that are not down, and a press whose end never comes (the next
+    // press of that finger starts over).
+    const Vec2 at = randomPoint();
+    const int stray = kFingers + below(3);
+    note("stray events of finger " + std::to_string(stray) + " at " + pointText(at));
+    game_.fingerMove(stray, at.x, at.y);
+    game_.fingerUp(stray, at.x, at.y);
+    game_.fingerCancel(stray, at.x, at.y);
+    press(stray, at);
+    wait(randomSeconds(0, 0.3));
+}
+
 void Monkey::backKey() {
     note("back key");
     game_.pressBack();
@@ -192,7 +206,7 @@ void Monkey::visitBackground() {
 
 void Monkey::reportReward() {
     const bool done = below(2) == 0;
-    const int count = below(5);
+    const int count = below(6) - 1;  // even a count below zero
     note(std::string("reward ") + (done ? "true " : "false ") + std::to_string(count));
     game_.reward(done, count);
     wait(randomSeconds(0, 0.3));

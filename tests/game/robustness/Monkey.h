@@ -51,6 +51,7 @@ private:
     void hold();
     void twoFingers();
     void cancelMidway();
+    void strayEvents();
     void backKey();
     void visitBackground();
     void reportReward();
