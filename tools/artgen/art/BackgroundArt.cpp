@@ -233,12 +233,23 @@ void writeShowScenes(Output& out) {
         sky(c, kSky, kMint.lighter(0.4), 600);
         rect(c, 0, 480, kW, 140, kBlue);
         rect(c, 0, 620, kW, 404, kBrown.lighter(0.3));
+        // The ship's cabin with portholes and its striped funnel, standing on the deck
+        // behind the railing, so the funnel belongs to a ship.
+        c.roundedRect(560, 140, 90, 220, 20);
+        c.paint(kRose, 4);
+        c.roundedRect(560, 190, 90, 34, 0);
+        c.paint(kWhite, 3);
+        c.roundedRect(440, 330, 360, 290, 28);
+        c.paint(kWhite, 4);
+        for (int i = 0; i < 5; ++i) {
+            c.ellipse(500 + 60.0 * i, 420, 18, 18);
+            c.fill(kSky);
+            c.outline(kBlue, 4);
+        }
         c.roundedRect(0, 600, kW, 40, 0);
         c.paint(kWhite, 3);
         for (int i = 0; i < 9; ++i) c.line({{40.0 + 86 * i, 520}, {40.0 + 86 * i, 620}}, kWhite, 10);
         c.line({{0, 520}, {kW, 520}}, kWhite, 12);
-        c.roundedRect(560, 140, 90, 220, 20);  // the funnel
-        c.paint(kRose, 4);
         c.saveJpeg(out, "show_youlun.jpg");
     }
     {  // church

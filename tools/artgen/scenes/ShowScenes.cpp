@@ -32,9 +32,10 @@ SceneNode light(const std::string& name, const std::string& picture, double x, d
 
 void writeShowBackground(Output& out) {
     SceneNode park = background("park");
-    park.add(balloon("qiqiu", 1, 110, 760))
-        .add(balloon("qiqiu", 2, 660, 800))
-        .add(balloon("qiqiu", 3, 600, 650));
+    // Balloons rise 100 units and back: each keeps clear of the sun, the cloud and the trees.
+    park.add(balloon("qiqiu", 1, 290, 760))
+        .add(balloon("qiqiu", 2, 690, 860))
+        .add(balloon("qiqiu", 3, 450, 620));
     addFrames(park, "cao", "", 3, 384, 60);
 
     SceneNode seaside = background("seaside");
@@ -43,17 +44,18 @@ void writeShowBackground(Output& out) {
 
     SceneNode youlun = background("youlun");
     youlun.add(SceneNode::sprite("qiqiu1", "lifebuoy_show.png").at(110, 520).z(1));
-    addFrames(youlun, "bird", "_youlun", 3, 600, 860);
+    addFrames(youlun, "bird", "_youlun", 3, 600, 955);  // gulls fly across above the funnel
 
     SceneNode jiaotang = background("jiaotang");
     jiaotang.add(light("twolight1", "twolight1_show.png", 150, 930))
         .add(light("twolight2", "twolight2_show.png", 150, 930));
-    jiaotang.add(balloon("qiqiu", 1, 100, 700)).add(balloon("qiqiu", 3, 670, 720));
+    // Between the windows and the heart, clear of both.
+    jiaotang.add(balloon("qiqiu", 1, 250, 420)).add(balloon("qiqiu", 3, 520, 430));
 
     SceneNode chengbao = background("chengbao");
     chengbao.add(light("twolight1", "firework1_show.png", 170, 860))
         .add(light("twolight2", "firework2_show.png", 600, 880));
-    chengbao.add(balloon("qiqiu", 2, 660, 640));
+    chengbao.add(balloon("qiqiu", 2, 705, 600));  // beside the castle, not over its tower
 
     SceneNode::root().add(park).add(seaside).add(youlun).add(jiaotang).add(chengbao).writeAs(out,
                                                                                              "showBg.csb");
