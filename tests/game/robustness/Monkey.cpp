@@ -25,14 +25,15 @@ constexpr int kFramesPerSecond = 60;
 // The curtain takes 1.0 s; one that is still up after three has hung.
 constexpr int kCurtainFrameLimit = 3 * kFramesPerSecond;
 constexpr std::size_t kRecentGestures = 12;
-constexpr int kFingers = 2;
+constexpr int kFingers = 2;  // fingers 0 and 1 make the gestures; higher ids go astray
 
 // What the player can press: buttons of the bar and the dialogs, the shop fronts, the
-// phone and its chat, the title's third balloon, the photo panel's buttons.
-constexpr std::array kTargetNames = {"mogu_jiejing", "setup", "close",         "home",        "sound_on",
-                                     "sound_off",    "reset", "camera",        "exit",        "next",
-                                     "yes",          "no",    "phone_jiejing", "qiqiu3_start"};
-constexpr std::array kTargetClasses = {"PhoneListIconMediator", "NoOpenMediator"};
+// phone and its chat, the title's third balloon, the closed-shop notice's button, the
+// photo panel's buttons.
+constexpr std::array kTargetNames = {"mogu_jiejing", "setup", "close",         "home",         "sound_on",
+                                     "sound_off",    "reset", "camera",        "exit",         "next",
+                                     "yes",          "no",    "phone_jiejing", "qiqiu3_start", "goBtn"};
+constexpr std::array kTargetClasses = {"PhoneListIconMediator"};
 constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png"};
 
 template <typename List>
