@@ -863,11 +863,11 @@ void HeadArt::headwear(Canvas& c, int n) {
         case 3:
             Ornaments::bow(c, 120, -250, 78, kRose);
             break;
-        case 4:
-            band(c, kWhite, 10);
+        case 4:  // pink and white pearls on a lilac band: white alone vanished on fair hair
+            band(c, kLilac, 12);
             for (int i = 0; i <= 12; ++i) {
                 const Point p = crownAt(0.08 + 0.84 * i / 12.0);
-                Ornaments::pearl(c, p.x, p.y, 10);
+                Ornaments::pearl(c, p.x, p.y, 17, i % 2 ? kPink : kWhite);
             }
             break;
         case 5:
