@@ -63,6 +63,9 @@ const VeilStyle kVeils[] = {
 };
 
 const VeilStyle& veil(int n) { return kVeils[(n - 1) % 12]; }
+// Veils are sheer and pale: on a card of their own tint they vanished, so every veil
+// icon gets one deeper card that each of them shows up on.
+const Color kVeilCard = kPurple.darker(0.2);
 constexpr double kVeilTop = 44;
 
 void veilBack(Canvas& c, int n) {
@@ -252,7 +255,7 @@ void writeBrideWardrobe(Output& out) {
         Wardrobe::write(out, slotOf(kBrideSlots, "tousha"), kHeight,
                         WardrobeItem(
                             "tousha" + k + "_dress.png", [n](Canvas& c) { veilFront(c, n); },
-                            "_tousha" + k + ".png", veil(n).tint)
+                            "_tousha" + k + ".png", kVeilCard)
                             .withBack("tousha_" + k + "_dress.png", [n](Canvas& c) { veilBack(c, n); }));
     }
     for (int n = 1; n <= 15; ++n) {
