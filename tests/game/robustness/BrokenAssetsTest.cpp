@@ -61,6 +61,16 @@ void mistypeKeys(const fs::path& file) {
     writeText(file, scene.dump());
 }
 
+// Breaks every file of the folder with that extension, not only the one named.
+std::function<void(const fs::path&)> everyFile(const std::string& extension,
+                                               std::function<void(const fs::path&)> breakFile) {
+    return [extension, breakFile](const fs::path& named) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(named.parent_path())) {
+            if (entry.path().extension() == extension) breakFile(entry.path());
+        }
+    };
+}
+
 const char* kAbsurdParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
 <key>maxParticles</key><integer>3000000000</integer>
@@ -97,6 +107,9 @@ const Breakage kBreakages[] = {
      "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>maxParticles</key><integer>"); }},
     {"ConfettiAbsurdNumbers", "lipao_android.plist",
      "PARTICLE: ", [](const fs::path& f) { writeText(f, kAbsurdParticles); }},
+    {"NoPictureAtAll", "logo.png", "TEXTURE: ", everyFile(".png", removeFile)},
+    {"NoSceneFileReadable", "start.csb",
+     "SCENE: ", everyFile(".csb", [](const fs::path& f) { writeText(f, "["); })},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
     {"ClickSoundGarbled", "buttonup.mp3",
      "AUDIO: ", [](const fs::path& f) { writeText(f, "ID3 not a sound"); }, true},
