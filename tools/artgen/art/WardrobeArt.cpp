@@ -17,7 +17,7 @@ void writeWardrobePanel(Output& out) {
     Canvas bg(layout::kWardrobeWidth, layout::kWardrobeHeight);
     ui::panel(bg, 4, 4, layout::kWardrobeWidth - 8, layout::kWardrobeHeight - 8, 40, kLilac);
     bg.savePng(out, "bg_list.png");
-    Canvas back(80, 70);
+    Canvas back(84, 84);  // the close arrow is a full-size round button above the list
     ui::roundButton(back, kRose,
                     [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); });
     back.savePng(out, "back_list.png");
