@@ -28,11 +28,12 @@ void writeMaskPanel(Output& out) {
     panel.addTool(2, "zhenglianqi", "zhenglianqi_tool.png", kLeft, kY);
     panel.addTool(2, "fendi", "fendi_tool.png", kMiddle, kY);
     panel.addTool(2, "shuazi", "shuazi_tool.png", kRight, kY);
-    // Page 4: acne tool, cotton swab, tweezers.
-    panel.addTool(3, "fenci", "fenci_tool.png", kLeft, kY);
-    panel.addTool(3, "mianbang", "mianbang_tool.png", kMiddle, kY);
-    panel.addTool(3, "zameijia", "zameijia_tool.png", kRight, kY);
-    panel.addBottle(3, "cotton_jar.png", 715, 90);
+    // Page 4: acne tool, cotton swab, tweezers. They lie flat and are long, so they sit
+    // further left than the usual places to leave the cotton jar its own spot.
+    panel.addTool(3, "fenci", "fenci_tool.png", 120, kY);
+    panel.addTool(3, "mianbang", "mianbang_tool.png", 330, kY);
+    panel.addTool(3, "zameijia", "zameijia_tool.png", 540, kY);
+    panel.addBottle(3, "cotton_jar.png", 700, 90);
     // Page 5: the eye pads and the lemon eye mask.
     panel.addTool(4, "yanmo", "yanmo_tool.png", 250, kY);
     panel.addTool(4, "bigyanmo", "bigyanmo_tool.png", 518, kY);
