@@ -91,7 +91,8 @@ bool render(const std::string& file, const std::string& under, const std::string
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: scenepreview --assets DIR --out DIR [--under FILE.csb] [FILE.csb ...]\n");
+        std::fprintf(stderr,
+                     "usage: scenepreview --assets DIR --out DIR [--under FILE.csb] [FILE.csb ...]\n");
         return 2;
     }
     auto renderer = platform::SdlRenderer::createOffscreen(kWidth, kHeight);

@@ -138,7 +138,8 @@ void writeShowPieces(Output& out) {
         c.savePng(out, "bird" + std::to_string(i) + "_youlun.png");
     }
     for (int i = 1; i <= 2; ++i) {  // church bells: ringing left, then right
-        Canvas c(300, 150);  // room for a bell swinging out at either side
+        // Room for a bell swinging out at either side.
+        Canvas c(300, 150);
         for (int s = 0; s < 2; ++s) {
             const double x = 90 + 120.0 * s;
             const bool lit = s == i - 1;

@@ -156,14 +156,16 @@ void ownHair(Canvas& c, const Color& colour, double spread, double length, HairE
     const Color strand = colour.darker(0.18).withAlpha(0.55);
     for (int k = -7; k <= 7; ++k) {
         const double x = cx + k * 40 * spread;
-        c.curve({{cx + k * 8.0, faceY - 300}, {cx + (x - cx) * 0.85, faceY - 160}, {x, bottom + 60}}, strand, 3);
+        c.curve({{cx + k * 8.0, faceY - 300}, {cx + (x - cx) * 0.85, faceY - 160}, {x, bottom + 60}}, strand,
+                3);
     }
     cairo_restore(c.cr());
     c.smoothShape(shape, tension);
     c.outline(colour, 4);
     // A shine across the top; sleek hair shines the most.
     const double shine = ends == HairEnds::Sleek ? 16 : 10;
-    c.curve({{cx - 120, faceY - 230}, {cx, faceY - 265}, {cx + 120, faceY - 230}}, colour.lighter(0.5), shine);
+    c.curve({{cx - 120, faceY - 230}, {cx, faceY - 265}, {cx + 120, faceY - 230}}, colour.lighter(0.5),
+            shine);
 }
 
 void writeOwnHair(Output& out) {
