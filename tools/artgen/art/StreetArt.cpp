@@ -4,6 +4,7 @@
 
 #include "Output.h"
 #include "Registry.h"
+#include "draw/Ornaments.h"
 #include "draw/UiShapes.h"
 #include "scenes/Layout.h"
 
@@ -85,14 +86,7 @@ void shopSign(Canvas& c, int index, double cx, double cy) {
             c.curve({{cx - 12, cy + 22}, {cx, cy + 28}, {cx + 12, cy + 22}}, kWhite, 4);
             break;
         case 2:  // bridal shop: a gown
-            c.smoothShape({{cx - 12, cy - 50},
-                           {cx + 12, cy - 50},
-                           {cx + 14, cy - 10},
-                           {cx + 46, cy + 52},
-                           {cx - 46, cy + 52},
-                           {cx - 14, cy - 10}},
-                          0.3);
-            c.paint(kWhite, 3);
+            Ornaments::gown(c, cx, cy, 54, kWhite);
             break;
         case 3:  // bridesmaid: a bouquet
             c.line({{cx, cy + 10}, {cx, cy + 56}}, kLeaf.darker(0.2), 8);

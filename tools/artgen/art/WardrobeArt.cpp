@@ -5,6 +5,7 @@
 
 #include "Output.h"
 #include "Registry.h"
+#include "draw/Ornaments.h"
 #include "draw/UiShapes.h"
 #include "scenes/Layout.h"
 
@@ -26,16 +27,6 @@ void writeWardrobePanel(Output& out) {
 // Small category pictures for the buttons (centre cx, cy, size r).
 using Icon = std::function<void(Canvas&, double, double, double)>;
 
-void gown(Canvas& c, double x, double y, double r, const Color& colour) {
-    c.smoothShape({{x - r * 0.3, y - r * 0.8},
-                   {x + r * 0.3, y - r * 0.8},
-                   {x + r * 0.25, y - r * 0.2},
-                   {x + r * 0.8, y + r * 0.8},
-                   {x - r * 0.8, y + r * 0.8},
-                   {x - r * 0.25, y - r * 0.2}},
-                  0.3);
-    c.paint(colour, 3);
-}
 void necklace(Canvas& c, double x, double y, double r) {
     cairo_new_path(c.cr());
     cairo_arc(c.cr(), x, y - r * 0.3, r * 0.7, 0.3, 3.14159 - 0.3);
@@ -94,11 +85,13 @@ void writeCategoryButtons(Output& out) {
         Icon icon;
     };
     const std::vector<Button> buttons = {
-        {"dressbutton1_dressup", [](Canvas& c, double x, double y, double r) { gown(c, x, y, r, kWhite); }},
+        {"dressbutton1_dressup",
+         [](Canvas& c, double x, double y, double r) { Ornaments::gown(c, x, y, r, kWhite); }},
         {"dressbutton2_dressup", necklace},
         {"dressbutton3_dressup", [](Canvas& c, double x, double y, double r) { shoe(c, x, y, r, kPink); }},
         {"dressbutton1_friend", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kSky); }},
-        {"dressbutton2_friend", [](Canvas& c, double x, double y, double r) { gown(c, x, y, r, kLilac); }},
+        {"dressbutton2_friend",
+         [](Canvas& c, double x, double y, double r) { Ornaments::gown(c, x, y, r, kLilac); }},
         {"dressbutton3_friend", [](Canvas& c, double x, double y, double r) { bag(c, x, y, r, kCoral); }},
         {"dressbutton1_man", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kWhite); }},
         {"dressbutton2_man", tie},

@@ -1,6 +1,8 @@
 #include "draw/Ornaments.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace artgen {
 namespace {
@@ -56,6 +58,31 @@ void Ornaments::pearl(Canvas& c, double x, double y, double r, const Color& colo
     c.ellipse(x, y, r, r);
     c.paint(color, std::max(0.8, r * 0.16));
     c.highlight(x - r * 0.3, y - r * 0.35, r * 0.3, r * 0.22, 0.95);
+}
+
+void Ornaments::gown(Canvas& c, double x, double y, double size, const Color& color) {
+    const double r = size;
+    const Color strap = color.outline();
+    for (double side : {-1.0, 1.0})
+        c.line({{x + side * r * 0.2, y - r * 0.95}, {x + side * r * 0.26, y - r * 0.62}}, strap,
+               std::max(1.5, r * 0.06));
+    // Skirt first: the bodice and sash sit over its top. The hem is scalloped.
+    std::vector<Point> skirt = {{x + r * 0.2, y - r * 0.2}};
+    for (int k = 0; k <= 6; ++k) {
+        const double t = k / 6.0;
+        skirt.push_back({x + r * (0.85 - 1.7 * t), y + r * (k % 2 ? 0.92 : 0.8)});
+    }
+    skirt.push_back({x - r * 0.2, y - r * 0.2});
+    c.smoothShape(skirt, 0.35);
+    c.paint(color, std::max(1.5, r * 0.07));
+    c.smoothShape({{x - r * 0.3, y - r * 0.66},
+                   {x, y - r * 0.56},
+                   {x + r * 0.3, y - r * 0.66},
+                   {x + r * 0.2, y - r * 0.16},
+                   {x - r * 0.2, y - r * 0.16}},
+                  0.2);
+    c.paint(color, std::max(1.5, r * 0.07));
+    bow(c, x, y - r * 0.18, r * 0.36, palette::kRose);
 }
 
 void Ornaments::heart(Canvas& c, double x, double y, double size, const Color& color) {

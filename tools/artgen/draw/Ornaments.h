@@ -19,6 +19,9 @@ public:
     static void sparkle(Canvas& c, double x, double y, double radius);
     static void leaf(Canvas& c, double x, double y, double length, double angle, const Color& color);
     static void butterfly(Canvas& c, double x, double y, double size, const Color& color);
+    // A little dress for signs and buttons (bodice, straps, sash bow, flared skirt), about
+    // 2 × size tall.
+    static void gown(Canvas& c, double x, double y, double size, const Color& color);
 };
 
 }  // namespace artgen
