@@ -41,6 +41,10 @@ bool GameOther::getIsClickNode(Node* node, const Vec2& point) {
     return Rect(Vec2(), node->getContentSize()).containsPoint(local);
 }
 
+bool GameOther::getIsPressable(Node* node) {
+    return node && node->getContentSize().width > 0 && node->getContentSize().height > 0;
+}
+
 bool GameOther::getIsClickRectNode(Node* node, const Vec2& point, int size) {
     if (!isHittable(node)) return false;
     Vec2 local = node->convertToNodeSpace(point);

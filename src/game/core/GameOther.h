@@ -36,6 +36,9 @@ public:
     // Whether a square of side `size` (node units) centred on the point meets the node's content
     // rectangle; same preconditions as getIsClickNode.
     static bool getIsClickRectNode(platform::Node* node, const platform::Vec2& point, int size);
+    // Whether a touch could ever hit the node: there, and with a content rectangle of some size
+    // (a sprite whose picture is missing has none). Dialogs that would trap the player check it.
+    static bool getIsPressable(platform::Node* node);
     // The product of the x and of the y scales of the node and all its ancestors.
     static platform::Vec2 getNodeToParentScale(platform::Node* node);
     // Flashes the node and its direct children grey, tinting back to white in 1 s.

@@ -19,8 +19,9 @@ void NoOpenMediator::onEnter() {
 
 bool NoOpenMediator::onTouchBegan(platform::Touch* touch, platform::Event*) {
     platform::Node* go = GameReaderManager::getNodeFromParent(getReaderUINode(), "goBtn");
-    // Without its scene file there is no button: any touch closes the notice rather than trap the player.
-    if (!go || GameOther::getIsClickNode(go, touch->getLocation())) {
+    // Without its scene file or picture there is no button to press: any touch closes the notice
+    // rather than trap the player.
+    if (!GameOther::getIsPressable(go) || GameOther::getIsClickNode(go, touch->getLocation())) {
         platform::RefPtr<NoOpenMediator> self(this);  // alive until this handler returns
         GameUiLayer::getInstance()->removeSUI(this);
     }

@@ -12,7 +12,7 @@ public:
 
     // Loads "noopen.csb" in the window's centre, then takes touches.
     void onEnter() override;
-    // Claims every touch; "goBtn" takes the notice away (any touch, when the scene file did not load).
+    // Claims every touch; "goBtn" takes the notice away (any touch, when it cannot be pressed).
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
 
 private:

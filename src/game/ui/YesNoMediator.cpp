@@ -27,13 +27,14 @@ bool YesNoMediator::onTouchBegan(platform::Touch* touch, platform::Event*) {
     bool hasButtons = false;
     for (const char* name : {"yes", "no"}) {
         platform::Node* button = GameReaderManager::getNodeFromParent(dialog, name);
-        hasButtons = hasButtons || button;
+        hasButtons = hasButtons || GameOther::getIsPressable(button);
         if (GameOther::getIsClickNode(button, touch->getLocation())) {
             setClickTargetNode(button);
             break;
         }
     }
-    // Without its scene file there is nothing to press: any touch answers "no" rather than trap the player.
+    // Without its scene file or its pictures there is nothing to press: any touch answers "no" rather
+    // than trap the player.
     if (!hasButtons) close(false);
     return true;
 }

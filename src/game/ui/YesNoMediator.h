@@ -15,8 +15,8 @@ public:
     // Loads "yesno.csb", centred at the small scale.
     void onRun();
 
-    // Remembers "yes" or "no" when the touch begins on one; claims every touch. A dialog whose
-    // scene file did not load closes at the first touch, as "no".
+    // Remembers "yes" or "no" when the touch begins on one; claims every touch. A dialog left with
+    // no button to press (its scene file or pictures did not load) closes at the first touch, as "no".
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
     // Closes on the button remembered at touch-began, wherever the finger is lifted.
     void onTouchEnded(platform::Touch* touch, platform::Event* event) override;

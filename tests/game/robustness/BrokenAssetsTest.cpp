@@ -148,9 +148,14 @@ protected:
         const std::string broken = gametest::GameInvariants::check(*game);
         ASSERT_TRUE(broken.empty()) << broken << " at " << game->time() << " s";
     }
-    // Taps the node when the broken files left it on screen; else reaches the same place in code.
+    // Taps the node when the broken files left it on screen to be pressed; else reaches the same
+    // place in code.
     void press(const std::string& path, const std::function<void()>& otherwise) {
-        if (game->isShown(path)) {
+        const platform::Node* node = game->find(path);
+        // A node whose picture is gone may be there, but too small to be hit.
+        const bool pressable = node && game->isShown(*node) && node->getContentSize().width > 0 &&
+                               node->getContentSize().height > 0;
+        if (pressable) {
             game->tapNode(path);
         } else if (otherwise) {
             otherwise();
@@ -198,7 +203,7 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     EXPECT_EQ(stage(), game::SCENE_MAKEUP);
 
     // Leaving through the exit question: whatever its scene file holds, the player gets out.
-    press("right_menu/exit", [] {});
+    press("right_menu/exit", [] { game::GameButtonLayer::getInstance()->onExitBtn(nullptr); });
     wait(0.5);
     ASSERT_TRUE(overlayUp()) << "the exit question did not open";
     press("yes", [&] { game->tap(384, 512); });
