@@ -144,7 +144,10 @@ void HomeMediator::onConfetti() {
 }
 
 bool HomeMediator::onTouchBegan(platform::Touch* touch, platform::Event*) {
-    return GameOther::getIsClickNode(frontNode("qiqiu3_start"), touch->getLocation());
+    Node* balloon = frontNode("qiqiu3_start");
+    // Without the balloon (its scene file or picture did not load) any touch leads on, so the
+    // player is never held on the title.
+    return !GameOther::getIsPressable(balloon) || GameOther::getIsClickNode(balloon, touch->getLocation());
 }
 
 void HomeMediator::onTouchEnded(platform::Touch*, platform::Event*) {

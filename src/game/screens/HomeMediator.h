@@ -30,7 +30,7 @@ public:
     // One confetti burst from a random side.
     void onConfetti();
 
-    // Claims the touch only on the third balloon.
+    // Claims the touch only on the third balloon (any touch, when the balloon cannot be pressed).
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
     // Cheers and leaves for the street.
     void onTouchEnded(platform::Touch* touch, platform::Event* event) override;

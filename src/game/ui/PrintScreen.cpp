@@ -115,7 +115,8 @@ void PrintScreen::detachSnapshot() {
 
 bool PrintScreen::onTouchBegan(platform::Touch* touch, platform::Event*) {
     const Vec2 point = touch->getLocation();
-    if (GameOther::getIsClickNode(close_, point)) {
+    // Without its close button's picture any touch closes the panel rather than trap the player.
+    if (!GameOther::getIsPressable(close_) || GameOther::getIsClickNode(close_, point)) {
         // Removed from inside its own handler: kept alive until the frame ends.
         retain();
         autorelease();

@@ -22,8 +22,8 @@ public:
     // Background, white card, a new snapshot, then the close, e-mail and photos buttons.
     void onRun();
 
-    // Close, photos or e-mail when one is hit. Every touch is claimed: the stage under the
-    // panel must not react while it is open.
+    // Close, photos or e-mail when one is hit (close on any touch, when it cannot be pressed).
+    // Every touch is claimed: the stage under the panel must not react while it is open.
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
 
     platform::Sprite* getCloseButton() const { return close_; }

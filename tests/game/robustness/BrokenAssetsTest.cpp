@@ -183,7 +183,7 @@ protected:
 TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     wait(7.0);  // the logo, then five seconds of the title screen
     ASSERT_EQ(stage(), game::SCENE_HOME);
-    press("qiqiu3_start", [] { GameMain::getInstance()->onStreet(); });
+    press("qiqiu3_start", [&] { game->tap(384, 512); });
     wait(1.5);
     ASSERT_EQ(stage(), game::SCENE_STREET);
     EXPECT_NE(dynamic_cast<game::StreetMediator*>(game::GameCoreLayer::getInstance()->getUINode()), nullptr);
@@ -201,6 +201,12 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     press("right_menu/next", [] { GameMain::getInstance()->onMakeUp(); });
     wait(1.5);
     EXPECT_EQ(stage(), game::SCENE_MAKEUP);
+    pressMenuButton("camera", [] { game::GameButtonLayer::getInstance()->onScreen(nullptr); });
+    wait(0.5);
+    ASSERT_TRUE(overlayUp()) << "the photo panel did not open";
+    game->tap(738, 30);  // its close button, in the upper-right corner
+    wait(0.5);
+    EXPECT_FALSE(overlayUp()) << "the photo panel cannot be left";
 
     // Leaving through the exit question: whatever its scene file holds, the player gets out.
     press("right_menu/exit", [] { game::GameButtonLayer::getInstance()->onExitBtn(nullptr); });
