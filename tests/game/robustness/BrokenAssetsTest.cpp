@@ -227,7 +227,7 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
             return line.rfind(broken.prefix, 0) == 0 && line.find(broken.file) != std::string::npos;
         });
     EXPECT_TRUE(named) << "no line starting \"" << broken.prefix << "\" names " << broken.file;
-    // Once for each time the file is loaded (or each node it spoils), never once a frame.
+    // Once for each time the file is loaded (or each node it spoils): far fewer than once a frame.
     EXPECT_LT(linesNaming(broken.file), game->time() * 60 / 10);
 }
 
