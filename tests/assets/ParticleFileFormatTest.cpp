@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/TestScratch.h"
+
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/base/RefPtr.h"
@@ -13,12 +15,8 @@
 using namespace platform;
 
 TEST(ParticleFileFormatTest, EveryGeneratedParticleFileLoadsWithItsTextureAndEmits) {
-    std::vector<std::string> lines;
-    LogSink previous = setLogSink([&lines](const std::string& line) { lines.push_back(line); });
-    struct RestoreSink {
-        LogSink& previous;
-        ~RestoreSink() { setLogSink(previous); }
-    } restore{previous};
+    testscratch::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(WEDDING_ASSET_DIR)) {
         if (entry.path().extension() != ".plist") continue;

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/TestScratch.h"
+
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
 #include "platform/files/SceneFileLoader.h"
@@ -12,12 +14,8 @@
 using namespace platform;
 
 TEST(SceneFileFormatTest, EveryGeneratedSceneFileParsesWithoutComplaint) {
-    std::vector<std::string> lines;
-    LogSink previous = setLogSink([&lines](const std::string& line) { lines.push_back(line); });
-    struct RestoreSink {
-        LogSink& previous;
-        ~RestoreSink() { setLogSink(previous); }
-    } restore{previous};
+    testscratch::LogCapture log;
+    const std::vector<std::string>& lines = log.lines;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(WEDDING_ASSET_DIR)) {
         if (entry.path().extension() != ".csb") continue;
