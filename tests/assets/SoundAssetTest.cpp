@@ -78,6 +78,23 @@ TEST_F(SoundAssetTest, EverySoundDecodesToAudibleSoundOfItsLength) {
     }
 }
 
+// The encoder's delay (about 50 ms of silence) is dropped by the decoder, so effects
+// answer a tap at once and the tunes loop without a gap.
+TEST_F(SoundAssetTest, EverySoundStartsAtOnce) {
+    if (!open_) GTEST_SKIP() << "no audio output to decode with: " << Mix_GetError();
+    constexpr double kMostLeadSeconds = 0.01;
+    for (const Sound& sound : kSounds) {
+        Mix_Chunk* chunk = Mix_LoadWAV(pathOf(sound.name).c_str());
+        ASSERT_NE(chunk, nullptr) << sound.name << ": " << Mix_GetError();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+        const size_t count = chunk->alen / sizeof(std::int16_t);
+        size_t first = 0;
+        while (first < count && std::abs(static_cast<int>(samples[first])) < 300) ++first;
+        Mix_FreeChunk(chunk);
+        EXPECT_LE(static_cast<double>(first) / kChannels / kRate, kMostLeadSeconds) << sound.name;
+    }
+}
+
 TEST(SoundFileFormat, StartChimeIsAPlainPcmWave) {
     std::ifstream in(pathOf("start.wav"), std::ios::binary);
     ASSERT_TRUE(in) << "start.wav missing";

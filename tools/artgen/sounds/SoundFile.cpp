@@ -23,9 +23,13 @@ std::string SoundFile::mp3(const Synth& sound) {
     lame_set_in_samplerate(lame, Synth::kRate);
     lame_set_out_samplerate(lame, Synth::kRate);
     lame_set_mode(lame, MONO);
-    lame_set_brate(lame, 48);
+    // Variable bit rate: at this sample rate only then does the encoder write the "Info"
+    // tag, which tells the decoder how much encoder delay and padding to drop, so the
+    // tunes loop without a gap and the effects start at once.
+    lame_set_VBR(lame, vbr_default);
+    lame_set_VBR_quality(lame, 4);
     lame_set_quality(lame, 5);
-    lame_set_bWriteVbrTag(lame, 0);
+    lame_set_bWriteVbrTag(lame, 1);
     std::string bytes;
     if (lame_init_params(lame) < 0) {
         lame_close(lame);
@@ -37,6 +41,11 @@ std::string SoundFile::mp3(const Synth& sound) {
     if (n > 0) bytes.append(reinterpret_cast<char*>(buffer.data()), static_cast<size_t>(n));
     n = lame_encode_flush(lame, buffer.data(), static_cast<int>(buffer.size()));
     if (n > 0) bytes.append(reinterpret_cast<char*>(buffer.data()), static_cast<size_t>(n));
+    // The stream opens with a blank frame kept for the tag; fill it in now that the stream is known.
+    size_t tagBytes = lame_get_lametag_frame(lame, buffer.data(), buffer.size());
+    if (tagBytes > 0 && tagBytes <= bytes.size()) {
+        bytes.replace(0, tagBytes, reinterpret_cast<const char*>(buffer.data()), tagBytes);
+    }
     lame_close(lame);
     return bytes;
 }
