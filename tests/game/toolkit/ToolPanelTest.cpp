@@ -110,9 +110,16 @@ protected:
         }
     }
 
-    // Page 0: a tool with its shadow at x 100, a bottle at 300, a second tool at 450.
-    // Every further page: one tool at x 100.
-    void openPanel(int pages, bool dropHeight = true) {
+    // A panel of `pages` pages whose items are 60-unit sprites, named and placed as listed
+    // (x in their page's space; y 100 unless given); returns them in that order.
+    struct Item {
+        int page;
+        const char* name;
+        float x;
+        float y = 100;
+        const char* picture = "tool.png";
+    };
+    std::vector<Sprite*> openPanelWith(int pages, const std::vector<Item>& items, bool dropHeight = true) {
         panel = TestPanel::create();
         panel->face = face.get();
         panel->setPageMaxNum(pages);
@@ -127,50 +134,31 @@ protected:
             Node* page = Node::create();
             page->setPositionX(768.0f * static_cast<float>(i));
             strip->addChild(page);
-            if (i == 0) {
-                shadow = addItem(page, "yingzi", "shadow.png", Vec2(100, 80));
-                tool = addItem(page, "lipstick", "tool.png", Vec2(100, 100));
-                addItem(page, "pingzi", "bottle.png", Vec2(300, 100));
-                secondTool = addItem(page, "brush", "tool.png", Vec2(450, 100));
-            } else {
-                addItem(page, "comb", "tool.png", Vec2(100, 100));
-            }
-        }
-        panel->setReaderUINode(root);
-        scene()->addChild(panel.get());
-        advance(3.1);  // the entry slide to page 0
-    }
-
-    // A panel of `pages` pages whose items are all 60-unit sprites at y 100, named and placed as listed
-    // (x in their page's space); returns them in that order.
-    struct Item {
-        int page;
-        const char* name;
-        float x;
-    };
-    std::vector<Sprite*> openPanelWith(int pages, const std::vector<Item>& items) {
-        panel = TestPanel::create();
-        panel->face = face.get();
-        panel->setPageMaxNum(pages);
-        Node* root = Node::create();
-        addItem(root, "bg", "panel_bg.png", Vec2(384, 100));
-        Node* strip = Node::create();
-        strip->setName("page");
-        root->addChild(strip);
-        for (int i = 0; i < pages; ++i) {
-            Node* page = Node::create();
-            page->setPositionX(768.0f * static_cast<float>(i));
-            strip->addChild(page);
         }
         std::vector<Sprite*> made;
         for (const Item& item : items)
-            made.push_back(addItem(strip->getChildren()[static_cast<size_t>(item.page)], item.name,
-                                   "tool.png", Vec2(item.x, 100)));
+            made.push_back(addItem(strip->getChildren()[static_cast<size_t>(item.page)], item.name, item.picture,
+                                   Vec2(item.x, item.y)));
         panel->setReaderUINode(root);
         scene()->addChild(panel.get());
-        advance(3.1);
+        advance(3.1);  // the entry slide to page 0
         return made;
     }
+
+    // Page 0: a tool with its shadow at x 100, a bottle at 300, a second tool at 450.
+    // Every further page: one tool at x 100.
+    void openPanel(int pages, bool dropHeight = true) {
+        std::vector<Item> items = {{0, "yingzi", 100, 80, "shadow.png"},
+                                   {0, "lipstick", 100},
+                                   {0, "pingzi", 300, 100, "bottle.png"},
+                                   {0, "brush", 450}};
+        for (int i = 1; i < pages; ++i) items.push_back({i, "comb", 100});
+        std::vector<Sprite*> made = openPanelWith(pages, items, dropHeight);
+        shadow = made[0];
+        tool = made[1];
+        secondTool = made[3];
+    }
+
     int hops() const {
         int count = 0;
         for (const std::string& line : audio.getLines()) count += line.find("jump.mp3") != std::string::npos;
