@@ -64,8 +64,8 @@ const std::string kToPhoneChat = kToStreet + "wait 241\ntap 680 904\nwait 16\n";
 
 struct Screen {
     const char* name;
-    std::string script;     // from launch to the screen
-    bool swiping = false;   // a finger drags the street to and fro during the frames
+    std::string script;    // from launch to the screen
+    bool swiping = false;  // a finger drags the street to and fro during the frames
 };
 
 const Screen kScreens[] = {
@@ -234,7 +234,8 @@ void BM_FrameUpdate(benchmark::State& state) {
         sprite->setPosition(gridPlace(i));
         scene->addChild(sprite, 1);
         animate(sprite, i);
-        if (i < 12) sprite->schedule("tick", kTimerIntervals[i], [&](float elapsed) { timerSink += elapsed; });
+        if (i < 12)
+            sprite->schedule("tick", kTimerIntervals[i], [&](float elapsed) { timerSink += elapsed; });
     }
     director.runWithScene(scene.get());
     platform::AutoreleasePool::getInstance().drain();
@@ -335,14 +336,15 @@ int main(int argc, char** argv) {
     platform::setLogEcho(false);  // the game's log lines would break up the table
     for (const Screen& screen : kScreens) {
         for (Backend backend : {Backend::SdlSoftware, Backend::Pixman}) {
-            benchmark::RegisterBenchmark((std::string("Frame/") + screen.name + "/" + nameOf(backend)).c_str(),
-                                         BM_Frame, &screen, backend)
+            benchmark::RegisterBenchmark(
+                (std::string("Frame/") + screen.name + "/" + nameOf(backend)).c_str(), BM_Frame, &screen,
+                backend)
                 ->Unit(benchmark::kMillisecond);
         }
     }
     for (Backend backend : {Backend::SdlSoftware, Backend::Pixman}) {
-        benchmark::RegisterBenchmark((std::string("Snapshot/curtain/") + nameOf(backend)).c_str(), BM_Snapshot,
-                                     &curtainSnapshot, backend)
+        benchmark::RegisterBenchmark((std::string("Snapshot/curtain/") + nameOf(backend)).c_str(),
+                                     BM_Snapshot, &curtainSnapshot, backend)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("Snapshot/photo/") + nameOf(backend)).c_str(), BM_Snapshot,
                                      &photo, backend)

@@ -203,8 +203,13 @@ std::unique_ptr<PixmanRenderer> PixmanRenderer::createOffscreen(int width, int h
 }
 
 PixmanRenderer::~PixmanRenderer() {
-    for (auto& [key, image] : solids_) pixman_image_unref(image);
+    forgetSolids();
     if (window_) pixman_image_unref(window_);
+}
+
+void PixmanRenderer::forgetSolids() {
+    for (auto& [key, image] : solids_) pixman_image_unref(image);
+    solids_.clear();
 }
 
 bool PixmanRenderer::makeWindow(int width, int height) {
@@ -318,6 +323,8 @@ void PixmanRenderer::popTarget() {
 }
 
 void PixmanRenderer::draw(const DrawCommand& command) {
+    // Forgotten between draws, never while a draw holds some of them.
+    if (solids_.size() >= kMostSolids) forgetSolids();
     const Frame& frame = frames_.back();
     if (frame.discard || command.color.a == 0) return;
     Box limit = paintable(frame);
@@ -421,10 +428,6 @@ pixman_image_t* PixmanRenderer::solid(uint32_t argb, bool componentAlpha) {
     uint64_t key = argb | (componentAlpha ? uint64_t{1} << 32 : 0);
     auto found = solids_.find(key);
     if (found != solids_.end()) return found->second;
-    if (solids_.size() >= kMostSolids) {
-        for (auto& [unused, image] : solids_) pixman_image_unref(image);
-        solids_.clear();
-    }
     auto wide = [](uint32_t byte) { return static_cast<uint16_t>((byte & 0xff) * 257); };
     pixman_color_t color{wide(argb >> 16), wide(argb >> 8), wide(argb), wide(argb >> 24)};
     pixman_image_t* image = pixman_image_create_solid_fill(&color);

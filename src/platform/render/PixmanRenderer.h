@@ -86,8 +86,9 @@ private:
     void drawPicture(const DrawCommand& command, const Frame& frame, const Box& limit);
     void composite(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, const Frame& frame,
                    const Box& box);
-    // Solid images for masks and flat colours, made once per colour.
+    // Solid images for masks and flat colours, made once per colour (until there are many).
     pixman_image_t* solid(uint32_t argb, bool componentAlpha);
+    void forgetSolids();
 
     pixman_image_t* window_ = nullptr;  // owned, x8r8g8b8
     int pendingWidth_ = 0;

@@ -334,6 +334,24 @@ TEST_F(PixmanRendererTest, TurnedFlatQuadsCoverTheirInsideAndNothingFarOutside) 
     EXPECT_GT(outside, 3000);
 }
 
+TEST_F(PixmanRendererTest, ThousandsOfColoursInOneFrameStayRight) {
+    // Particles fade and change colour every frame: each draw needs masks of its own colours, far
+    // more than are kept, so they are let go of and made again in the middle of a frame.
+    RefPtr<Texture> picture = testPicture(16, 12, false);
+    for (int i = 0; i < 3000; ++i) {
+        Color4B colour{static_cast<uint8_t>(i), static_cast<uint8_t>(i / 7),
+                       static_cast<uint8_t>(255 - i % 256), static_cast<uint8_t>(1 + i % 200)};
+        renderer->draw(placed(picture.get(), 10 + i % 20, 20 + i % 40, 0, 1.5f, 1.5f, colour));
+    }
+    RefPtr<Image> start = window();
+    Reference expected(*start);
+    DrawCommand last = placed(picture.get(), 70, 40, 20, 1.5f, 1.5f, Color4B{90, 220, 160, 170});
+    renderer->draw(last);
+    expected.draw(last);
+    Worst worst = compare(*window(), expected, true);
+    EXPECT_LE(worst.difference, kTolerance) << "at " << worst.x << ", " << worst.y;
+}
+
 TEST_F(PixmanRendererTest, UnscaledPicturesLandOnWholePixels) {
     // Moved by a fraction but neither turned nor scaled: copied to the nearest whole pixel, crisp.
     RefPtr<Texture> picture = testPicture(16, 12, false);
