@@ -27,7 +27,7 @@ public:
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
 
     // --- the steps of the sequence
-    // Stores the painted face when the makeup stage is being left.
+    // Runs the leave step of the stage on screen (the makeup stage stores its painted face).
     void saveFace();
     // Empties the background and stage layers.
     void removeOld();
@@ -37,6 +37,9 @@ public:
     void addNew();
     // Takes the curtain down and shows the button bar again.
     void removeThis();
+
+    // A fresh run of the game has no stage on screen yet.
+    static void forgetStageOnScreen();
 
 private:
     template <typename T, typename... Args>
