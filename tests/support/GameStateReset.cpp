@@ -3,6 +3,7 @@
 #include "game/bridge/ADManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameSoundManager.h"
+#include "game/stages/makeup/MakeUpButtonMediator.h"
 
 namespace testsupport {
 
@@ -11,6 +12,7 @@ void resetGameState() {
     game::GameSoundManager::getInstance()->setIsPauseSound(false);
     game::ADManager::_isRewardCacheDone = false;
     game::ADManager::rewardCount = 0;
+    game::MakeUpButtonMediator::resetUnlockedTools();
 }
 
 }  // namespace testsupport

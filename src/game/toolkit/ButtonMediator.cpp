@@ -133,6 +133,7 @@ void ButtonMediator::touchEnd(Touch* touch) {
     if (!moved_ && target && GameOther::isRewardLock(target) && makeupButtonInstance) {
         ADManager::showRewardInterstial();
         setClickTargetNode(nullptr);
+        onVirtualRewardLock(target);
         return;
     }
     if (getDropTargetNode()) {
