@@ -2,6 +2,7 @@
 
 #include "game/screens/HomeMediator.h"
 #include "game/screens/StreetMediator.h"
+#include "game/stages/beauty/MaskMediator.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ GameMediator* StageRegistry::createStage(SCENETYPE type) {
             return HomeMediator::create();
         case SCENE_STREET:
             return StreetMediator::create();
+        case SCENE_MASK:
+            return MaskMediator::create();
         default:
             return nullptr;
     }
