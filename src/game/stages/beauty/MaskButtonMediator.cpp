@@ -73,7 +73,9 @@ MaskButtonMediator::Tool MaskButtonMediator::toolOf(const std::string& name) {
     return Tool::NONE;
 }
 
-MaskButtonMediator* MaskButtonMediator::create() { return platform::createAutoreleased<MaskButtonMediator>(); }
+MaskButtonMediator* MaskButtonMediator::create() {
+    return platform::createAutoreleased<MaskButtonMediator>();
+}
 
 void MaskButtonMediator::onEnter() {
     onRun();
@@ -102,9 +104,9 @@ Vec2 MaskButtonMediator::onMaskLayer(const Vec2& world) const {
 
 namespace {
 struct IconMetrics {
-    float w = 0, h = 0;    // unscaled size
-    Vec2 world{1, 1};      // scale on screen
-    Vec2 own{1, 1};        // its own scale factors
+    float w = 0, h = 0;  // unscaled size
+    Vec2 world{1, 1};    // scale on screen
+    Vec2 own{1, 1};      // its own scale factors
 };
 IconMetrics metricsOf(platform::Node* icon) {
     IconMetrics m;
@@ -172,7 +174,8 @@ void MaskButtonMediator::onVirtualDropBegin(Touch* touch) {
             break;
         case Tool::FOUNDATION:
             GameSoundManager::getInstance()->playEffect(kPowderSound);
-            effects->addParticleEffect(particle("fenshua"), getDropIcon(), ToolIcon::worldPosition(getDropIcon()));
+            effects->addParticleEffect(particle("fenshua"), getDropIcon(),
+                                       ToolIcon::worldPosition(getDropIcon()));
             break;
         case Tool::BRUSH:
             ToolIcon::tilt(getDropIcon(), kBrushTilt);
@@ -180,7 +183,8 @@ void MaskButtonMediator::onVirtualDropBegin(Touch* touch) {
             effects->addParticleEffect(particle("fendi"), getDropIcon(), brushBeginTip(at));
             break;
         case Tool::STEAMER:
-            effects->addParticleEffect(particle("zhenglianqi"), getDropIcon(), ToolIcon::worldPosition(getDropIcon()));
+            effects->addParticleEffect(particle("zhenglianqi"), getDropIcon(),
+                                       ToolIcon::worldPosition(getDropIcon()));
             break;
         case Tool::ACNE:
         case Tool::SWAB:
@@ -208,7 +212,8 @@ void MaskButtonMediator::beginMask(const std::string& name, const Vec2& at) {
     if (!owner) return;
     DrawImageManager* painter = DrawImageManager::getInstance();
     if (platform::Sprite* layer = owner->getMianMo()) {
-        painter->addDrawImage(layer, MaskMediator::kBlankMask, maskPicture(name), "", DRAW_COPY, kBrushRadius, true);
+        painter->addDrawImage(layer, MaskMediator::kBlankMask, maskPicture(name), "", DRAW_COPY, kBrushRadius,
+                              true);
         painter->onBeganTouch(onMaskLayer(at));
     }
     GameSoundManager::getInstance()->playLoopEffect(kMaskLoop);
@@ -241,7 +246,8 @@ void MaskButtonMediator::onVirtualDropMove(Touch* touch) {
     GameEffectLayer* effects = GameEffectLayer::getInstance();
     switch (toolOf(name)) {
         case Tool::MASK:
-            DrawImageManager::getInstance()->onMovedTouch(onMaskLayer(name == "mianmo_1" ? at : maskTip(at)), true);
+            DrawImageManager::getInstance()->onMovedTouch(onMaskLayer(name == "mianmo_1" ? at : maskTip(at)),
+                                                          true);
             break;
         case Tool::SHOWER:
             effects->moveParticleEffect(icon, showerSpray(at));

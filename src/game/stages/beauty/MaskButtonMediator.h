@@ -17,7 +17,20 @@ public:
     static constexpr int kBrushRadius = 40;
 
     // What a tool of the panel is, by its node name.
-    enum class Tool { NONE, MASK, SHOWER, STEAMER, FOUNDATION, BRUSH, ACNE, SWAB, TWEEZERS, PAD, BIG_PAD, STRIP };
+    enum class Tool {
+        NONE,
+        MASK,
+        SHOWER,
+        STEAMER,
+        FOUNDATION,
+        BRUSH,
+        ACNE,
+        SWAB,
+        TWEEZERS,
+        PAD,
+        BIG_PAD,
+        STRIP
+    };
     static Tool toolOf(const std::string& name);
 
     static MaskButtonMediator* create();

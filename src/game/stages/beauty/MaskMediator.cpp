@@ -17,10 +17,10 @@ using platform::Vec2;
 
 namespace {
 // Tags of the timed actions the stage must recognise later.
-constexpr int kFadeTag = 6101;       // a pad, strip or mask place fading or sliding off
-constexpr int kPadsTimerTag = 6102;  // the 2 s wait before the pads clear
+constexpr int kFadeTag = 6101;             // a pad, strip or mask place fading or sliding off
+constexpr int kPadsTimerTag = 6102;        // the 2 s wait before the pads clear
 constexpr float kBlinkHalfSeconds = 0.5f;  // the strip's hints fade out, then back in
-constexpr int kSpotSquare = 20;      // sides of the squares the acne tool, swab and tweezers reach
+constexpr int kSpotSquare = 20;            // sides of the squares the acne tool, swab and tweezers reach
 constexpr int kMarkSquare = 60;
 constexpr int kHairSquare = 30;
 constexpr float kJoltSeconds = 0.1f;
@@ -47,7 +47,8 @@ void MaskMediator::onExit() {
 void MaskMediator::onRun() {
     setYanPiVisNum(0);
     padsHoldingEyes_.clear();
-    setReaderUINode(GameReaderManager::getNodeReaderFile("mask.csb", "bottom", GameReaderManager::SCALE_SMALL));
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile("mask.csb", "bottom", GameReaderManager::SCALE_SMALL));
     panel_ = MaskButtonMediator::create();
     panel_->setCallBackNode(this);
     panel_->setPageMaxNum(kPageCount);
@@ -94,7 +95,8 @@ void MaskMediator::addHair() {
     Node* holder = sceneNode("hair");
     if (!holder) return;
     holder->removeAllChildren();
-    const std::string picture = "hair" + std::to_string(GameData::getInstance()->getHairNum()) + "_makeup.png";
+    const std::string picture =
+        "hair" + std::to_string(GameData::getInstance()->getHairNum()) + "_makeup.png";
     if (platform::Sprite* hair = platform::Sprite::create(picture)) holder->addChild(hair, 0, kHairTag);
 }
 
@@ -114,7 +116,8 @@ bool MaskMediator::decodeYanMo(const Vec2& point) {
     Node* placed = nullptr;
     for (Node* pad : nodesNamed("yanmo")) {
         // Only an empty place takes a pad: one fading out still belongs to the last round.
-        if (pad->getOpacity() != kPlaceEmpty || isFading(pad) || !GameOther::getIsClickNode(pad, point)) continue;
+        if (pad->getOpacity() != kPlaceEmpty || isFading(pad) || !GameOther::getIsClickNode(pad, point))
+            continue;
         pad->setOpacity(kPlaceOn);
         padsHoldingEyes_.insert(pad);
         setYanPiVisible(true);
@@ -209,8 +212,9 @@ bool MaskMediator::decodeBiTie(const Vec2& point) {
 void MaskMediator::decodeBiTieBgVisible(bool visible) {
     for (Node* hint : nodesNamed("bitie_bg")) {
         if (visible && !hint->isVisible()) {
-            hint->runAction(platform::RepeatForever::create(platform::Sequence::create(
-                {platform::FadeTo::create(kBlinkHalfSeconds, 0), platform::FadeTo::create(kBlinkHalfSeconds, kPlaceOn)})));
+            hint->runAction(platform::RepeatForever::create(
+                platform::Sequence::create({platform::FadeTo::create(kBlinkHalfSeconds, 0),
+                                            platform::FadeTo::create(kBlinkHalfSeconds, kPlaceOn)})));
         } else if (!visible) {
             hint->stopAllActions();
         }
@@ -249,7 +253,8 @@ void MaskMediator::decodeFenCi(const Vec2& point, Node* tool) {
 void MaskMediator::decodeFenCiBg(const Vec2& point, Node* tool) {
     Node* mark = nullptr;
     for (Node* candidate : nodesNamed("fencibg")) {
-        if (candidate->getOpacity() == kPlaceOn && GameOther::getIsClickRectNode(candidate, point, kMarkSquare)) {
+        if (candidate->getOpacity() == kPlaceOn &&
+            GameOther::getIsClickRectNode(candidate, point, kMarkSquare)) {
             mark = candidate;
             break;
         }
