@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 
+#include "game/core/GameReset.h"
 #include "platform/scene/RenderTexture.h"
 
 namespace game {
@@ -31,7 +32,10 @@ constexpr std::array<int, 36> kRewardItems = {
 }  // namespace
 
 GameData* GameData::getInstance() {
-    static GameData* instance = new GameData();
+    static GameData* instance = [] {
+        GameReset::add(&GameData::resetForNewRun);
+        return new GameData();
+    }();
     return instance;
 }
 
