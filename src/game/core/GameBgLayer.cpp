@@ -88,7 +88,8 @@ void GameBgLayer::onTick() {
 
 void GameBgLayer::addDialog() {
     GameData* data = GameData::getInstance();
-    if (data->getMakeDressNum() != kPraiseAfterItems) return;
+    // At least, not exactly: two items put on within one tick would otherwise skip 7 for good.
+    if (data->getMakeDressNum() < kPraiseAfterItems) return;
     data->setMakeDressNum(0);
     std::string voice = "dialog" + std::to_string(GameRandom::mod(4) + 1) + ".mp3";
     GameSoundManager::getInstance()->playEffect(voice.c_str());
