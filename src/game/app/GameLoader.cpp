@@ -8,6 +8,7 @@
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/ui/GameButtonLayer.h"
@@ -30,6 +31,7 @@ constexpr float kStepSeconds = 0.2f;
 // The stage the last curtain built, whose leave step runs when the next one takes it down.
 std::optional<SCENETYPE>& stageOnScreen() {
     static std::optional<SCENETYPE> type;
+    static const GameReset::Entry reset([] { type.reset(); });
     return type;
 }
 
@@ -125,8 +127,6 @@ void GameLoader::saveFace() {
     platform::Node* stage = GameCoreLayer::getInstance()->getUINode();
     if (row && row->onLeave && stage) row->onLeave(stage);
 }
-
-void GameLoader::forgetStageOnScreen() { stageOnScreen().reset(); }
 
 void GameLoader::removeOld() {
     // Off before emptying, so no star or ribbon born under the curtain outlives the old stage.

@@ -60,23 +60,16 @@ void GameMain::onRun() {
     uint64_t seed = seedOverride() ? *seedOverride() : static_cast<uint64_t>(std::time(nullptr));
     platform::Random48::shared().setSeed(seed);
     ADManager::registerRewardCallback();
-    GameLoader::forgetStageOnScreen();
 
     platform::Scene* scene = platform::Scene::create();
     platform::Director::getInstance().runWithScene(scene);
-    // The layers live for the process; a host that starts the game again (tests do) gets them empty.
-    GameBgLayer::getInstance()->removeAllChildren();
-    GameBgLayer::getInstance()->switchEffectsOff();
-    GameCoreLayer::getInstance()->removeAllChildren();
-    GameUiLayer::getInstance()->removeAllChildren();
-    GameEffectLayer::getInstance()->removeAllChildren();
+    // The layers live for the process; a new run finds them empty (GameReset) and adds them to its scene.
     for (platform::Node* layer : {static_cast<platform::Node*>(GameBgLayer::getInstance()),
                                   static_cast<platform::Node*>(GameCoreLayer::getInstance()),
                                   static_cast<platform::Node*>(GameButtonLayer::getInstance()),
                                   static_cast<platform::Node*>(GameUiLayer::getInstance()),
                                   static_cast<platform::Node*>(GameEffectLayer::getInstance())}) {
         if (layer->getParent()) layer->removeFromParent();
-        layer->setVisible(true);
         scene->addChild(layer, 0);
     }
     onLogo();

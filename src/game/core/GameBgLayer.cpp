@@ -7,6 +7,7 @@
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameRandom.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/app/Director.h"
@@ -28,6 +29,8 @@ GameBgLayer* GameBgLayer::getInstance() {
     static GameBgLayer* instance = [] {
         auto* layer = new GameBgLayer();
         layer->init();
+        GameReset::addLayer(layer);
+        GameReset::add([layer] { layer->switchEffectsOff(); });
         return layer;
     }();
     return instance;
