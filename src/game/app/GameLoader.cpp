@@ -1,13 +1,14 @@
 #include "game/app/GameLoader.h"
 
-#include <array>
 #include <initializer_list>
+#include <optional>
 
-#include "game/app/StageRegistry.h"
+#include "game/app/StageTable.h"
 #include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/ui/GameButtonLayer.h"
@@ -27,41 +28,14 @@ namespace {
 
 constexpr float kStepSeconds = 0.2f;
 
-enum AdCall { AD_NONE, AD_HIDE_BANNER, AD_SHOW_BANNER, AD_CHARTBOOST, AD_ADMOB };
-
-// Ambient effects of the background layer.
-enum Effect { FX_NONE = 0, FX_XING = 1, FX_CAIDAI = 2, FX_MEIGUI = 4 };
-
-// How each stage is set up, column by column in the order they are applied.
-struct StageSetup {
-    SCENETYPE type;
-    const char* music;       // null: the current track goes on
-    const char* background;  // null: the stage places its own
-    std::array<AdCall, 2> ads;
-    int effects;
-};
-
-constexpr std::array<StageSetup, 10> kStages = {{
-    {SCENE_HOME, "bg1.mp3", nullptr, {AD_HIDE_BANNER, AD_NONE}, FX_XING | FX_CAIDAI},
-    {SCENE_STREET, "bg.mp3", nullptr, {AD_HIDE_BANNER, AD_CHARTBOOST}, FX_NONE},
-    {SCENE_HAIRMASK1, nullptr, "back_mask1.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_NONE},
-    {SCENE_HAIRMASK2, nullptr, "back_mask2.jpg", {AD_SHOW_BANNER, AD_NONE}, FX_NONE},
-    {SCENE_MASK, nullptr, "back_mask.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING},
-    {SCENE_MAKEUP, nullptr, "back_mask.jpg", {AD_SHOW_BANNER, AD_ADMOB}, FX_XING},
-    {SCENE_DRESSUP, nullptr, "back_dressup.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING},
-    {SCENE_FRIENDDRESSUP, nullptr, "back_friend.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING},
-    {SCENE_MANDRESSUP, nullptr, "background_man.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING},
-    {SCENE_SHOW, "bg1.mp3", "back_dressup.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_MEIGUI},
-}};
-
-const StageSetup* findStage(SCENETYPE type) {
-    for (const StageSetup& stage : kStages) {
-        if (stage.type == type) return &stage;
-    }
-    return nullptr;
+// The stage the last curtain built, whose leave step runs when the next one takes it down.
+std::optional<SCENETYPE>& stageOnScreen() {
+    static std::optional<SCENETYPE> type;
+    static const GameReset::Entry reset([] { type.reset(); });
+    return type;
 }
 
-void callAd(AdCall call) {
+void callAd(StageAd call) {
     switch (call) {
         case AD_HIDE_BANNER:
             ADManager::hideBanner();
@@ -147,7 +121,12 @@ void GameLoader::runQuickSequence() {
 
 bool GameLoader::onTouchBegan(platform::Touch*, platform::Event*) { return true; }
 
-void GameLoader::saveFace() { StageRegistry::saveFace(GameCoreLayer::getInstance()->getUINode()); }
+void GameLoader::saveFace() {
+    if (!stageOnScreen()) return;
+    const StageRow* row = StageTable::find(*stageOnScreen());
+    platform::Node* stage = GameCoreLayer::getInstance()->getUINode();
+    if (row && row->onLeave && stage) row->onLeave(stage);
+}
 
 void GameLoader::removeOld() {
     // Off before emptying, so no star or ribbon born under the curtain outlives the old stage.
@@ -165,13 +144,14 @@ void GameLoader::purgeCache() {
 void GameLoader::addNew() {
     GameBgLayer* background = GameBgLayer::getInstance();
     background->switchEffectsOff();
-    const StageSetup* stage = findStage(loaderType_);
-    if (!stage) return;
+    const StageRow* stage = StageTable::find(loaderType_);
+    if (!stage || !stage->built) return;
     if (stage->music) GameSoundManager::getInstance()->playBgSound(stage->music);
     if (stage->background) background->setBg(stage->background);
-    GameCoreLayer::getInstance()->addScene(StageRegistry::createStage(stage->type));
+    GameCoreLayer::getInstance()->addScene(stage->create ? stage->create() : nullptr);
+    stageOnScreen() = stage->type;
     GameButtonLayer::getInstance()->setButtonType(stage->type);
-    for (AdCall call : stage->ads) callAd(call);
+    for (StageAd call : stage->ads) callAd(call);
     background->setIsXing((stage->effects & FX_XING) != 0);
     background->setIsCaiDai((stage->effects & FX_CAIDAI) != 0);
     background->setIsMeiGui((stage->effects & FX_MEIGUI) != 0);

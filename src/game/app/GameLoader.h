@@ -27,7 +27,7 @@ public:
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
 
     // --- the steps of the sequence
-    // Stores the painted face when the makeup stage is being left.
+    // Runs the leave step of the stage on screen (the makeup stage stores its painted face).
     void saveFace();
     // Empties the background and stage layers.
     void removeOld();

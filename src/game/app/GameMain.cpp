@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "game/app/GameLoader.h"
+#include "game/app/StageTable.h"
 #include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
@@ -62,19 +63,13 @@ void GameMain::onRun() {
 
     platform::Scene* scene = platform::Scene::create();
     platform::Director::getInstance().runWithScene(scene);
-    // The layers live for the process; a host that starts the game again (tests do) gets them empty.
-    GameBgLayer::getInstance()->removeAllChildren();
-    GameBgLayer::getInstance()->switchEffectsOff();
-    GameCoreLayer::getInstance()->removeAllChildren();
-    GameUiLayer::getInstance()->removeAllChildren();
-    GameEffectLayer::getInstance()->removeAllChildren();
+    // The layers live for the process; a new run finds them empty (GameReset) and adds them to its scene.
     for (platform::Node* layer : {static_cast<platform::Node*>(GameBgLayer::getInstance()),
                                   static_cast<platform::Node*>(GameCoreLayer::getInstance()),
                                   static_cast<platform::Node*>(GameButtonLayer::getInstance()),
                                   static_cast<platform::Node*>(GameUiLayer::getInstance()),
                                   static_cast<platform::Node*>(GameEffectLayer::getInstance())}) {
         if (layer->getParent()) layer->removeFromParent();
-        layer->setVisible(true);
         scene->addChild(layer, 0);
     }
     onLogo();
@@ -86,26 +81,30 @@ void GameMain::onLogo() {
     GameUiLayer::getInstance()->addUI(LogoMediator::create());
 }
 
-void GameMain::onHome(bool isLogo) { addLoader(SCENE_HOME, isLogo); }
-
-void GameMain::onStreet() { addLoader(SCENE_STREET); }
-
-void GameMain::onHairMask1() { addLoader(SCENE_HAIRMASK1); }
-
-void GameMain::onHairMask2() { addLoader(SCENE_HAIRMASK2); }
-
-void GameMain::onMask() { addLoader(SCENE_MASK); }
-
-void GameMain::onMakeUp() {
-    if (addLoader(SCENE_MAKEUP)) GameButtonLayer::getInstance()->setButtonType(SCENE_MAKEUP);
+void GameMain::onStage(SCENETYPE type, bool isLogo) {
+    if (!addLoader(type, isLogo)) return;
+    const StageRow* row = StageTable::find(type);
+    if (row && row->barBeforeCurtain) GameButtonLayer::getInstance()->setButtonType(type);
 }
 
-void GameMain::onDressUp() { addLoader(SCENE_DRESSUP); }
+void GameMain::onHome(bool isLogo) { onStage(SCENE_HOME, isLogo); }
 
-void GameMain::onFriendDressup() { addLoader(SCENE_FRIENDDRESSUP); }
+void GameMain::onStreet() { onStage(SCENE_STREET); }
 
-void GameMain::onManDressUp() { addLoader(SCENE_MANDRESSUP); }
+void GameMain::onHairMask1() { onStage(SCENE_HAIRMASK1); }
 
-void GameMain::onShow() { addLoader(SCENE_SHOW); }
+void GameMain::onHairMask2() { onStage(SCENE_HAIRMASK2); }
+
+void GameMain::onMask() { onStage(SCENE_MASK); }
+
+void GameMain::onMakeUp() { onStage(SCENE_MAKEUP); }
+
+void GameMain::onDressUp() { onStage(SCENE_DRESSUP); }
+
+void GameMain::onFriendDressup() { onStage(SCENE_FRIENDDRESSUP); }
+
+void GameMain::onManDressUp() { onStage(SCENE_MANDRESSUP); }
+
+void GameMain::onShow() { onStage(SCENE_SHOW); }
 
 }  // namespace game

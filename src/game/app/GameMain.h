@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/app/SceneType.h"
+
 namespace game {
 
 class GameMain {
@@ -20,13 +22,17 @@ public:
     void onRun();
     // Hides the banner, sets the bar to the logo type and shows the logo (no curtain).
     void onLogo();
+    // Changes to the stage `type`: a loading curtain builds it as its row in the stage table says.
+    // false swaps without curtain (from the logo to the title screen).
+    void onStage(SCENETYPE type, bool isLogo = true);
+
+    // --- the stages by name, where the game calls them
     // The title screen; false swaps without curtain (from the logo).
     void onHome(bool isLogo);
     void onStreet();
     void onHairMask1();
     void onHairMask2();
     void onMask();
-    // Also sets the bar to the makeup type at once, before the curtain builds the stage.
     void onMakeUp();
     void onDressUp();
     void onFriendDressup();

@@ -7,6 +7,7 @@
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameRandom.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/app/Director.h"
@@ -28,6 +29,8 @@ GameBgLayer* GameBgLayer::getInstance() {
     static GameBgLayer* instance = [] {
         auto* layer = new GameBgLayer();
         layer->init();
+        GameReset::addLayer(layer);
+        GameReset::add([layer] { layer->switchEffectsOff(); });
         return layer;
     }();
     return instance;
@@ -85,7 +88,8 @@ void GameBgLayer::onTick() {
 
 void GameBgLayer::addDialog() {
     GameData* data = GameData::getInstance();
-    if (data->getMakeDressNum() != kPraiseAfterItems) return;
+    // At least, not exactly: two items put on within one tick would otherwise skip 7 for good.
+    if (data->getMakeDressNum() < kPraiseAfterItems) return;
     data->setMakeDressNum(0);
     std::string voice = "dialog" + std::to_string(GameRandom::mod(4) + 1) + ".mp3";
     GameSoundManager::getInstance()->playEffect(voice.c_str());

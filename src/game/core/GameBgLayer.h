@@ -32,7 +32,7 @@ public:
 
     // One tick: each switched-on effect in turn, then the praise check.
     void onTick();
-    // Plays a praise voice once seven items were put on since the last one.
+    // Plays a praise voice once at least seven items were put on since the last one.
     void addDialog();
     // One sparkle at a random point.
     void addShan();

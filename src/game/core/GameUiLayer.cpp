@@ -1,6 +1,7 @@
 #include "game/core/GameUiLayer.h"
 
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/scene/Sprite.h"
 
@@ -10,6 +11,7 @@ GameUiLayer* GameUiLayer::getInstance() {
     static GameUiLayer* instance = [] {
         auto* layer = new GameUiLayer();
         layer->init();
+        GameReset::addLayer(layer);
         return layer;
     }();
     return instance;

@@ -1,7 +1,9 @@
 #include "game/ui/GameButtonLayer.h"
 
 #include "game/app/GameMain.h"
+#include "game/app/StageTable.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/ui/PrintScreen.h"
@@ -64,6 +66,12 @@ GameButtonLayer* GameButtonLayer::getInstance() {
     static GameButtonLayer* instance = [] {
         auto* layer = new GameButtonLayer();
         layer->init();
+        // The bar keeps its buttons from run to run; entering a new run's scene lays them out folded.
+        GameReset::add([layer] {
+            if (layer->getParent()) layer->removeFromParent();
+            layer->setVisible(true);
+            layer->buttonType_ = SCENE_HOME;
+        });
         return layer;
     }();
     return instance;
@@ -178,35 +186,12 @@ void GameButtonLayer::setButtonType(SCENETYPE type) {
     buttonType_ = type;
     if (exit_) exit_->setVisible(false);
     if (next_) next_->setVisible(false);
-    auto showMenus = [this](bool left, bool right) {
-        leftMenu_->setVisible(left);
-        rightMenu_->setVisible(right);
-    };
-    switch (type) {
-        case SCENE_LOGO:
-        case SCENE_HOME:
-            showMenus(false, false);
-            break;
-        case SCENE_STREET:
-        case SCENE_FRIENDDRESSUP:
-            showMenus(true, false);
-            break;
-        case SCENE_HAIRMASK1:
-        case SCENE_MASK:
-            showMenus(true, true);
-            if (next_) next_->setVisible(true);
-            break;
-        case SCENE_HAIRMASK2:
-        case SCENE_MAKEUP:
-        case SCENE_DRESSUP:
-        case SCENE_MANDRESSUP:
-        case SCENE_SHOW:
-            showMenus(true, true);
-            if (exit_) exit_->setVisible(true);
-            break;
-        default:
-            break;
-    }
+    const StageRow* row = StageTable::find(type);
+    if (!row) return;  // a type the game does not know leaves the menus as they are
+    leftMenu_->setVisible(row->bar.leftMenu);
+    rightMenu_->setVisible(row->bar.rightMenu);
+    if (exit_) exit_->setVisible(row->bar.rightButton == StageBar::EXIT);
+    if (next_) next_->setVisible(row->bar.rightButton == StageBar::NEXT);
 }
 
 bool GameButtonLayer::isMenuOpen() const { return close_ && close_->isVisible(); }
@@ -239,49 +224,19 @@ void GameButtonLayer::onHome(Ref*) {
 
 void GameButtonLayer::onNext(Ref*) {
     playClick();
-    if (buttonType_ == SCENE_MASK) {
-        GameMain::getInstance()->onMakeUp();
-    } else if (buttonType_ == SCENE_HAIRMASK1) {
-        GameMain::getInstance()->onHairMask2();
-    }
+    leaveFor(&StageRow::next);
     onClose();
 }
 
 void GameButtonLayer::onReset(Ref*) {
     playClick();
-    GameMain* main = GameMain::getInstance();
-    switch (buttonType_) {
-        case SCENE_STREET:
-            main->onStreet();
-            break;
-        case SCENE_HAIRMASK1:
-            main->onHairMask1();
-            break;
-        case SCENE_HAIRMASK2:
-            main->onHairMask2();
-            break;
-        case SCENE_MASK:
-            main->onMask();
-            break;
-        case SCENE_MAKEUP:
-            main->onMakeUp();
-            break;
-        case SCENE_DRESSUP:
-            main->onDressUp();
-            break;
-        case SCENE_FRIENDDRESSUP:
-            main->onFriendDressup();
-            break;
-        case SCENE_MANDRESSUP:
-            main->onManDressUp();
-            break;
-        case SCENE_SHOW:
-            main->onShow();
-            break;
-        default:
-            break;
-    }
+    leaveFor(&StageRow::reset);
     onClose();
+}
+
+void GameButtonLayer::leaveFor(std::optional<SCENETYPE> StageRow::*target) {
+    const StageRow* row = StageTable::find(buttonType_);
+    if (row && row->*target) GameMain::getInstance()->onStage(*(row->*target));
 }
 
 void GameButtonLayer::onPauseSound(Ref*) {

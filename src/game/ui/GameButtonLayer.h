@@ -6,8 +6,10 @@
 // "sound_off", "reset" and "camera"; "right_menu" holds "exit" and "next".
 
 #include <array>
+#include <optional>
 
 #include "game/app/SceneType.h"
+#include "game/app/StageTable.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
 #include "platform/input/EventListenerTouchOneByOne.h"
@@ -81,6 +83,8 @@ private:
     void startPulse(platform::MenuItemImage* button);
     void pulse(platform::MenuItemImage* button);
     void moveFoldingButtons(bool open);
+    // Changes to the stage named by the current stage's row (its next or reset column), if any.
+    void leaveFor(std::optional<SCENETYPE> StageRow::*target);
     void showSoundState(bool muted);
     bool hitsButton(const platform::Vec2& point) const;
     void registerTouchListener();

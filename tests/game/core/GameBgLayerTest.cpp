@@ -168,6 +168,13 @@ TEST_F(GameBgLayerTest, PraisePlaysAtTheTickAfterTheSeventhItem) {
     EXPECT_EQ(GameData::getInstance()->getMakeDressNum(), 0);
 }
 
+TEST_F(GameBgLayerTest, PraisePlaysWhenTwoItemsWithinOneTickPassTheSeventh) {
+    GameData::getInstance()->setMakeDressNum(8);  // 6, then two taps before the next tick
+    advance(0.3);
+    EXPECT_EQ(audio.getLines().size(), 1u);
+    EXPECT_EQ(GameData::getInstance()->getMakeDressNum(), 0);
+}
+
 TEST_F(GameBgLayerTest, BackKeyReleaseAsksForTheExitAlert) {
     auto& dispatcher = platform::Director::getInstance().getEventDispatcher();
     dispatcher.dispatchKey(platform::KeyCode::Back, true);
