@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 
+#include "game/core/GameReset.h"
 #include "platform/scene/RenderTexture.h"
 
 namespace game {
@@ -80,7 +81,10 @@ const ItemProperty* findItemProperty(DRESSTYPE type) {
 }  // namespace
 
 GameData* GameData::getInstance() {
-    static GameData* instance = new GameData();
+    static GameData* instance = [] {
+        GameReset::add(&GameData::resetForNewRun);
+        return new GameData();
+    }();
     return instance;
 }
 

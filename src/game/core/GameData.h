@@ -83,8 +83,8 @@ public:
 
 public:
     static GameData* getInstance();
-    // Puts the store back as a fresh run finds it. Only for a host that starts the game more than once
-    // in one process (the test harness, between tests); the game itself never resets its state.
+    // Puts the store back as a fresh run finds it; registered with GameReset. The game itself never
+    // resets its state.
     static void resetForNewRun();
 
     // --- the item worn in a wardrobe category, through that category's property above

@@ -4,6 +4,7 @@
 
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameReset.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/stages/makeup/MakeUpMediator.h"
 #include "platform/actions/RotateTo.h"
@@ -64,17 +65,19 @@ MakeUpButtonMediator* MakeUpButtonMediator::create() {
 }
 
 std::set<MakeUpButtonMediator::ToolKey>& MakeUpButtonMediator::unlockedTools() {
-    static std::set<ToolKey> tools;
-    return tools;
+    // What the player unlocked lasts for the run; a new run starts with every lock on.
+    static std::set<ToolKey>* tools = [] {
+        GameReset::add([] { MakeUpButtonMediator::unlockedTools().clear(); });
+        return new std::set<ToolKey>();
+    }();
+    return *tools;
 }
-
-void MakeUpButtonMediator::resetUnlockedTools() { unlockedTools().clear(); }
 
 void MakeUpButtonMediator::onEnter() {
     makeupButtonInstance = this;
     if (!getReaderUINode()) {
-        setReaderUINode(GameReaderManager::getNodeReaderFile("makeup_UI.csb", "bottom",
-                                                             GameReaderManager::SCALE_WIDTH));
+        setReaderUINode(
+            GameReaderManager::getNodeReaderFile("makeup_UI.csb", "bottom", GameReaderManager::SCALE_WIDTH));
         decodeTools("eyebrow", 1, 4, 3);
         decodeTools("browbrush", 1, 3, 3);
         decodeTools("browbrush", 4, 3, 3);
@@ -148,13 +151,15 @@ void MakeUpButtonMediator::onVirtualDropBegin(Touch* touch) {
     if (!paint) return;  // a list button picked up paints nothing
     const int tag = tool->getTag();
     paintsAtTip_ = !(tool->getName() == "blush" && tag >= kUprightBlush);
-    if (paintsAtTip_ && getDropIcon()) getDropIcon()->runAction(platform::RotateTo::create(kTiltSeconds, kTilt));
+    if (paintsAtTip_ && getDropIcon())
+        getDropIcon()->runAction(platform::RotateTo::create(kTiltSeconds, kTilt));
     MakeUpMediator* stage = stageOf(getCallBackNode());
     platform::Sprite* layer = stage ? stage->getFaceLayer(paint->layer) : nullptr;
     if (!layer) return;
     DrawImageManager* painter = DrawImageManager::getInstance();
-    painter->addDrawImage(layer, paint->initImage, paint->drawPrefix + std::to_string(tag) + paint->drawSuffix,
-                          "", DRAW_COPY, kRadius, true);
+    painter->addDrawImage(layer, paint->initImage,
+                          paint->drawPrefix + std::to_string(tag) + paint->drawSuffix, "", DRAW_COPY, kRadius,
+                          true);
     painter->onBeganTouch(layer->convertToNodeSpace(touch->getLocation()));
     paintedLayer_ = layer;
 }

@@ -18,8 +18,8 @@ class MakeUpMediator;
 
 class MakeUpButtonMediator : public ButtonMediator {
 public:
-    static constexpr int kRadius = 20;      // brush radius of every makeup tool, in face pixels
-    static constexpr float kTilt = -30;     // degrees: the tool leans left, its tip on the face
+    static constexpr int kRadius = 20;       // brush radius of every makeup tool, in face pixels
+    static constexpr float kTilt = -30;      // degrees: the tool leans left, its tip on the face
     static constexpr int kUprightBlush = 6;  // "blush" tags from here on are puffs held upright
 
     static MakeUpMediator* stageOf(platform::Node* callBackNode);
@@ -52,9 +52,6 @@ public:
     platform::Vec2 paintPoint(const platform::Vec2& touch) const;
     // The face layer the current drag paints, or null.
     platform::Sprite* getPaintedLayer() const { return paintedLayer_.get(); }
-
-    // Forgets the unlocked tools (a fresh run).
-    static void resetUnlockedTools();
 
 protected:
     MakeUpButtonMediator() = default;

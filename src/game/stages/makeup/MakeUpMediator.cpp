@@ -75,7 +75,9 @@ void MakeUpMediator::onRun() {
     decodeClickMask(DT_BROWBRUSH, false);
 }
 
-Node* MakeUpMediator::getFace() const { return GameReaderManager::getNodeFromParent(getReaderUINode(), "face"); }
+Node* MakeUpMediator::getFace() const {
+    return GameReaderManager::getNodeFromParent(getReaderUINode(), "face");
+}
 
 platform::Sprite* MakeUpMediator::getFaceLayer(const std::string& name) const {
     return GameReaderManager::getSpriteFromParent(getFace(), name);

@@ -41,7 +41,9 @@ game::MakeUpMediator* MakeUpFixture::stage() const {
     return dynamic_cast<game::MakeUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
 }
 
-game::MakeUpButtonMediator* MakeUpFixture::panel() const { return stage() ? stage()->getButtonPanel() : nullptr; }
+game::MakeUpButtonMediator* MakeUpFixture::panel() const {
+    return stage() ? stage()->getButtonPanel() : nullptr;
+}
 
 Node* MakeUpFixture::visibleTool(const std::string& name) const {
     for (Node* tool : panel()->getToolsNamed(name)) {
@@ -94,7 +96,8 @@ Vec2 MakeUpFixture::tiltedTipOffset() const {
     return Vec2(-half * 0.5f * scale.x, half * 0.8660254f * scale.y);
 }
 
-Vec2 MakeUpFixture::paintTarget(const platform::Image& init, const platform::Image& draw, int fromX, int toX) {
+Vec2 MakeUpFixture::paintTarget(const platform::Image& init, const platform::Image& draw, int fromX,
+                                int toX) {
     const int w = draw.getWidth();
     const int h = draw.getHeight();
     std::vector<Vec2> differing;

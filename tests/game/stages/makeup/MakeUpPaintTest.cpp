@@ -33,7 +33,9 @@ RefPtr<Image> loadPicture(const std::string& file) {
 }
 
 // The painter's working image of that file (loaded on first use).
-Image& workingImage(const std::string& file) { return *DrawImageManager::getInstance()->getInitImageIcon(file); }
+Image& workingImage(const std::string& file) {
+    return *DrawImageManager::getInstance()->getInitImageIcon(file);
+}
 
 class MakeUpPaintTest : public gametest::MakeUpFixture {
 protected:
@@ -50,7 +52,8 @@ protected:
         RefPtr<Image> draw = loadPicture(drawFile);
         RefPtr<Image> init = loadPicture(initFile);
         const int half = draw->getWidth() / 2;
-        const Vec2 target = paintTarget(*init, *draw, rightHalf ? half : 0, rightHalf ? draw->getWidth() : half);
+        const Vec2 target =
+            paintTarget(*init, *draw, rightHalf ? half : 0, rightHalf ? draw->getWidth() : half);
         paintAlong(stage()->getFaceLayer(layer), pathTo(target), upright ? Vec2() : tiltedTipOffset());
         release();
         return target;
@@ -124,9 +127,9 @@ TEST_F(MakeUpPaintTest, BothBlushToolsPaintOneLayerSoNeitherWipesTheOther) {
 TEST_F(MakeUpPaintTest, AButtonPickedUpPaintsNothingAndLeavesTheLastStrokeAlone) {
     enterMakeUp();
     paintWith("lipstick", 0, "lipstick", "mouth_kongbai.png", "mouth1.png");
-    const std::vector<uint8_t> before(workingImage("mouth_kongbai.png").getData(),
-                                      workingImage("mouth_kongbai.png").getData() +
-                                          workingImage("mouth_kongbai.png").getDataLen());
+    const std::vector<uint8_t> before(
+        workingImage("mouth_kongbai.png").getData(),
+        workingImage("mouth_kongbai.png").getData() + workingImage("mouth_kongbai.png").getDataLen());
     showPage(2);
     Node* button = visibleTool("blushBtn");
     pickUp(button);
@@ -216,7 +219,8 @@ TEST_F(MakeUpPaintTest, LeavingCapturesTheFaceAndTheNextCaptureLetsGoOfTheOldOne
     // Image rows run top-down; the layer's y counts up from the face's lower edge.
     const Vec2 row(lips.x, static_cast<float>(paintedPicture->getHeight()) - lips.y);
     auto at = [](const Image& image, const Vec2& p) {
-        const std::size_t i = 4 * (static_cast<std::size_t>(p.y) * image.getWidth() + static_cast<std::size_t>(p.x));
+        const std::size_t i =
+            4 * (static_cast<std::size_t>(p.y) * image.getWidth() + static_cast<std::size_t>(p.x));
         return std::vector<uint8_t>(image.getData() + i, image.getData() + i + 4);
     };
     EXPECT_NE(at(*paintedPicture, row), at(*cleanPicture, row));
