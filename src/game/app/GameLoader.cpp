@@ -7,9 +7,11 @@
 #include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
+#include "game/core/GameEffectLayer.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
+#include "game/toolkit/DragCancel.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
@@ -129,6 +131,10 @@ void GameLoader::saveFace() {
 void GameLoader::forgetStageOnScreen() { stageOnScreen().reset(); }
 
 void GameLoader::removeOld() {
+    // Drags under way end as their fingers lifted (end hooks stop loops and strokes); then nothing
+    // of them (floating icons, dragged copies, particles that followed a tool) outlives the stage.
+    DragCancel::cancelAll(platform::Director::getInstance().getRunningScene());
+    GameEffectLayer::getInstance()->removeAllChildren();
     // Off before emptying, so no star or ribbon born under the curtain outlives the old stage.
     GameBgLayer::getInstance()->switchEffectsOff();
     GameBgLayer::getInstance()->removeAllChildren();

@@ -6,6 +6,7 @@
 
 #include "game/core/GameMediator.h"
 #include "platform/base/RefPtr.h"
+#include "platform/input/Touch.h"
 
 namespace platform {
 class Sprite;
@@ -43,7 +44,17 @@ public:
     // Removes the icon, shows the target again and forgets it.
     void onDropEndCallBack();
 
-    // A panel torn down mid-drag takes its floating icon with it.
+    // A drag cut short ends exactly as if the finger had lifted where it last was: the end hook
+    // runs with that touch, then the icon goes at once instead of flying back, and the target shows
+    // again. During the flight back it only lands the icon at once; idle, it does nothing.
+    // Stages need not call it: the panel calls it when it leaves the scene, and the curtain (for
+    // the Back key's exit question, home, reset and every other change of stage) calls it through
+    // DragCancel before it removes the old stage, so end hooks stop their loops and strokes.
+    virtual void onDropCancel();
+    // Whether the icon is flying back (the end hook has run).
+    bool isDropReturning() const { return isReturning_; }
+
+    // A panel that leaves the scene mid-drag ends the drag first (onDropCancel).
     void onExit() override;
 
 protected:
@@ -53,7 +64,9 @@ private:
     void removeDropIcon();
 
     platform::RefPtr<platform::Sprite> dropIcon_;
-    platform::Node* dropTargetNode_ = nullptr;  // a node of the panel's own scene file
+    platform::Node* dropTargetNode_ = nullptr;     // a node of the panel's own scene file
+    platform::RefPtr<platform::Touch> dropTouch_;  // the dragging finger, for a cancel
+    bool isReturning_ = false;
 };
 
 }  // namespace game
