@@ -4,11 +4,12 @@
 #include "game/core/GameOther.h"
 #include "platform/actions/Actions.h"
 #include "platform/input/Touch.h"
-#include "platform/scene/Sprite.h"
 
 namespace game {
 
 using platform::Touch;
+
+DropMediator::~DropMediator() { GameEffectLayer::getInstance()->removeDrag(this); }
 
 void DropMediator::onVirtualDropBegin(Touch*) {}
 void DropMediator::onVirtualDropMove(Touch*) {}
@@ -35,6 +36,7 @@ void DropMediator::onDropBegin(Touch* touch) {
     target->setVisible(false);
     dropTouch_ = touch;
     isReturning_ = false;
+    GameEffectLayer::getInstance()->addDrag(this);
     auto* sprite = dynamic_cast<platform::Sprite*>(target);
     addDropIcon(sprite ? sprite->getTexture() : nullptr, touch->getLocation());
     onVirtualDropBegin(touch);
@@ -73,6 +75,7 @@ void DropMediator::onDropEndCallBack() {
     setDropTargetNode(nullptr);
     dropTouch_.reset();
     isReturning_ = false;
+    GameEffectLayer::getInstance()->removeDrag(this);
 }
 
 void DropMediator::onDropCancel() {

@@ -4,19 +4,19 @@
 // at release the copy flies back to the node in 0.3 s and the node reappears.
 // The panel decides when a drag starts; stage panels hook the three phases.
 
+#include "game/core/DragOwner.h"
 #include "game/core/GameMediator.h"
 #include "platform/base/RefPtr.h"
 #include "platform/input/Touch.h"
+#include "platform/scene/Sprite.h"  // held in a RefPtr, which needs the complete type
 
 namespace platform {
-class Sprite;
 class Texture;
-class Touch;
 }  // namespace platform
 
 namespace game {
 
-class DropMediator : public GameMediator {
+class DropMediator : public GameMediator, public DragOwner {
 public:
     static constexpr float kReturnSeconds = 0.3f;
 
@@ -48,9 +48,10 @@ public:
     // runs with that touch, then the icon goes at once instead of flying back, and the target shows
     // again. During the flight back it only lands the icon at once; idle, it does nothing.
     // Stages need not call it: the panel calls it when it leaves the scene, and the curtain (for
-    // the Back key's exit question, home, reset and every other change of stage) calls it through
-    // DragCancel before it removes the old stage, so end hooks stop their loops and strokes.
+    // the exit question, home, reset and every other change of stage) calls it through the effect
+    // layer before it removes the old stage, so end hooks stop their loops and strokes.
     virtual void onDropCancel();
+    void onDragCut() override { onDropCancel(); }
     // Whether the icon is flying back (the end hook has run).
     bool isDropReturning() const { return isReturning_; }
 
@@ -59,6 +60,7 @@ public:
 
 protected:
     DropMediator() = default;
+    ~DropMediator() override;
 
 private:
     void removeDropIcon();

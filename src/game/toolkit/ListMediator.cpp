@@ -19,7 +19,10 @@ using platform::Vec2;
 
 ListMediator* ListMediator::create() { return platform::createAutoreleased<ListMediator>(); }
 
-ListMediator::~ListMediator() { detachTableView(); }
+ListMediator::~ListMediator() {
+    detachTableView();
+    GameEffectLayer::getInstance()->removeDrag(this);
+}
 
 void ListMediator::setListView(const IconList& icons, bool isVertical, const Size& size) {
     detachTableView();
@@ -114,6 +117,7 @@ void ListMediator::scrollOnTouchBegin(TableView*, TableViewCell* cell, Touch* to
     if (!dropStage() || !icon) return;
     dragCell_ = cell;
     dragTouch_ = touch;
+    GameEffectLayer::getInstance()->addDrag(this);
     GameEffectLayer::getInstance()->onListTouchBegin(icon->getFileName(), touch);
     icon->onClickVisi();
 }
@@ -127,12 +131,14 @@ void ListMediator::scrollOnTouchMoved(TableView*, TableViewCell*, Touch* touch) 
 void ListMediator::scrollOnTouchEnd(TableView*, TableViewCell*, Touch* touch) {
     platform::RefPtr<TableViewCell> cell = std::move(dragCell_);
     dragTouch_.reset();
+    GameEffectLayer::getInstance()->removeDrag(this);
     if (cell) endDragOut(cell.get(), touch);
 }
 
 void ListMediator::onDragOutCancel() {
     platform::RefPtr<TableViewCell> cell = std::move(dragCell_);
     platform::RefPtr<Touch> touch = std::move(dragTouch_);
+    GameEffectLayer::getInstance()->removeDrag(this);
     if (!cell || !touch) return;
     platform::RefPtr<ListMediator> self(this);
     endDragOut(cell.get(), touch.get());

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game/core/DragOwner.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
 #include "platform/input/Touch.h"
@@ -19,7 +20,8 @@ class ListDropStage;
 
 class ListMediator : public platform::Layer,
                      public platform::TableViewDataSource,
-                     public platform::TableViewDelegate {
+                     public platform::TableViewDelegate,
+                     public DragOwner {
 public:
     using IconList = std::vector<platform::RefPtr<ListIconMediator>>;
 
@@ -69,8 +71,9 @@ public:
     // A drag-out cut short ends exactly as if the finger had lifted where it last was (the stage
     // takes or refuses the icon), but the dragged copy goes at once instead of flying. Nothing when
     // no drag-out is under way. Stages need not call it: the list calls it when it leaves the
-    // scene, and the curtain calls it through DragCancel before it removes the old stage.
+    // scene, and the curtain calls it through the effect layer before it removes the old stage.
     void onDragOutCancel();
+    void onDragCut() override { onDragOutCancel(); }
 
     // Ends a drag-out under way, gives up the icons and leaves the table view without a source or
     // delegate.

@@ -10,7 +10,6 @@
 #include "game/core/GameMediator.h"
 #include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
-#include "game/toolkit/DragCancel.h"
 #include "game/toolkit/ListDropStage.h"
 #include "game/toolkit/ListIconMediator.h"
 #include "game/toolkit/ListMediator.h"
@@ -307,7 +306,7 @@ TEST_F(ListMediatorTest, ADragOutCutShortEndsAsIfTheFingerLiftedButTheCopyDoesNo
             if (byLeaving) {
                 list->removeFromParent();
             } else {
-                game::DragCancel::cancelAll(scene());
+                game::GameEffectLayer::getInstance()->cutDrags();
             }
             EXPECT_EQ(stage->asked, 1);
             EXPECT_EQ(stage->askedAt, Vec2(120, 480));

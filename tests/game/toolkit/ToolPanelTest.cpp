@@ -14,7 +14,6 @@
 #include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/ButtonMediator.h"
-#include "game/toolkit/DragCancel.h"
 #include "platform/app/Director.h"
 #include "platform/audio/RecordingAudioPlayer.h"
 #include "platform/files/AssetPath.h"
@@ -580,7 +579,7 @@ TEST_F(ToolPanelTest, ADragCutShortEndsAsIfTheFingerLiftedButDoesNotFlyBack) {
         if (byLeaving) {
             panel->removeFromParent();
         } else {
-            game::DragCancel::cancelAll(scene());
+            game::GameEffectLayer::getInstance()->cutDrags();
         }
         EXPECT_EQ(panel->ends, 1);
         EXPECT_EQ(panel->endedAt, Vec2(400, 600));
