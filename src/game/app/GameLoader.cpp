@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "game/app/GameMain.h"
 #include "game/app/StageTable.h"
 #include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
@@ -11,7 +12,6 @@
 #include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
-#include "game/ui/GameButtonLayer.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/Sequence.h"
@@ -150,7 +150,7 @@ void GameLoader::addNew() {
     if (stage->background) background->setBg(stage->background);
     GameCoreLayer::getInstance()->addScene(stage->create ? stage->create() : nullptr);
     stageOnScreen() = stage->type;
-    GameButtonLayer::getInstance()->setButtonType(stage->type);
+    GameMain::getInstance()->showButtons(stage->type);
     for (StageAd call : stage->ads) callAd(call);
     background->setIsXing((stage->effects & FX_XING) != 0);
     background->setIsCaiDai((stage->effects & FX_CAIDAI) != 0);

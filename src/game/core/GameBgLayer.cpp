@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/bridge/ADManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
@@ -59,7 +58,7 @@ void GameBgLayer::onExit() {
 }
 
 void GameBgLayer::onKeyReleased(platform::KeyCode code) {
-    if (code == platform::KeyCode::Back) ADManager::showAlert();
+    if (code == platform::KeyCode::Back && onBack_) onBack_();
 }
 
 void GameBgLayer::setBg(const char* file) {

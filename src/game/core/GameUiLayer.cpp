@@ -2,7 +2,6 @@
 
 #include "game/core/GameOther.h"
 #include "game/core/GameReset.h"
-#include "game/ui/GameButtonLayer.h"
 #include "platform/scene/Sprite.h"
 
 namespace game {
@@ -17,7 +16,9 @@ GameUiLayer* GameUiLayer::getInstance() {
     return instance;
 }
 
-void GameUiLayer::setButtonBarVisible(bool visible) { GameButtonLayer::getInstance()->setVisible(visible); }
+void GameUiLayer::setButtonBarVisible(bool visible) {
+    if (buttonBar_) buttonBar_->setVisible(visible);
+}
 
 void GameUiLayer::addUI(platform::Node* node) {
     setButtonBarVisible(false);

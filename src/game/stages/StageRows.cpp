@@ -6,6 +6,7 @@
 
 #include "game/app/StageTable.h"
 #include "game/screens/HomeMediator.h"
+#include "game/screens/LogoMediator.h"
 #include "game/screens/StreetMediator.h"
 
 namespace game {
@@ -17,13 +18,14 @@ constexpr StageBar kMenuOnly{true, false, StageBar::NONE};
 constexpr StageBar kWithNext{true, true, StageBar::NEXT};
 constexpr StageBar kWithExit{true, true, StageBar::EXIT};
 
+GameMediator* createLogo() { return LogoMediator::create(); }
 GameMediator* createHome() { return HomeMediator::create(); }
 GameMediator* createStreet() { return StreetMediator::create(); }
 
 // clang-format off
 const std::array<StageRow, 11> kRows = {{
     // type               bar        next             reset                built  bar at once  music      background            ads                              effects              create        onLeave
-    {SCENE_LOGO,          kNoBar,    {},              {},                  false, false,       nullptr,   nullptr,              {AD_NONE, AD_NONE},              FX_NONE,             nullptr,      nullptr},
+    {SCENE_LOGO,          kNoBar,    {},              {},                  false, false,       nullptr,   nullptr,              {AD_NONE, AD_NONE},              FX_NONE,             createLogo,        nullptr},
     {SCENE_HOME,          kNoBar,    {},              {},                  true,  false,       "bg1.mp3", nullptr,              {AD_HIDE_BANNER, AD_NONE},       FX_XING | FX_CAIDAI, createHome,   nullptr},
     {SCENE_STREET,        kMenuOnly, {},              SCENE_STREET,        true,  false,       "bg.mp3",  nullptr,              {AD_HIDE_BANNER, AD_CHARTBOOST}, FX_NONE,             createStreet, nullptr},
     {SCENE_HAIRMASK1,     kWithNext, SCENE_HAIRMASK2, SCENE_HAIRMASK1,     true,  false,       nullptr,   "back_mask1.jpg",     {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_NONE,             nullptr,      nullptr},

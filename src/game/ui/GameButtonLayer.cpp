@@ -66,6 +66,10 @@ GameButtonLayer* GameButtonLayer::getInstance() {
     static GameButtonLayer* instance = [] {
         auto* layer = new GameButtonLayer();
         layer->init();
+        // The stage flow and the overlay layer sit below the bar: it hands itself over to them.
+        GameMain::getInstance()->setButtonBar(
+            {layer, [layer](SCENETYPE type) { layer->setButtonType(type); }});
+        GameUiLayer::getInstance()->setButtonBar(layer);
         // The bar keeps its buttons from run to run; entering a new run's scene lays them out folded.
         GameReset::add([layer] {
             if (layer->getParent()) layer->removeFromParent();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameData.h"
 #include "game/support/JavaCallRecorder.h"
@@ -176,6 +177,7 @@ TEST_F(GameBgLayerTest, PraisePlaysWhenTwoItemsWithinOneTickPassTheSeventh) {
 }
 
 TEST_F(GameBgLayerTest, BackKeyReleaseAsksForTheExitAlert) {
+    GameBgLayer::getInstance()->setOnBack([] { game::ADManager::showAlert(); });  // as the game installs it
     auto& dispatcher = platform::Director::getInstance().getEventDispatcher();
     dispatcher.dispatchKey(platform::KeyCode::Back, true);
     EXPECT_TRUE(java.calls.empty());
