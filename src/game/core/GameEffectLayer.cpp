@@ -4,6 +4,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "platform/actions/Actions.h"
 #include "platform/app/Director.h"
 #include "platform/image/Texture.h"  // before ParticleSystem.h, which needs it complete
@@ -26,6 +27,7 @@ GameEffectLayer* GameEffectLayer::getInstance() {
     static GameEffectLayer* instance = [] {
         auto* layer = new GameEffectLayer();
         layer->init();
+        GameReset::addLayer(layer);
         return layer;
     }();
     return instance;

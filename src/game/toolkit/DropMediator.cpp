@@ -4,7 +4,6 @@
 #include "game/core/GameOther.h"
 #include "platform/actions/Actions.h"
 #include "platform/input/Touch.h"
-#include "platform/scene/Sprite.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "game/core/GameMediator.h"
 #include "platform/base/RefPtr.h"
+#include "platform/scene/Sprite.h"  // held in a RefPtr, which needs the complete type
 
 namespace platform {
-class Sprite;
 class Texture;
 class Touch;
 }  // namespace platform

@@ -41,8 +41,16 @@ void writeText(const fs::path& file, const std::string& text) {
 
 void cutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
 
-// A JPEG cut in half still decodes (grey below the cut); one cut inside its header does not.
+// A JPEG cut off inside its header.
 void cutToHeader(const fs::path& file) { fs::resize_file(file, 64); }
+
+// A picture that once hung the game or took all its memory (tests/data/faults/), in place of the file.
+std::function<void(const fs::path&)> replaceWithFault(const std::string& fault) {
+    return [fault](const fs::path& file) {
+        fs::copy_file(std::string(WEDDING_TEST_DATA) + "/faults/" + fault, file,
+                      fs::copy_options::overwrite_existing);
+    };
+}
 
 // Every node of the tree keeps its name but gets keys of the wrong type, and the root
 // gains a child that is not a node at all.
@@ -107,6 +115,10 @@ const Breakage kBreakages[] = {
      "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>maxParticles</key><integer>"); }},
     {"ConfettiAbsurdNumbers", "lipao_android.plist",
      "PARTICLE: ", [](const fs::path& f) { writeText(f, kAbsurdParticles); }},
+    {"LogoChunkPastTheEnd", "logo.png", "TEXTURE: ", replaceWithFault("bad-chunk-length.png")},
+    {"LogoIsAHugeGimpFile", "logo.png", "TEXTURE: ", replaceWithFault("huge-xcf-named-as-png.png")},
+    {"LogoIsAZeroWidthGimpFile", "logo.png",
+     "TEXTURE: ", replaceWithFault("zero-width-xcf-named-as-png.png")},
     {"NoPictureAtAll", "logo.png", "TEXTURE: ", everyFile(".png", removeFile)},
     {"NoSceneFileReadable", "start.csb",
      "SCENE: ", everyFile(".csb", [](const fs::path& f) { writeText(f, "["); })},
