@@ -3,13 +3,17 @@
 #include "game/core/GameEffectLayer.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameSoundManager.h"
-#include "game/stages/beauty/BeautyPaint.h"
+#include "game/paint/PaintStroke.h"
 #include "game/toolkit/DropMediator.h"
 #include "game/toolkit/ToolIcon.h"
 #include "game/toolkit/ToolTip.h"
 #include "platform/scene/Sprite.h"
 
 namespace game {
+
+namespace {
+constexpr int kBrushRadius = 40;  // pixels of the layer
+}  // namespace
 
 void BeautyShower::begin(DropMediator* panel, platform::Sprite* layer, const std::string& headPicture,
                          const std::string& initName, const std::string& rinseName,
@@ -19,14 +23,14 @@ void BeautyShower::begin(DropMediator* panel, platform::Sprite* layer, const std
     platform::Sprite* head = panel->getDropIcon();
     GameEffectLayer::getInstance()->addParticleEffect(GameOther::getPlatformPlist("penshui"), head,
                                                       ToolTip::sprayPoint(head, touch));
-    BeautyPaint::begin(layer, initName, rinseName, DRAW_CLEAR, false, touch);
+    PaintStroke::begin(layer, initName, rinseName, DRAW_CLEAR, kBrushRadius, false, touch);
 }
 
 platform::Vec2 BeautyShower::move(DropMediator* panel, platform::Sprite* layer, const platform::Vec2& touch) {
     platform::Sprite* head = panel->getDropIcon();
     const platform::Vec2 spray = ToolTip::sprayPoint(head, touch);
     GameEffectLayer::getInstance()->moveParticleEffect(head, spray);
-    BeautyPaint::move(layer, ToolTip::showerPaintPoint(head, touch));
+    PaintStroke::move(layer, ToolTip::showerPaintPoint(head, touch));
     return spray;
 }
 

@@ -4,7 +4,7 @@
 #include "game/core/GameReaderManager.h"
 #include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
-#include "game/stages/beauty/BeautyPaint.h"
+#include "game/paint/PaintStroke.h"
 #include "game/stages/beauty/BeautyShower.h"
 #include "game/stages/beauty/HairMask1Mediator.h"
 #include "game/toolkit/ToolIcon.h"
@@ -15,6 +15,7 @@ namespace game {
 
 namespace {
 constexpr const char* kHand = "shou_mask.png";
+constexpr int kBrushRadius = 40;  // pixels of the hair layer
 }  // namespace
 
 HairMask1ButtonMediator* HairMask1ButtonMediator::create() {
@@ -66,13 +67,13 @@ void HairMask1ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {
         sound->playLoopEffect("mianmo.mp3");
     } else if (tool == "famo_2") {
         ToolIcon::swapPicture(this, kHand, at);
-        BeautyPaint::begin(layer, blank, "hufasu_mask.png", DRAW_COPY, true, at);
+        PaintStroke::begin(layer, blank, "hufasu_mask.png", DRAW_COPY, kBrushRadius, true, at);
         sound->playLoopEffect("mianmo.mp3");
     } else if (tool == "famo_chongxi") {
         BeautyShower::begin(this, layer, "_shower_fair.png", blank, "xifashui_mask.png", at);
     } else if (tool == "famo_cachu") {
         ToolIcon::swapPicture(this, "_maojin_mask.png", at);
-        BeautyPaint::begin(layer, blank, blank, DRAW_CLEAR, false, at);
+        PaintStroke::begin(layer, blank, blank, DRAW_CLEAR, kBrushRadius, false, at);
     }
     stage->removeHead();
 }
@@ -85,7 +86,7 @@ void HairMask1ButtonMediator::onVirtualDropMove(platform::Touch* touch) {
     if (tool == "famo_1") {
         stage->addPaoPao(at);
     } else if (tool == "famo_2" || tool == "famo_cachu") {
-        BeautyPaint::move(stage->getHairMask(), at);
+        PaintStroke::move(stage->getHairMask(), at);
     } else if (tool == "famo_chongxi") {
         stage->removePaoPao(BeautyShower::move(this, stage->getHairMask(), at));
     }

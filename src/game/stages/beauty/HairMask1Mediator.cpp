@@ -6,7 +6,7 @@
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
 #include "game/paint/DrawImageManager.h"
-#include "game/stages/beauty/BeautyPaint.h"
+#include "game/paint/PaintStroke.h"
 #include "game/stages/beauty/HairMask1ButtonMediator.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Sprite.h"
@@ -30,7 +30,7 @@ void HairMask1Mediator::onEnter() {
 
 void HairMask1Mediator::onExit() {
     if (panel_) panel_->cancelDrag();
-    BeautyPaint::abandon();
+    PaintStroke::abandon(getHairMask());
     if (DrawImageManager::hasInstance()) DrawImageManager::getInstance()->initDrawImage(kBlankLayer);
     GameMediator::onExit();
 }
