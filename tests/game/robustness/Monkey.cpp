@@ -50,7 +50,7 @@ std::string pointText(Vec2 at) {
 
 }  // namespace
 
-Monkey::Monkey(testsupport::GameHarness& game, uint64_t seed) : game_(game), random_(seed) {
+Monkey::Monkey(testsupport::GameHarness& game, uint64_t seed) : game_(game), random_(seed), leftovers_(game) {
     const platform::Size window = platform::Director::getInstance().getWinSize();
     width_ = window.width;
     height_ = window.height;
@@ -245,6 +245,8 @@ void Monkey::wait(double seconds) {
         game_.frames(1);
         curtainFrames_ = GameInvariants::curtainUp() ? curtainFrames_ + 1 : 0;
         if (curtainFrames_ > kCurtainFrameLimit) fail("the loading curtain has been up for over 3 s");
+        const std::string leftBehind = leftovers_.observe();
+        if (!leftBehind.empty()) fail(leftBehind);
     }
 }
 
