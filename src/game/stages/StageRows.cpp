@@ -8,6 +8,7 @@
 #include "game/screens/HomeMediator.h"
 #include "game/screens/LogoMediator.h"
 #include "game/screens/StreetMediator.h"
+#include "game/stages/beauty/HairMask1Mediator.h"
 #include "game/stages/beauty/MaskMediator.h"
 
 namespace game {
@@ -22,6 +23,7 @@ constexpr StageBar kWithExit{true, true, StageBar::EXIT};
 GameMediator* createLogo() { return LogoMediator::create(); }
 GameMediator* createHome() { return HomeMediator::create(); }
 GameMediator* createStreet() { return StreetMediator::create(); }
+GameMediator* createHairWash() { return HairMask1Mediator::create(); }
 GameMediator* createMask() { return MaskMediator::create(); }
 
 // clang-format off
@@ -30,7 +32,7 @@ const std::array<StageRow, 11> kRows = {{
     {SCENE_LOGO,          kNoBar,    {},              {},                  false, false,       nullptr,   nullptr,              {AD_NONE, AD_NONE},              FX_NONE,             createLogo,        nullptr},
     {SCENE_HOME,          kNoBar,    {},              {},                  true,  false,       "bg1.mp3", nullptr,              {AD_HIDE_BANNER, AD_NONE},       FX_XING | FX_CAIDAI, createHome,   nullptr},
     {SCENE_STREET,        kMenuOnly, {},              SCENE_STREET,        true,  false,       "bg.mp3",  nullptr,              {AD_HIDE_BANNER, AD_CHARTBOOST}, FX_NONE,             createStreet, nullptr},
-    {SCENE_HAIRMASK1,     kWithNext, SCENE_HAIRMASK2, SCENE_HAIRMASK1,     true,  false,       nullptr,   "back_mask1.jpg",     {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_NONE,             nullptr,      nullptr},
+    {SCENE_HAIRMASK1,     kWithNext, SCENE_HAIRMASK2, SCENE_HAIRMASK1,     true,  false,       nullptr,   "back_mask1.jpg",     {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_NONE,             createHairWash, nullptr},
     {SCENE_HAIRMASK2,     kWithExit, {},              SCENE_HAIRMASK2,     true,  false,       nullptr,   "back_mask2.jpg",     {AD_SHOW_BANNER, AD_NONE},       FX_NONE,             nullptr,      nullptr},
     {SCENE_MASK,          kWithNext, SCENE_MAKEUP,    SCENE_MASK,          true,  false,       nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createMask,   nullptr},
     {SCENE_MAKEUP,        kWithExit, {},              SCENE_MAKEUP,        true,  true,        nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_ADMOB},      FX_XING,             nullptr,      nullptr},

@@ -24,6 +24,7 @@ constexpr Color4B kInk{60, 50, 70, 255};
 constexpr Color4B kLight{255, 255, 255, 255};
 constexpr Color4B kClose{200, 70, 90, 255};
 constexpr const char* kNoMail = "No mail program found";
+constexpr const char* kNotSaved = "Could not save the photo";
 
 // The largest whole font pixel (at most `most`) that fits `line` into `width`.
 float fitPixel(const std::string& line, float width, float most) {
@@ -70,8 +71,7 @@ bool DesktopJavaSide::callStaticVoidMethod(const std::string& className, const s
     if (methodName == java::kShowExitAlert && desktop_.askYesNo &&
         desktop_.askYesNo("Do you want to leave the game?"))
         wantsQuit_ = true;
-    if (methodName == java::kSavePicture)
-        showNotice(lastPicture_.empty() ? "Nothing to save" : "Saved " + lastPicture_);
+    if (methodName == java::kSavePicture) savePicture();
     if (methodName == java::kMailPicture) mailPicture();
     if (methodName == java::kShowRewardedVideo) playRewardedVideo();
     return true;
@@ -166,9 +166,21 @@ void DesktopJavaSide::setRewardCount(int count) {
     postCacheRewardDone(count > 0, count);
 }
 
+// The game has had the picture written to the path handed out; whether it is there tells how it went.
+void DesktopJavaSide::savePicture() {
+    if (lastPicture_.empty())
+        showNotice("Nothing to save");
+    else
+        showNotice(PhotoFolder::isWritten(lastPicture_) ? "Saved " + lastPicture_ : kNotSaved);
+}
+
 void DesktopJavaSide::mailPicture() {
     if (lastPicture_.empty()) {
         showNotice("Nothing to send");
+        return;
+    }
+    if (!PhotoFolder::isWritten(lastPicture_)) {
+        showNotice(kNotSaved);
         return;
     }
     mailProcess_ = desktop_.launch ? desktop_.launch(mailArgv(lastPicture_)) : std::nullopt;

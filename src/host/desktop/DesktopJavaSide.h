@@ -2,7 +2,8 @@
 // The app's Java side on the desktop. Ads are clearly marked placeholders drawn
 // over the game (a banner strip at the bottom, an interstitial card with a close
 // button) or nothing with --no-ads; the exit alert is a real yes/no dialog;
-// photos go to a pictures folder, saving shows a short notice and mailing opens
+// photos go to a pictures folder, saving shows a short notice ("Saved PATH", or
+// "Could not save the photo" when the file was not written) and mailing opens
 // the desktop mail program (xdg-email, no shell); rewarded videos are simulated:
 // three are ready a few seconds after start, each one watched is reported one
 // fewer for a while.
@@ -75,6 +76,7 @@ private:
     void showInterstitial(const std::string& network);
     void playRewardedVideo();
     void setRewardCount(int count);
+    void savePicture();
     void mailPicture();
     void showNotice(const std::string& text);
     void updateMail();

@@ -1,8 +1,5 @@
 #include "platform/image/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -12,13 +9,13 @@
 
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
+#include "platform/files/FileWriter.h"
 #include "platform/image/ImageDecoder.h"
+#include "platform/image/ImageEncoder.h"
 
 namespace platform {
 
 namespace {
-
-constexpr int kJpegQuality = 92;
 
 enum class FileKind { Png, Jpeg, Unknown };
 
@@ -29,26 +26,6 @@ FileKind kindOf(const std::string& path) {
     if (extension == ".png") return FileKind::Png;
     if (extension == ".jpg" || extension == ".jpeg") return FileKind::Jpeg;
     return FileKind::Unknown;
-}
-
-// Writes next to the destination first, so a reader never sees half a picture.
-bool writeThenRename(SDL_Surface* surface, FileKind kind, const std::string& path, std::string& reason) {
-    std::string temporary = path + ".part";
-    int status = kind == FileKind::Png ? IMG_SavePNG(surface, temporary.c_str())
-                                       : IMG_SaveJPG(surface, temporary.c_str(), kJpegQuality);
-    std::error_code error;
-    if (status != 0) {
-        reason = IMG_GetError();
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        reason = error.message();
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
 }
 
 // No picture we decode comes from a file larger than this (the largest allowed picture, stored).
@@ -164,20 +141,15 @@ bool Image::hasSavableExtension(const std::string& path) { return kindOf(path) !
 bool Image::saveToFile(const std::string& path) const {
     FileKind kind = kindOf(path);
     std::string reason;
+    std::vector<uint8_t> encoded;
     if (isEmpty()) {
         reason = "the image is empty";
     } else if (kind == FileKind::Unknown) {
         reason = "not a .png or .jpg name";
-    } else {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-        if (!surface) {
-            reason = SDL_GetError();
-        } else {
-            bool written = writeThenRename(surface, kind, path, reason);
-            SDL_FreeSurface(surface);
-            if (written) return true;
-        }
+    } else if (kind == FileKind::Png
+                   ? ImageEncoder::encodePng(getData(), width_, height_, encoded, reason)
+                   : ImageEncoder::encodeJpeg(getData(), width_, height_, encoded, reason)) {
+        if (FileWriter::writeWhole(path, encoded.data(), encoded.size(), reason)) return true;
     }
     log("IMAGE: cannot save %s: %s", path.c_str(), reason.c_str());
     return false;

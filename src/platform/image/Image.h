@@ -39,8 +39,8 @@ public:
     // The name it was loaded from, as given (empty for raw data).
     const std::string& getFileName() const { return fileName_; }
 
-    // PNG or JPEG by extension, written to a temporary name and renamed when complete.
-    // False and a log line on failure.
+    // PNG or JPEG by extension, written whole to a temporary name, flushed to the disk and renamed
+    // (FileWriter). False and one log line when any step fails; no partial file is left.
     bool saveToFile(const std::string& path) const;
     // Whether saveToFile knows the extension (.png, .jpg, .jpeg in any case).
     static bool hasSavableExtension(const std::string& path);

@@ -122,6 +122,11 @@ const Breakage kBreakages[] = {
     {"NoPictureAtAll", "logo.png", "TEXTURE: ", everyFile(".png", removeFile)},
     {"NoSceneFileReadable", "start.csb",
      "SCENE: ", everyFile(".csb", [](const fs::path& f) { writeText(f, "["); })},
+    {"HairWashSceneMissing", "fairMake1.csb", "SCENE: ", removeFile},
+    {"HairWashPanelWrongTypes", "fairMake1_UI.csb", "SCENE: ", mistypeKeys},
+    {"HairLayerPictureMissing", "hufasu_touming_mask.png", "SCENE: ", removeFile},
+    {"ShowerSprayNotAPropertyList", "penshui_android.plist",
+     "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist>"); }},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
     {"ClickSoundGarbled", "buttonup.mp3",
      "AUDIO: ", [](const fs::path& f) { writeText(f, "ID3 not a sound"); }, true},
@@ -207,6 +212,18 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     press("goBtn", [&] { game->tap(384, 512); });
     wait(0.2);
     EXPECT_FALSE(overlayUp()) << "the closed-shop notice cannot be left";
+
+    // The hair wash: every tool dragged over the hair, then on to hair styling.
+    GameMain::getInstance()->onHairMask1();
+    wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_HAIRMASK1);
+    for (float x : {110.0f, 290.0f, 478.0f, 658.0f}) {
+        game->drag(x, 896, 384, 200, 0.5);
+        wait(0.5);
+    }
+    press("right_menu/next", [] { GameMain::getInstance()->onHairMask2(); });
+    wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_HAIRMASK2);
 
     GameMain::getInstance()->onMask();
     wait(1.5);

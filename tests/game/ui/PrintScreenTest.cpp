@@ -3,6 +3,7 @@
 // press; closing brings the banner back with an interstitial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
 #include "game/ui/PrintScreen.h"
+#include "platform/TestScratch.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
 #include "platform/image/Texture.h"
@@ -143,6 +145,23 @@ TEST_F(PrintScreenTest, PhotosTwiceWritesOneFileAndStoresItTwice) {
     EXPECT_EQ(pathRequests(), 1);
     EXPECT_EQ(game.count("sendEmailPrintScreen"), 1);
     EXPECT_EQ(filesIn(pictures()).size(), 1u);
+}
+
+TEST_F(PrintScreenTest, APhotoOnAFullDiskIsReportedAsNotSaved) {
+    openPanel();
+    {
+        testscratch::FileSizeLimit fullDisk(4096);  // the photo is larger
+        tapButton(panel()->getPhotosButton());
+        game.advance(0.3);
+    }
+    EXPECT_EQ(pathRequests(), 1);
+    EXPECT_TRUE(filesIn(pictures()).empty()) << "no partial photo under any name";
+    const std::string photo = (pictures() / "wedding-1.png").string();
+    EXPECT_EQ(game.count("savePrintScreen failed: no photo at " + photo), 1);
+    EXPECT_EQ(std::count_if(
+                  game.logLines().begin(), game.logLines().end(),
+                  [&](const std::string& line) { return line.starts_with("IMAGE: cannot save " + photo); }),
+              1);
 }
 
 TEST_F(PrintScreenTest, ClosingShowsBannerAndInterstitialAndKeepsTheSnapshotForNextTime) {

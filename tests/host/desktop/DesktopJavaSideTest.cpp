@@ -48,6 +48,7 @@ TEST_F(DesktopJavaSideTest, PhotoIsSavedInTheFolderAndNoticed) {
     DesktopJavaSide java = side();
     std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
     EXPECT_EQ(path, (dir / "photos" / "wedding-1.png").string());
+    std::ofstream(path) << "the photo";  // the game has it written
     EXPECT_TRUE(java.callStaticVoidMethod(kUtility, "savePrintScreen"));
     EXPECT_EQ(java.getNotice(), "Saved " + path);
     java.update(DesktopJavaSide::kNoticeLength + 0.1f);
@@ -55,9 +56,20 @@ TEST_F(DesktopJavaSideTest, PhotoIsSavedInTheFolderAndNoticed) {
     EXPECT_EQ(java.callStaticStringMethod(kUtility, "getSomethingElse"), "");
 }
 
+TEST_F(DesktopJavaSideTest, APhotoThatWasNotWrittenIsReportedNotSavedNorMailed) {
+    DesktopJavaSide java = side();
+    std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
+    java.callStaticVoidMethod(kUtility, "savePrintScreen");
+    EXPECT_EQ(java.getNotice(), "Could not save the photo");
+    java.callStaticVoidMethod(kUtility, "sendEmailPrintScreen");
+    EXPECT_EQ(java.getNotice(), "Could not save the photo");
+    EXPECT_TRUE(launched.empty());
+}
+
 TEST_F(DesktopJavaSideTest, MailStartsXdgEmailWithThePathAsOneArgument) {
     DesktopJavaSide java(true, (dir / "my photos; rm -rf ~").string(), desktop);
     std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
+    std::ofstream(path) << "the photo";
     java.callStaticVoidMethod(kUtility, "sendEmailPrintScreen");
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0],
@@ -74,7 +86,7 @@ TEST_F(DesktopJavaSideTest, MailStartsXdgEmailWithThePathAsOneArgument) {
 TEST_F(DesktopJavaSideTest, MailWithoutXdgEmailSaysSo) {
     launchWorks = false;
     DesktopJavaSide java = side();
-    java.callStaticStringMethod(kUtility, "getSDPictures");
+    std::ofstream(java.callStaticStringMethod(kUtility, "getSDPictures")) << "the photo";
     java.callStaticVoidMethod(kUtility, "sendEmailPrintScreen");
     EXPECT_EQ(java.getNotice(), "No mail program found");
 }

@@ -299,6 +299,26 @@ TEST_F(ImageTest, SaveRefusesUnknownExtensionsAndEmptyImages) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"stripes.png"});
 }
 
+TEST_F(ImageTest, AFullDiskFailsTheSaveAndLeavesNoFile) {
+    std::vector<uint8_t> noise(64 * 64 * 4);
+    uint32_t state = 12345;
+    for (uint8_t& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    RefPtr<Image> image(Image::create());
+    ASSERT_TRUE(image->initWithRawData(noise.data(), noise.size(), 64, 64));
+    testscratch::FileSizeLimit fullDisk(2000);  // both encodings of the noise are larger
+    for (const std::string name : {"photo.png", "photo.jpg"}) {
+        SCOPED_TRACE(name);
+        logs.lines.clear();
+        EXPECT_FALSE(image->saveToFile(dir.file(name)));
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_EQ(logs.lines[0], "IMAGE: cannot save " + dir.file(name) + ": write: File too large");
+    }
+    EXPECT_TRUE(dir.entries().empty());
+}
+
 TEST_F(ImageTest, AFailedSaveLeavesThePreviousFileWhole) {
     writeStripedPng(dir.file("stripes.png"));
     RefPtr<Image> image = load(dir.file("stripes.png"));
