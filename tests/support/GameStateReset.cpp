@@ -1,16 +1,9 @@
 #include "support/GameStateReset.h"
 
-#include "game/bridge/ADManager.h"
-#include "game/core/GameData.h"
-#include "game/core/GameSoundManager.h"
+#include "game/core/GameReset.h"
 
 namespace testsupport {
 
-void resetGameState() {
-    game::GameData::resetForNewRun();
-    game::GameSoundManager::getInstance()->setIsPauseSound(false);
-    game::ADManager::_isRewardCacheDone = false;
-    game::ADManager::rewardCount = 0;
-}
+void resetGameState() { game::GameReset::resetAll(); }
 
 }  // namespace testsupport

@@ -1,8 +1,8 @@
 #pragma once
 // The game's singletons outlive a test. This puts what a run of the game changes
-// in them (the store, the mute switch, the reward-video state) back as a fresh
-// process finds it, so that no test sees another's leftovers (a task number left
-// behind would make the street's phone ring in an unrelated test).
+// in them back as a fresh process finds it (every holder of such state registers
+// with game::GameReset), so that no test sees another's leftovers (a task number
+// left behind would make the street's phone ring in an unrelated test).
 
 namespace testsupport {
 

@@ -2,6 +2,7 @@
 
 #include "game/app/GameMain.h"
 #include "game/core/GameSoundManager.h"
+#include "game/ui/GameButtonLayer.h"
 #include "platform/app/Director.h"
 #include "platform/app/WindowView.h"
 
@@ -23,6 +24,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     if (!director.getWindowView()) director.setWindowView(platform::WindowView::create("My Game"));
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
+    GameButtonLayer::getInstance();  // made first: it hands itself over to the stage flow below it
     GameMain::getInstance()->onRun();
     return true;
 }

@@ -3,14 +3,16 @@
 #include <initializer_list>
 #include <optional>
 
+#include "game/app/GameMain.h"
 #include "game/app/StageTable.h"
 #include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
+#include "game/core/GameEffectLayer.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
-#include "game/ui/GameButtonLayer.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/Sequence.h"
@@ -30,6 +32,7 @@ constexpr float kStepSeconds = 0.2f;
 // The stage the last curtain built, whose leave step runs when the next one takes it down.
 std::optional<SCENETYPE>& stageOnScreen() {
     static std::optional<SCENETYPE> type;
+    static const GameReset::Entry reset([] { type.reset(); });
     return type;
 }
 
@@ -126,9 +129,10 @@ void GameLoader::saveFace() {
     if (row && row->onLeave && stage) row->onLeave(stage);
 }
 
-void GameLoader::forgetStageOnScreen() { stageOnScreen().reset(); }
-
 void GameLoader::removeOld() {
+    // Drags under way end as their fingers lifted (end hooks stop loops and strokes), and nothing
+    // of them (floating icons, dragged copies, particles that followed a tool) outlives the stage.
+    GameEffectLayer::getInstance()->onStageLeave();
     // Off before emptying, so no star or ribbon born under the curtain outlives the old stage.
     GameBgLayer::getInstance()->switchEffectsOff();
     GameBgLayer::getInstance()->removeAllChildren();
@@ -150,7 +154,7 @@ void GameLoader::addNew() {
     if (stage->background) background->setBg(stage->background);
     GameCoreLayer::getInstance()->addScene(stage->create ? stage->create() : nullptr);
     stageOnScreen() = stage->type;
-    GameButtonLayer::getInstance()->setButtonType(stage->type);
+    GameMain::getInstance()->showButtons(stage->type);
     for (StageAd call : stage->ads) callAd(call);
     background->setIsXing((stage->effects & FX_XING) != 0);
     background->setIsCaiDai((stage->effects & FX_CAIDAI) != 0);

@@ -38,9 +38,6 @@ public:
     // Takes the curtain down and shows the button bar again.
     void removeThis();
 
-    // A fresh run of the game has no stage on screen yet.
-    static void forgetStageOnScreen();
-
 private:
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);

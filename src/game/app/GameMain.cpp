@@ -9,8 +9,6 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/core/GameUiLayer.h"
-#include "game/screens/LogoMediator.h"
-#include "game/ui/GameButtonLayer.h"
 #include "platform/app/Director.h"
 #include "platform/base/Random48.h"
 #include "platform/scene/Scene.h"
@@ -60,23 +58,17 @@ void GameMain::onRun() {
     uint64_t seed = seedOverride() ? *seedOverride() : static_cast<uint64_t>(std::time(nullptr));
     platform::Random48::shared().setSeed(seed);
     ADManager::registerRewardCallback();
-    GameLoader::forgetStageOnScreen();
+    GameBgLayer::getInstance()->setOnBack([] { ADManager::showAlert(); });
 
     platform::Scene* scene = platform::Scene::create();
     platform::Director::getInstance().runWithScene(scene);
-    // The layers live for the process; a host that starts the game again (tests do) gets them empty.
-    GameBgLayer::getInstance()->removeAllChildren();
-    GameBgLayer::getInstance()->switchEffectsOff();
-    GameCoreLayer::getInstance()->removeAllChildren();
-    GameUiLayer::getInstance()->removeAllChildren();
-    GameEffectLayer::getInstance()->removeAllChildren();
+    // The layers live for the process; a new run finds them empty (GameReset) and adds them to its scene.
     for (platform::Node* layer : {static_cast<platform::Node*>(GameBgLayer::getInstance()),
                                   static_cast<platform::Node*>(GameCoreLayer::getInstance()),
-                                  static_cast<platform::Node*>(GameButtonLayer::getInstance()),
-                                  static_cast<platform::Node*>(GameUiLayer::getInstance()),
+                                  buttonBar_.layer, static_cast<platform::Node*>(GameUiLayer::getInstance()),
                                   static_cast<platform::Node*>(GameEffectLayer::getInstance())}) {
+        if (!layer) continue;
         if (layer->getParent()) layer->removeFromParent();
-        layer->setVisible(true);
         scene->addChild(layer, 0);
     }
     onLogo();
@@ -84,14 +76,19 @@ void GameMain::onRun() {
 
 void GameMain::onLogo() {
     ADManager::hideBanner();
-    GameButtonLayer::getInstance()->setButtonType(SCENE_LOGO);
-    GameUiLayer::getInstance()->addUI(LogoMediator::create());
+    showButtons(SCENE_LOGO);
+    const StageRow* logo = StageTable::find(SCENE_LOGO);
+    GameUiLayer::getInstance()->addUI(logo && logo->create ? logo->create() : nullptr);
+}
+
+void GameMain::showButtons(SCENETYPE type) {
+    if (buttonBar_.setButtonType) buttonBar_.setButtonType(type);
 }
 
 void GameMain::onStage(SCENETYPE type, bool isLogo) {
     if (!addLoader(type, isLogo)) return;
     const StageRow* row = StageTable::find(type);
-    if (row && row->barBeforeCurtain) GameButtonLayer::getInstance()->setButtonType(type);
+    if (row && row->barBeforeCurtain) showButtons(type);
 }
 
 void GameMain::onHome(bool isLogo) { onStage(SCENE_HOME, isLogo); }

@@ -4,21 +4,38 @@
 // is up, further changes are ignored. Holds no state.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "game/app/SceneType.h"
+
+namespace platform {
+class Node;
+}
 
 namespace game {
 
 class GameMain {
 public:
+    // The button bar, which lives in a layer above the stage flow: its layer (third of the five)
+    // and how it takes the buttons of a stage. The bar hands itself over when it is made.
+    struct ButtonBar {
+        platform::Node* layer = nullptr;
+        std::function<void(SCENETYPE)> setButtonType;
+    };
+
     static GameMain* getInstance();
+
+    void setButtonBar(ButtonBar bar) { buttonBar_ = std::move(bar); }
+    // The bar takes the buttons of `type`; nothing before a bar is handed over.
+    void showButtons(SCENETYPE type);
 
     // The host's fixed seed for the random generator (headless --seed); wins over the clock.
     static void setSeedOverride(uint64_t seed);
     static void clearSeedOverride();
 
     // Seeds the generator, builds the one scene with its five layers, then shows the logo.
+    // The application hands the bar over first; without one the scene has the other four.
     void onRun();
     // Hides the banner, sets the bar to the logo type and shows the logo (no curtain).
     void onLogo();
@@ -42,6 +59,8 @@ public:
 private:
     GameMain() = default;
     static std::optional<uint64_t>& seedOverride();
+
+    ButtonBar buttonBar_;
 };
 
 }  // namespace game

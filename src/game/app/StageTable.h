@@ -51,7 +51,8 @@ struct StageRow {
     const char* background;  // null: the stage places its own
     std::array<StageAd, 2> ads;
     int effects;  // StageEffect bits
-    // A new controller (autoreleased), or null where the stage has none yet.
+    // A new controller (autoreleased), or null where the stage has none yet. The curtain adds it to
+    // the stage layer; the logo's goes into the overlay layer without a curtain (GameMain::onLogo).
     GameMediator* (*create)();
     // Run by the curtain before the stage is removed (the makeup stage stores its painted face);
     // null: nothing.

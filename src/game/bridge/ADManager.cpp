@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/core/GameReset.h"
 #include "platform/base/Log.h"
 #include "platform/java/JavaBridge.h"
 
@@ -33,6 +34,17 @@ void ADManager::showRewardInterstial() {
 ADManager::ListRefresh& ADManager::listRefresh(RewardList list) {
     static std::array<ListRefresh, REWARD_LIST_COUNT> refreshers;
     return refreshers[list];
+}
+
+namespace {
+// A new run has no video ready and no wardrobe list on screen to refresh.
+const GameReset::Entry kRewardReset([] { ADManager::resetRewardState(); });
+}  // namespace
+
+void ADManager::resetRewardState() {
+    _isRewardCacheDone = false;
+    rewardCount = 0;
+    for (int list = 0; list < REWARD_LIST_COUNT; ++list) listRefresh(static_cast<RewardList>(list)) = nullptr;
 }
 
 void ADManager::setListRewardIconRefresh(RewardList list, ListRefresh refresh) {

@@ -38,6 +38,9 @@ public:
     // A wardrobe list's listRewardIconRefresh (empty function: none on screen).
     static void setListRewardIconRefresh(RewardList list, ListRefresh refresh);
 
+    // No video ready, no list to refresh: as a fresh run starts (registered with GameReset).
+    static void resetRewardState();
+
     static bool _isRewardCacheDone;
     static int rewardCount;  // rewarded videos ready
 

@@ -5,6 +5,7 @@
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "platform/actions/CallFunc.h"
 #include "platform/actions/DelayTime.h"
 #include "platform/actions/Sequence.h"
@@ -23,7 +24,15 @@ constexpr float kHandOverSeconds = 0.2f;
 }  // namespace
 
 PrintScreenManager* PrintScreenManager::getInstance() {
-    static PrintScreenManager* instance = new PrintScreenManager();
+    static PrintScreenManager* instance = [] {
+        auto* manager = new PrintScreenManager();
+        GameReset::add([manager] {
+            manager->render_.reset();
+            manager->isSaved_ = false;
+            manager->mode_ = MODE_SAVE;
+        });
+        return manager;
+    }();
     return instance;
 }
 
@@ -31,7 +40,7 @@ platform::RenderTexture* PrintScreenManager::renderTexture() {
     const platform::Size window = GameOther::getWindowSize();
     const platform::Size wanted(static_cast<float>(static_cast<int>(window.width)),
                                 static_cast<float>(static_cast<int>(window.height)));
-    // A host that starts the game again (tests do) may have another window size.
+    // The window may change size between snapshots.
     if (!render_ || !render_->getTexture() || render_->getTexture()->getContentSize() != wanted) {
         render_ =
             platform::RenderTexture::create(static_cast<int>(wanted.width), static_cast<int>(wanted.height));
@@ -72,15 +81,19 @@ void PrintScreenManager::beginSavePrintScreen() {
     }
     platform::Scene* scene = platform::Director::getInstance().getRunningScene();
     if (scene) {
-        scene->runAction(
-            platform::Sequence::create({platform::DelayTime::create(kHandOverSeconds),
-                                        platform::CallFunc::create([this] { savePrintScreening(); })}));
+        // Each press hands over with its own mode: e-mail and then save within 0.2 s send both.
+        const Mode mode = mode_;
+        scene->runAction(platform::Sequence::create(
+            {platform::DelayTime::create(kHandOverSeconds),
+             platform::CallFunc::create([this, mode] { savePrintScreening(mode); })}));
     }
     isSaved_ = true;
 }
 
-void PrintScreenManager::savePrintScreening() {
-    const char* method = mode_ == MODE_SAVE ? "savePrintScreen" : "sendEmailPrintScreen";
+void PrintScreenManager::savePrintScreening() { savePrintScreening(mode_); }
+
+void PrintScreenManager::savePrintScreening(Mode mode) {
+    const char* method = mode == MODE_SAVE ? "savePrintScreen" : "sendEmailPrintScreen";
     JavaBridge::getInstance().callStaticVoidMethod(JavaBridge::kUtilityClass, method);
 }
 

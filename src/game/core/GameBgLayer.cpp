@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/bridge/ADManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameRandom.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/app/Director.h"
@@ -28,6 +28,8 @@ GameBgLayer* GameBgLayer::getInstance() {
     static GameBgLayer* instance = [] {
         auto* layer = new GameBgLayer();
         layer->init();
+        GameReset::addLayer(layer);
+        GameReset::add([layer] { layer->switchEffectsOff(); });
         return layer;
     }();
     return instance;
@@ -56,7 +58,7 @@ void GameBgLayer::onExit() {
 }
 
 void GameBgLayer::onKeyReleased(platform::KeyCode code) {
-    if (code == platform::KeyCode::Back) ADManager::showAlert();
+    if (code == platform::KeyCode::Back && onBack_) onBack_();
 }
 
 void GameBgLayer::setBg(const char* file) {
@@ -85,7 +87,8 @@ void GameBgLayer::onTick() {
 
 void GameBgLayer::addDialog() {
     GameData* data = GameData::getInstance();
-    if (data->getMakeDressNum() != kPraiseAfterItems) return;
+    // At least, not exactly: two items put on within one tick would otherwise skip 7 for good.
+    if (data->getMakeDressNum() < kPraiseAfterItems) return;
     data->setMakeDressNum(0);
     std::string voice = "dialog" + std::to_string(GameRandom::mod(4) + 1) + ".mp3";
     GameSoundManager::getInstance()->playEffect(voice.c_str());

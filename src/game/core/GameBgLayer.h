@@ -1,7 +1,10 @@
 #pragma once
 // The bottom layer: the stage's background picture and background scene files,
 // the ambient effects (sparkle, stars, rose petals, ribbons) and the praise voice
-// added every 0.3 s, and the Back key, which asks for the exit alert.
+// added every 0.3 s, and the Back key, which it hands to whoever asks for the exit
+// alert (the stage flow installs that).
+
+#include <functional>
 
 #include "game/core/GameProperty.h"
 #include "platform/base/RefPtr.h"
@@ -27,12 +30,15 @@ public:
 
     // Adds `file` at the window centre, covering the window (big scale).
     void setBg(const char* file);
+    // What a release of the Back key does (empty: nothing).
+    void setOnBack(std::function<void()> onBack) { onBack_ = std::move(onBack); }
+
     // Switches every ambient effect off.
     void switchEffectsOff();
 
     // One tick: each switched-on effect in turn, then the praise check.
     void onTick();
-    // Plays a praise voice once seven items were put on since the last one.
+    // Plays a praise voice once at least seven items were put on since the last one.
     void addDialog();
     // One sparkle at a random point.
     void addShan();
@@ -52,6 +58,7 @@ private:
     void onKeyReleased(platform::KeyCode code);
 
     platform::RefPtr<platform::EventListenerKeyboard> keyListener_;
+    std::function<void()> onBack_;
 };
 
 }  // namespace game

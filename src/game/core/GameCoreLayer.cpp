@@ -2,6 +2,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameRandom.h"
+#include "game/core/GameReset.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ GameCoreLayer* GameCoreLayer::getInstance() {
     static GameCoreLayer* instance = [] {
         auto* layer = new GameCoreLayer();
         layer->init();
+        GameReset::addLayer(layer);
         return layer;
     }();
     return instance;

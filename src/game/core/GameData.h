@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/core/DressType.h"
 #include "game/core/GameProperty.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
@@ -82,9 +83,15 @@ public:
 
 public:
     static GameData* getInstance();
-    // Puts the store back as a fresh run finds it. Only for a host that starts the game more than once
-    // in one process (the test harness, between tests); the game itself never resets its state.
+    // Puts the store back as a fresh run finds it; registered with GameReset. The game itself never
+    // resets its state.
     static void resetForNewRun();
+
+    // --- the item worn in a wardrobe category, through that category's property above
+    // (DT_HAIR reads getHairNum, DT_JIAJU_BED getJiaJuBedNum, ...). 0 for DT_NONE and unknown values.
+    int getItemNum(DRESSTYPE type) const;
+    // Stores the number in the category's property; DT_NONE and unknown values store nothing.
+    void setItemNum(DRESSTYPE type, int num);
 
     // --- rewarded-video tables: locked item numbers, and unlock flags indexed by item number.
     static constexpr int kRewardFlagCount = 50;
@@ -98,11 +105,11 @@ public:
         headWearRewardFlags, necklaceRewardFlags, dressRewardFlags, toushaRewardFlags, shoesRewardFlags,
         friendDressRewardFlags, friendShouchiRewardFlags, manWaitaoRewardFlags, manShouchiRewardFlags;
 
-    // The locked items and flags of a wardrobe category (DRESSTYPE value); null for one without offers.
-    RewardList* getRewardList(int dressType);
-    RewardFlags* getRewardFlags(int dressType);
+    // The locked items and flags of a wardrobe category; null for one without offers.
+    RewardList* getRewardList(DRESSTYPE dressType);
+    RewardFlags* getRewardFlags(DRESSTYPE dressType);
     // Whether the item of that category still needs a video (locked and not yet unlocked).
-    bool isRewardLocked(int dressType, int itemNum);
+    bool isRewardLocked(DRESSTYPE dressType, int itemNum);
 
     // --- node lists shared by the wardrobe lists; each entry is held while listed.
     // The icons of the list on screen, item n at position n − 1.
@@ -116,12 +123,12 @@ protected:
 
 private:
     struct RewardPair {
-        int dressType;
+        DRESSTYPE dressType;
         std::size_t count;
         RewardList* list;
         RewardFlags* flags;
     };
-    const RewardPair* findRewardPair(int dressType) const;
+    const RewardPair* findRewardPair(DRESSTYPE dressType) const;
     void fillRewardTables();
 
     platform::RenderTexture* makeUpRender_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "platform/actions/Actions.h"
 #include "platform/app/Director.h"
 #include "platform/image/Texture.h"  // before ParticleSystem.h, which needs it complete
@@ -26,6 +27,8 @@ GameEffectLayer* GameEffectLayer::getInstance() {
     static GameEffectLayer* instance = [] {
         auto* layer = new GameEffectLayer();
         layer->init();
+        GameReset::addLayer(layer);
+        GameReset::add([layer] { layer->drags_.clear(); });
         return layer;
     }();
     return instance;
@@ -85,6 +88,27 @@ void GameEffectLayer::removeAllChildrenWithCleanup(bool cleanup) {
     dragIcon_ = nullptr;
     particles_.clear();
     platform::Layer::removeAllChildrenWithCleanup(cleanup);
+}
+
+void GameEffectLayer::addDrag(DragOwner* owner) {
+    if (owner && std::find(drags_.begin(), drags_.end(), owner) == drags_.end()) drags_.push_back(owner);
+}
+
+void GameEffectLayer::removeDrag(DragOwner* owner) { std::erase(drags_, owner); }
+
+void GameEffectLayer::cutDrags() {
+    // Each cut unregisters its owner, and an end hook may end another drag: always take the first.
+    for (std::size_t guard = drags_.size(); !drags_.empty() && guard > 0; --guard) {
+        DragOwner* owner = drags_.front();
+        owner->onDragCut();
+        removeDrag(owner);
+    }
+    drags_.clear();
+}
+
+void GameEffectLayer::onStageLeave() {
+    cutDrags();
+    removeAllChildrenWithCleanup(true);
 }
 
 void GameEffectLayer::addParticleEffect(const std::string& file, Node* owner, const Vec2& position) {

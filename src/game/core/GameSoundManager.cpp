@@ -1,5 +1,7 @@
 #include "game/core/GameSoundManager.h"
 
+#include "game/core/GameReset.h"
+
 namespace game {
 
 namespace {
@@ -9,7 +11,14 @@ constexpr float kGain = 1.0f;
 }  // namespace
 
 GameSoundManager* GameSoundManager::getInstance() {
-    static GameSoundManager* instance = new GameSoundManager();
+    static GameSoundManager* instance = [] {
+        auto* sound = new GameSoundManager();
+        GameReset::add([sound] {
+            sound->isPauseSound_ = false;
+            sound->loopEffectId_ = 0;
+        });
+        return sound;
+    }();
     return instance;
 }
 

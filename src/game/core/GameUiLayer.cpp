@@ -1,7 +1,7 @@
 #include "game/core/GameUiLayer.h"
 
 #include "game/core/GameOther.h"
-#include "game/ui/GameButtonLayer.h"
+#include "game/core/GameReset.h"
 #include "platform/scene/Sprite.h"
 
 namespace game {
@@ -10,12 +10,15 @@ GameUiLayer* GameUiLayer::getInstance() {
     static GameUiLayer* instance = [] {
         auto* layer = new GameUiLayer();
         layer->init();
+        GameReset::addLayer(layer);
         return layer;
     }();
     return instance;
 }
 
-void GameUiLayer::setButtonBarVisible(bool visible) { GameButtonLayer::getInstance()->setVisible(visible); }
+void GameUiLayer::setButtonBarVisible(bool visible) {
+    if (buttonBar_) buttonBar_->setVisible(visible);
+}
 
 void GameUiLayer::addUI(platform::Node* node) {
     setButtonBarVisible(false);

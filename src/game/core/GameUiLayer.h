@@ -1,6 +1,7 @@
 #pragma once
 // The overlay layer: the logo, the loading curtain and the dialogs, with a dim
-// background behind modal dialogs. The button bar is hidden while an overlay is up.
+// background behind modal dialogs. The button bar is hidden while an overlay is up
+// (the bar hands itself over when it is made; this layer knows it only as a node).
 
 #include "platform/scene/Layer.h"
 
@@ -27,6 +28,9 @@ public:
     // Closes a modal dialog: no dim background, button bar shown, dialog removed.
     void removeSUI(platform::Node* node);
 
+    // The button bar to hide while an overlay is up (null: none).
+    void setButtonBar(platform::Node* bar) { buttonBar_ = bar; }
+
     // Forgets the dim background too.
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
@@ -35,9 +39,10 @@ public:
 
 private:
     GameUiLayer() = default;
-    static void setButtonBarVisible(bool visible);
+    void setButtonBarVisible(bool visible);
 
     platform::Sprite* dimBackground_ = nullptr;  // a child of the layer while shown
+    platform::Node* buttonBar_ = nullptr;        // a singleton layer that lives for the process
 };
 
 }  // namespace game

@@ -55,15 +55,21 @@ void ListIconMediator::addFileName(const std::string& fileName, const std::strin
     const float height = getContentSize().height;
     const Vec2 centre(width / 2, height / 2);
     if (!backName.empty()) addPicture(backName, kBackZ, kCentred, centre);
-    if (badgeName == kBadgeFile) {
-        if (Node* badge = addPicture(badgeName, kBackZ, kCentred, main ? main->getPosition() : centre)) {
-            badge->setLocalZOrder(kBadgeZ);
-            badge->setTag(kBadgeTag);
-            GameData::getInstance()->rewardBadgeList.emplace_back(badge);
-        }
-    }
+    if (badgeName == kBadgeFile) addRewardBadge();
     if (!topName.empty()) addPicture(topName, kDecorationZ, Vec2(0.5f, 1), Vec2(width / 2, height));
     if (!bottomName.empty()) addPicture(bottomName, kDecorationZ, Vec2(0.5f, 0.3f), Vec2(width / 2, 0));
+}
+
+Node* ListIconMediator::addRewardBadge() {
+    Node* main = mainPicture();
+    const Vec2 at =
+        main ? main->getPosition() : Vec2(getContentSize().width / 2, getContentSize().height / 2);
+    Node* badge = addPicture(kBadgeFile, kBackZ, kCentred, at);
+    if (!badge) return nullptr;
+    badge->setLocalZOrder(kBadgeZ);
+    badge->setTag(kBadgeTag);
+    GameData::getInstance()->rewardBadgeList.emplace_back(badge);
+    return badge;
 }
 
 void ListIconMediator::addFadeFileNmae(const std::string& fileName, const std::string& overlayName) {
@@ -92,11 +98,13 @@ void ListIconMediator::onNoClick() {
 }
 
 void ListIconMediator::onAddClickIcon() {
-    while (getChildByTag(kTickTag)) removeChildByTag(kTickTag);
+    onNoClickIcon();
     Node* tick = addPicture(kTickFile, kTickZ, Vec2(1, 0), Vec2(getContentSize().width, 0));
     if (tick) tick->setTag(kTickTag);
 }
 
-void ListIconMediator::onNoClickIcon() {}
+void ListIconMediator::onNoClickIcon() {
+    while (getChildByTag(kTickTag)) removeChildByTag(kTickTag);
+}
 
 }  // namespace game

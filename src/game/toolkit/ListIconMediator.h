@@ -36,6 +36,9 @@ public:
     // The five pictures; an empty name skips that picture, a badge other than "getfree.png" too.
     void addFileName(const std::string& fileName, const std::string& badgeName, const std::string& backName,
                      const std::string& topName, const std::string& bottomName);
+    // The reward-lock badge "getfree.png" (tag 1221) over the main picture, recorded in the game
+    // state's reward badge list; null when its picture cannot be loaded.
+    platform::Node* addRewardBadge();
     // The phone's entries: a picture the icon takes its size from, and another one over it.
     void addFadeFileNmae(const std::string& fileName, const std::string& overlayName);
 
@@ -45,7 +48,8 @@ public:
     void onNoClick();     // shown, fully opaque
     // A tick in the lower right corner (tag 222), replacing any earlier one.
     void onAddClickIcon();
-    void onNoClickIcon();  // nothing
+    // Removes the tick.
+    void onNoClickIcon();
 
 protected:
     template <typename T, typename... Args>

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "game/core/DressType.h"
+
 namespace game {
 
 struct LISTTYPE {
-    std::string fileName;  // the icon's main picture
-    int dressType = 0;     // the item's wardrobe category (a DRESSTYPE value, 0 for none)
-    int num = 0;           // the item's number within its category, from 1
-    bool isExist = true;   // whether the item is available
+    std::string fileName;           // the icon's main picture
+    DRESSTYPE dressType = DT_NONE;  // the item's wardrobe category
+    int num = 0;                    // the item's number within its category, from 1
+    bool isExist = true;            // whether the item is available
 };
 
 }  // namespace game

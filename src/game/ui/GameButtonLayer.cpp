@@ -3,6 +3,7 @@
 #include "game/app/GameMain.h"
 #include "game/app/StageTable.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/ui/PrintScreen.h"
@@ -65,6 +66,16 @@ GameButtonLayer* GameButtonLayer::getInstance() {
     static GameButtonLayer* instance = [] {
         auto* layer = new GameButtonLayer();
         layer->init();
+        // The stage flow and the overlay layer sit below the bar: it hands itself over to them.
+        GameMain::getInstance()->setButtonBar(
+            {layer, [layer](SCENETYPE type) { layer->setButtonType(type); }});
+        GameUiLayer::getInstance()->setButtonBar(layer);
+        // The bar keeps its buttons from run to run; entering a new run's scene lays them out folded.
+        GameReset::add([layer] {
+            if (layer->getParent()) layer->removeFromParent();
+            layer->setVisible(true);
+            layer->buttonType_ = SCENE_HOME;
+        });
         return layer;
     }();
     return instance;

@@ -1,5 +1,7 @@
 #include "platform/render/PixmanPicture.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>

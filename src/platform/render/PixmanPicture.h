@@ -6,12 +6,13 @@
 // through an x8r8g8b8 view so that pixman and the renderer know it is opaque.
 // A render target's pixels live here alone.
 
-#include <pixman.h>
-
 #include <cstdint>
 
 #include "platform/base/Color.h"
 #include "platform/image/Texture.h"
+
+// pixman's picture type, as pixman.h declares it (only the backend's sources include that).
+typedef union pixman_image pixman_image_t;
 
 namespace platform {
 

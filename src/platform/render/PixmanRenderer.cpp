@@ -1,5 +1,7 @@
 #include "platform/render/PixmanRenderer.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +25,7 @@ struct Point {
 };
 Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 
-using Box = pixman_box32_t;
+using Box = PixmanRenderer::Box;
 
 bool isEmpty(const Box& box) { return box.x2 <= box.x1 || box.y2 <= box.y1; }
 
@@ -261,7 +263,7 @@ void PixmanRenderer::beginFrame(const Color4B& clear) {
     pixman_color_t color{static_cast<uint16_t>(((argb >> 16) & 0xff) * 257),
                          static_cast<uint16_t>(((argb >> 8) & 0xff) * 257),
                          static_cast<uint16_t>((argb & 0xff) * 257), 0xffff};
-    Box all{0, 0, frames_[0].width, frames_[0].height};
+    pixman_box32_t all{0, 0, frames_[0].width, frames_[0].height};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, window_, &color, 1, &all);
 }
 
@@ -346,7 +348,8 @@ void PixmanRenderer::drawFlat(const DrawCommand& command, const Frame& frame, co
         Box box = intersect(boundsOf(corner, true), limit);
         if (isEmpty(box)) return;
         pixman_op_t op = additive ? PIXMAN_OP_ADD : command.color.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-        composite(op, solid(argb, false), nullptr, frame, box);
+        pixman_image_composite32(op, solid(argb, false), nullptr, frame.image, 0, 0, 0, 0, box.x1, box.y1,
+                                 box.x2 - box.x1, box.y2 - box.y1);
         return;
     }
     // Turned or skewed: the quad cut to what may be painted, then a fan of antialiased triangles.
@@ -416,12 +419,6 @@ void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame,
         paint(PIXMAN_OP_ADD, tint);
     }
     pixman_image_unref(source);
-}
-
-void PixmanRenderer::composite(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask,
-                               const Frame& frame, const Box& box) {
-    pixman_image_composite32(op, source, mask, frame.image, 0, 0, 0, 0, box.x1, box.y1, box.x2 - box.x1,
-                             box.y2 - box.y1);
 }
 
 pixman_image_t* PixmanRenderer::solid(uint32_t argb, bool componentAlpha) {

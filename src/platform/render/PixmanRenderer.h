@@ -22,8 +22,6 @@
 //  - quads that are not parallelograms are drawn as the parallelogram of three of their corners
 //    (the scene graph makes none).
 
-#include <pixman.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -31,12 +29,20 @@
 
 #include "platform/render/Renderer.h"
 
+// pixman's picture type, as pixman.h declares it (only the backend's sources include that).
+typedef union pixman_image pixman_image_t;
+
 namespace platform {
 
 class PixmanPicture;
 
 class PixmanRenderer : public Renderer {
 public:
+    // Integer pixel box, y down, [x1, x2) × [y1, y2) (laid out as pixman's box).
+    struct Box {
+        int32_t x1, y1, x2, y2;
+    };
+
     // A window frame of width × height pixels in memory. Null and a log line when it cannot be made.
     static std::unique_ptr<PixmanRenderer> createOffscreen(int width, int height);
     ~PixmanRenderer() override;
@@ -60,9 +66,6 @@ public:
     int getWindowStride() const;
 
 private:
-    // Integer pixel box, y down, [x1, x2) × [y1, y2).
-    using Box = pixman_box32_t;
-
     // One level of the target stack; the bottom one is the window.
     struct Frame {
         const Texture* texture = nullptr;  // null for the window
@@ -84,8 +87,6 @@ private:
 
     void drawFlat(const DrawCommand& command, const Frame& frame, const Box& limit);
     void drawPicture(const DrawCommand& command, const Frame& frame, const Box& limit);
-    void composite(pixman_op_t op, pixman_image_t* source, pixman_image_t* mask, const Frame& frame,
-                   const Box& box);
     // Solid images for masks and flat colours, made once per colour (until there are many).
     pixman_image_t* solid(uint32_t argb, bool componentAlpha);
     void forgetSolids();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameData.h"
 #include "game/support/JavaCallRecorder.h"
@@ -168,7 +169,15 @@ TEST_F(GameBgLayerTest, PraisePlaysAtTheTickAfterTheSeventhItem) {
     EXPECT_EQ(GameData::getInstance()->getMakeDressNum(), 0);
 }
 
+TEST_F(GameBgLayerTest, PraisePlaysWhenTwoItemsWithinOneTickPassTheSeventh) {
+    GameData::getInstance()->setMakeDressNum(8);  // 6, then two taps before the next tick
+    advance(0.3);
+    EXPECT_EQ(audio.getLines().size(), 1u);
+    EXPECT_EQ(GameData::getInstance()->getMakeDressNum(), 0);
+}
+
 TEST_F(GameBgLayerTest, BackKeyReleaseAsksForTheExitAlert) {
+    GameBgLayer::getInstance()->setOnBack([] { game::ADManager::showAlert(); });  // as the game installs it
     auto& dispatcher = platform::Director::getInstance().getEventDispatcher();
     dispatcher.dispatchKey(platform::KeyCode::Back, true);
     EXPECT_TRUE(java.calls.empty());

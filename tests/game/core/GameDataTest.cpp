@@ -71,13 +71,16 @@ TEST(GameDataTest, FreshStoreDressesEveryoneInTheirDefaults) {
 TEST(GameDataTest, RewardTablesAreCutInCategoryOrder) {
     FreshGameData data;
     struct Case {
-        int dressType;
+        game::DRESSTYPE dressType;
         std::vector<int> locked;
     };
+    using namespace game;
     const std::vector<Case> cases = {
-        {8, {4, 8}},  {1, {5, 10, 15, 20}}, {13, {9, 12}},      {14, {9, 12}},       {12, {9, 12}},
-        {6, {4, 8}},  {3, {4, 8}},          {4, {3, 6, 9, 12}}, {11, {3, 6, 9, 12}}, {7, {4, 8}},
-        {21, {4, 8}}, {19, {3, 6, 9}},      {26, {4, 8}},       {27, {2, 4, 6}},
+        {DT_EYE, {4, 8}},        {DT_HAIR, {5, 10, 15, 20}},  {DT_EYESHADOW, {9, 12}},
+        {DT_BLUSH, {9, 12}},     {DT_LIPSTICK, {9, 12}},      {DT_HEADWEAR, {4, 8}},
+        {DT_NECKLACE, {4, 8}},   {DT_DRESS, {3, 6, 9, 12}},   {DT_TOUSHA, {3, 6, 9, 12}},
+        {DT_SHOES, {4, 8}},      {DT_FRIEND_DRESS, {4, 8}},   {DT_FRIEND_SHOUCHI, {3, 6, 9}},
+        {DT_MAN_WAITAO, {4, 8}}, {DT_MAN_SHOUCHI, {2, 4, 6}},
     };
     for (const Case& c : cases) {
         ASSERT_NE(data.getRewardList(c.dressType), nullptr) << c.dressType;
@@ -90,7 +93,8 @@ TEST(GameDataTest, RewardTablesAreCutInCategoryOrder) {
 
 TEST(GameDataTest, CategoriesWithoutOffersHaveNoLockedItems) {
     FreshGameData data;
-    for (int dressType : {0, 2, 5, 9, 10, 15, 16, 17, 18, 20, 22, 23, 24, 25, 28, 32}) {
+    for (int value : {0, 2, 5, 9, 10, 15, 16, 17, 18, 20, 22, 23, 24, 25, 28, 32}) {
+        const auto dressType = static_cast<game::DRESSTYPE>(value);
         EXPECT_EQ(data.getRewardList(dressType), nullptr) << dressType;
         EXPECT_FALSE(data.isRewardLocked(dressType, 4)) << dressType;
     }
@@ -98,11 +102,74 @@ TEST(GameDataTest, CategoriesWithoutOffersHaveNoLockedItems) {
 
 TEST(GameDataTest, AnItemStaysLockedUntilItsFlagIsSet) {
     FreshGameData data;
-    EXPECT_TRUE(data.isRewardLocked(1, 5));
-    EXPECT_FALSE(data.isRewardLocked(1, 6));
+    EXPECT_TRUE(data.isRewardLocked(game::DT_HAIR, 5));
+    EXPECT_FALSE(data.isRewardLocked(game::DT_HAIR, 6));
     data.hairRewardFlags[5] = true;
-    EXPECT_FALSE(data.isRewardLocked(1, 5));
-    EXPECT_TRUE(data.isRewardLocked(1, 10));
+    EXPECT_FALSE(data.isRewardLocked(game::DT_HAIR, 5));
+    EXPECT_TRUE(data.isRewardLocked(game::DT_HAIR, 10));
+}
+
+TEST(GameDataTest, EveryCategoryReadsAndWritesItsOwnProperty) {
+    using namespace game;
+    struct Case {
+        DRESSTYPE type;
+        int (GameData::*get)() const;
+    };
+    const std::vector<Case> cases = {
+        {DT_HAIR, &GameData::getHairNum},
+        {DT_EARRING, &GameData::getEarringNum},
+        {DT_NECKLACE, &GameData::getNecklaceNum},
+        {DT_DRESS, &GameData::getDressNum},
+        {DT_WAITAO, &GameData::getWaiTaoNum},
+        {DT_HEADWEAR, &GameData::getHeadWearNum},
+        {DT_SHOES, &GameData::getShoesNum},
+        {DT_EYE, &GameData::getEyeNum},
+        {DT_BAO, &GameData::getBaoNum},
+        {DT_SHOUTAO, &GameData::getShoutaoNum},
+        {DT_TOUSHA, &GameData::getToushaNum},
+        {DT_LIPSTICK, &GameData::getLipstickNum},
+        {DT_EYESHADOW, &GameData::getEyeshadowNum},
+        {DT_BLUSH, &GameData::getBlushNum},
+        {DT_BROWBRUSH, &GameData::getBrowbrushNum},
+        {DT_FRIEND_COAT, &GameData::getFriendCoatNum},
+        {DT_FRIEND_SHOES, &GameData::getFriendShoesNum},
+        {DT_FRIEND_BAG, &GameData::getFriendBagNum},
+        {DT_FRIEND_SHOUCHI, &GameData::getFriendShouchiNum},
+        {DT_FRIEND_PANTS, &GameData::getFriendPantsNum},
+        {DT_FRIEND_DRESS, &GameData::getFriendDressNum},
+        {DT_MAN_SHOES, &GameData::getManShoesNum},
+        {DT_MAN_COAT, &GameData::getManCoatNum},
+        {DT_MAN_TIE, &GameData::getManTieNum},
+        {DT_MAN_PANTS, &GameData::getManPants},
+        {DT_MAN_WAITAO, &GameData::getManWaitaoNum},
+        {DT_MAN_SHOUCHI, &GameData::getManShouchiNum},
+        {DT_JIAJU_BED, &GameData::getJiaJuBedNum},
+        {DT_JIAJU_CARPET, &GameData::getJiaJuCarpetNum},
+        {DT_JIAJU_CURTAIN, &GameData::getJiaJuCurtainNum},
+        {DT_JIAJU_DRESSER, &GameData::getJiaJuDresserNum},
+        {DT_JIAJU_WARDROBE, &GameData::getJiaJuWardrobeNum},
+    };
+    ASSERT_EQ(cases.size(), 32u);  // categories 1 to 32
+    FreshGameData data;
+    // A distinct number per category, so a category wired to another's property shows.
+    for (const Case& c : cases) data.setItemNum(c.type, 100 + c.type);
+    for (const Case& c : cases) {
+        EXPECT_EQ((data.*c.get)(), 100 + c.type) << c.type;
+        EXPECT_EQ(data.getItemNum(c.type), 100 + c.type) << c.type;
+    }
+    EXPECT_EQ(data.getMakeDressNum(), 0);  // no category reaches beyond the worn items
+    EXPECT_EQ(data.getJiaJuBedMaxNum(), 1);
+}
+
+TEST(GameDataTest, NoCategoryAndUnknownValuesHoldNoItem) {
+    FreshGameData data;
+    for (int value : {0, 33, -1}) {
+        const auto type = static_cast<game::DRESSTYPE>(value);
+        data.setItemNum(type, 7);
+        EXPECT_EQ(data.getItemNum(type), 0) << value;
+    }
+    EXPECT_EQ(data.getDressNum(), 4);
+    EXPECT_EQ(data.getHairNum(), 1);
 }
 
 }  // namespace
@@ -165,7 +232,7 @@ TEST(GameDataTest, ResetForNewRunGivesBackAFreshStoreAndLetsGoOfWhatItHeld) {
     EXPECT_EQ(data->getTaskNum(), 0);
     EXPECT_EQ(data->getStreetVec2(), platform::Vec2(0, 0));
     EXPECT_FALSE(data->getIsLockScene());
-    EXPECT_TRUE(data->isRewardLocked(1, 5));
+    EXPECT_TRUE(data->isRewardLocked(game::DT_HAIR, 5));
     EXPECT_EQ(data->hairRewardList, (std::vector<int>{5, 10, 15, 20}));
     EXPECT_EQ(data->getMakeUpRender(), nullptr);
     EXPECT_TRUE(data->wardrobeIconList.empty());
