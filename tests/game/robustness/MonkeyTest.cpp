@@ -106,9 +106,11 @@ TEST_P(MonkeyOnStageTest, WildInputOnTheStageLeavesTheGameAliveAndConsistent) {
     EXPECT_TRUE(toolUsed) << "no tool of the stage was ever used";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, MonkeyOnStageTest,
-                         testing::Values(StageRun{
-                             game::SCENE_HAIRMASK1, "HairWash", {"mianmo.mp3", "shower.mp3"}}),
-                         [](const testing::TestParamInfo<StageRun>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, MonkeyOnStageTest,
+    testing::Values(StageRun{game::SCENE_HAIRMASK1, "HairWash", {"mianmo.mp3", "shower.mp3"}},
+                    StageRun{
+                        game::SCENE_HAIRMASK2, "HairStyle", {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"}}),
+    [](const testing::TestParamInfo<StageRun>& info) { return info.param.name; });
 
 }  // namespace
