@@ -9,7 +9,7 @@
 //   IdleFrames         the same number of frames with the street up and nothing happening;
 //   StageChange/street GameMain::onStreet from the street, until the curtain is gone;
 //   StageChange/home   GameMain::onHome(true) from the title screen (a fully built stage);
-//   StageChange/hair_* the hair wash and hair styling, each from itself.
+//   StageChange/hair_*, facial_mask  the hair wash, hair styling and facial mask, each from itself.
 //   StageBuild/NAME    the curtain's build step alone (GameLoader::addNew: scene files read,
 //                      pictures decoded, the controller entered), the old stage removed and the
 //                      cache purged before it, untimed. Keep each well under 100 ms (release).
@@ -164,9 +164,11 @@ BENCHMARK(BM_StageChangeToStreet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageChangeToHome)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, hair_wash, game::SCENE_HAIRMASK1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, hair_style, game::SCENE_HAIRMASK2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, street, game::SCENE_STREET)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, hair_wash, game::SCENE_HAIRMASK1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, hair_style, game::SCENE_HAIRMASK2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

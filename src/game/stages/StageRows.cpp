@@ -11,6 +11,7 @@
 #include "game/stages/beauty/HairMask1Mediator.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
 #include "game/stages/beauty/MaskMediator.h"
+#include "game/stages/makeup/MakeUpMediator.h"
 
 namespace game {
 
@@ -27,6 +28,12 @@ GameMediator* createStreet() { return StreetMediator::create(); }
 GameMediator* createHairWash() { return HairMask1Mediator::create(); }
 GameMediator* createHairStyle() { return HairMask2Mediator::create(); }
 GameMediator* createMask() { return MaskMediator::create(); }
+GameMediator* createMakeUp() { return MakeUpMediator::create(); }
+
+// The painted face outlives the stage: later stages show it on the bride.
+void leaveMakeUp(platform::Node* stage) {
+    if (auto* makeUp = dynamic_cast<MakeUpMediator*>(stage)) makeUp->decodePrintScreenFace();
+}
 
 // clang-format off
 const std::array<StageRow, 11> kRows = {{
@@ -37,7 +44,7 @@ const std::array<StageRow, 11> kRows = {{
     {SCENE_HAIRMASK1,     kWithNext, SCENE_HAIRMASK2, SCENE_HAIRMASK1,     true,  false,       nullptr,   "back_mask1.jpg",     {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_NONE,             createHairWash, nullptr},
     {SCENE_HAIRMASK2,     kWithExit, {},              SCENE_HAIRMASK2,     true,  false,       nullptr,   "back_mask2.jpg",     {AD_SHOW_BANNER, AD_NONE},       FX_NONE,             createHairStyle,      nullptr},
     {SCENE_MASK,          kWithNext, SCENE_MAKEUP,    SCENE_MASK,          true,  false,       nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createMask,   nullptr},
-    {SCENE_MAKEUP,        kWithExit, {},              SCENE_MAKEUP,        true,  true,        nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_ADMOB},      FX_XING,             nullptr,      nullptr},
+    {SCENE_MAKEUP,        kWithExit, {},              SCENE_MAKEUP,        true,  true,        nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_ADMOB},      FX_XING,             createMakeUp, leaveMakeUp},
     {SCENE_DRESSUP,       kWithExit, {},              SCENE_DRESSUP,       true,  false,       nullptr,   "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},
     {SCENE_FRIENDDRESSUP, kMenuOnly, {},              SCENE_FRIENDDRESSUP, true,  false,       nullptr,   "back_friend.jpg",    {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},
     {SCENE_MANDRESSUP,    kWithExit, {},              SCENE_MANDRESSUP,    true,  false,       nullptr,   "background_man.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},

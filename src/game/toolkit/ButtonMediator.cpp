@@ -145,6 +145,7 @@ void ButtonMediator::touchEnd(Touch* touch) {
     if (!dragging && !moved_ && target && GameOther::isRewardLock(target) && makeupButtonInstance) {
         ADManager::showRewardInterstial();
         setClickTargetNode(nullptr);
+        onVirtualRewardLock(target);
         return;
     }
     if (dragging) {

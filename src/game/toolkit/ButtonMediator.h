@@ -48,6 +48,8 @@ public:
     virtual void onVirtualEnd() {}
     // When the page shown changes after a snap.
     virtual void onVirtualPage() {}
+    // After a tap on a locked tool asked for its video (makeup panel only).
+    virtual void onVirtualRewardLock(platform::Node* /*tool*/) {}
     virtual bool getIsDropHeight() const { return isDropHeight_; }
     virtual void setIsDropHeight(bool isDropHeight) { isDropHeight_ = isDropHeight; }
     virtual int getPageMaxNum() const { return pageMaxNum_; }

@@ -123,6 +123,13 @@ const Breakage kBreakages[] = {
     {"NoPictureAtAll", "logo.png", "TEXTURE: ", everyFile(".png", removeFile)},
     {"NoSceneFileReadable", "start.csb",
      "SCENE: ", everyFile(".csb", [](const fs::path& f) { writeText(f, "["); })},
+    {"MaskSceneWrongTypes", "mask.csb", "SCENE: ", mistypeKeys},
+    {"MaskPanelMissing", "mask_UI.csb", "SCENE: ", removeFile},
+    {"MaskLayerPictureMissing", "mask1_kongbai_mask.png", "SCENE: ", removeFile},
+    {"MaskPicturePngCutShort", "mask1_mask.png", "IMAGE: ", cutInHalf},
+    {"ShowerHeadPictureMissing", "_shower_mask.png", "TEXTURE: ", removeFile},
+    {"SteamNotAPropertyList", "zhenglianqi_android.plist",
+     "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>"); }},
     {"HairWashSceneMissing", "fairMake1.csb", "SCENE: ", removeFile},
     {"HairWashPanelWrongTypes", "fairMake1_UI.csb", "SCENE: ", mistypeKeys},
     {"HairLayerPictureMissing", "hufasu_touming_mask.png", "SCENE: ", removeFile},
@@ -255,8 +262,19 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     wait(1.0);
     EXPECT_FALSE(overlayUp()) << "the magazine cannot be left";
 
+    // The facial mask: each tool of the first page dragged over the face, then those of the next.
     GameMain::getInstance()->onMask();
     wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_MASK);
+    wait(3.0);  // the panel slides to its first page
+    for (int page = 0; page < 2; ++page) {
+        for (float x : {150.0f, 384.0f, 618.0f}) {
+            game->drag(x, 896, 384, 400, 0.5);
+            wait(0.5);
+        }
+        game->drag(700, 1000, 250, 1000, 0.3);  // along the panel's foot: the next page
+        wait(0.5);
+    }
     press("right_menu/next", [] { GameMain::getInstance()->onMakeUp(); });
     wait(1.5);
     EXPECT_EQ(stage(), game::SCENE_MAKEUP);

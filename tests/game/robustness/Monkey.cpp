@@ -8,6 +8,7 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameUiLayer.h"
 #include "game/robustness/GameInvariants.h"
+#include "game/toolkit/ButtonMediator.h"
 #include "game/ui/GameButtonLayer.h"
 #include "host/headless/SceneDump.h"
 #include "platform/app/Director.h"
@@ -67,10 +68,11 @@ bool Monkey::step() {
         Gesture gesture;
     };
     // Mostly presses on what is there to press, so that the monkey gets around.
-    static constexpr std::array<Weighted, 11> kGestures = {{{36, &Monkey::tapTarget},
+    static constexpr std::array<Weighted, 12> kGestures = {{{36, &Monkey::tapTarget},
                                                             {12, &Monkey::tapSomewhere},
                                                             {14, &Monkey::drag},
                                                             {7, &Monkey::hold},
+                                                            {8, &Monkey::useTool},
                                                             {7, &Monkey::twoFingers},
                                                             {5, &Monkey::cancelMidway},
                                                             {4, &Monkey::backKey},
@@ -147,6 +149,20 @@ void Monkey::hold() {
     const Vec2 near(at.x + static_cast<float>(below(7) - 3), at.y + static_cast<float>(below(7) - 3));
     slide(0, at, near, seconds);
     lift(0, near, false);
+}
+
+void Monkey::useTool() {
+    std::vector<Target> tools = findTools();
+    if (tools.empty()) return hold();
+    const Target& tool = tools[static_cast<std::size_t>(below(static_cast<int>(tools.size())))];
+    const Vec2 to = randomPoint();
+    const double seconds = randomSeconds(0.1, 1.5);
+    note("use tool " + tool.what + " at " + pointText(tool.point) + " to " + pointText(to));
+    press(0, tool.point);
+    wait(0.6);  // held still: picked up
+    slide(0, tool.point, to, seconds);
+    lift(0, to, below(8) == 0);
+    wait(randomSeconds(0.3, 1.0));  // the icon flies back
 }
 
 void Monkey::twoFingers() {
@@ -266,6 +282,27 @@ std::vector<Monkey::Target> Monkey::findTargets() const {
     std::vector<Target> targets;
     if (platform::Scene* scene = game_.scene()) collectTargets(scene, targets);
     return targets;
+}
+
+std::vector<Monkey::Target> Monkey::findTools() const {
+    std::vector<Target> tools;
+    for (Node* stage : game::GameCoreLayer::getInstance()->getChildren()) {
+        for (Node* child : stage->getChildren()) {
+            auto* panel = dynamic_cast<game::ButtonMediator*>(child);
+            Node* strip = panel ? panel->getPageStrip() : nullptr;
+            if (!strip) continue;
+            for (Node* page : strip->getChildren()) {
+                for (Node* item : page->getChildren()) {
+                    const std::string& name = item->getName();
+                    if (name == "yingzi" || name == "noclick" || !game_.isShown(*item)) continue;
+                    const Vec2 at = game_.screenCentre(*item);
+                    if (at.x >= 0 && at.y >= 0 && at.x < width_ && at.y < height_)
+                        tools.push_back({at, name});
+                }
+            }
+        }
+    }
+    return tools;
 }
 
 void Monkey::collectTargets(Node* node, std::vector<Target>& targets) const {

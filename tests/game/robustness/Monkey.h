@@ -51,6 +51,8 @@ private:
     void tapTarget();
     void drag();
     void hold();
+    // Picks up a tool of the tool panel on screen by holding it, then drags it about.
+    void useTool();
     void twoFingers();
     void cancelMidway();
     void strayEvents();
@@ -66,6 +68,8 @@ private:
     void lift(int finger, platform::Vec2 at, bool cancel);
 
     std::vector<Target> findTargets() const;
+    // The tools of the tool panels on screen (their page shown), top-left window pixels.
+    std::vector<Target> findTools() const;
     void collectTargets(platform::Node* node, std::vector<Target>& targets) const;
     platform::Vec2 randomPoint();
     platform::Vec2 startPoint();

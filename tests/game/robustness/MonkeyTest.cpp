@@ -10,6 +10,7 @@
 
 #include "game/app/GameMain.h"
 #include "game/app/SceneType.h"
+#include "game/core/GameSoundManager.h"
 #include "game/robustness/GameInvariants.h"
 #include "game/robustness/Monkey.h"
 #include "game/ui/GameButtonLayer.h"
@@ -94,6 +95,9 @@ TEST_P(MonkeyOnStageTest, WildInputOnTheStageLeavesTheGameAliveAndConsistent) {
             game::GameMain::getInstance()->onStage(GetParam().stage);
             game.advance(1.2);
         }
+        // Muted by the bar now and then: sound back on, so that the tools are heard.
+        game::GameSoundManager* sound = game::GameSoundManager::getInstance();
+        if (sound->getIsPauseSound()) sound->resumeSound();
     }
     monkey.settle();
     ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
@@ -110,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, MonkeyOnStageTest,
     testing::Values(StageRun{game::SCENE_HAIRMASK1, "HairWash", {"mianmo.mp3", "shower.mp3"}},
                     StageRun{
-                        game::SCENE_HAIRMASK2, "HairStyle", {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"}}),
+                        game::SCENE_HAIRMASK2, "HairStyle", {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"}},
+                    StageRun{game::SCENE_MASK, "FacialMask", {"mianmo.mp3", "shower.mp3"}}),
     [](const testing::TestParamInfo<StageRun>& info) { return info.param.name; });
 
 }  // namespace

@@ -192,6 +192,23 @@ TEST_F(PrintScreenTest, ClosingShowsBannerAndInterstitialAndKeepsTheSnapshotForN
     EXPECT_EQ(filesIn(pictures()).size(), 2u);
 }
 
+TEST_F(PrintScreenTest, OnTheDesignSizedWindowTheButtonsFitAndClearTheSnapshot) {
+    openPanel();
+    const platform::Rect window(0, 0, 768, 1024);
+    const platform::Rect snapshot = childOf<platform::RenderTexture>(panel())->getBoundingBox();
+    for (Node* button : {panel()->getCloseButton(), panel()->getEmailButton(), panel()->getPhotosButton()}) {
+        ASSERT_NE(button, nullptr);
+        const platform::Rect box = button->getBoundingBox();
+        SCOPED_TRACE(button->getPictureName());
+        EXPECT_GE(box.getMinX(), window.getMinX());
+        EXPECT_LE(box.getMaxX(), window.getMaxX());
+        EXPECT_GE(box.getMinY(), window.getMinY());
+        EXPECT_LE(box.getMaxY(), window.getMaxY());
+    }
+    EXPECT_LE(panel()->getEmailButton()->getBoundingBox().getMaxY(), snapshot.getMinY());
+    EXPECT_LE(panel()->getPhotosButton()->getBoundingBox().getMaxY(), snapshot.getMinY());
+}
+
 TEST_F(PrintScreenTest, TheStageHearsNothingWhileThePanelIsOpen) {
     platform::RefPtr<ProbeStage> stage = platform::createAutoreleased<ProbeStage>();
     game::GameCoreLayer::getInstance()->addScene(stage.get());

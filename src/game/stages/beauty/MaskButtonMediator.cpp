@@ -7,8 +7,11 @@
 #include "game/core/GameReaderManager.h"
 #include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
+#include "game/paint/PaintStroke.h"
+#include "game/stages/beauty/BeautyShower.h"
 #include "game/stages/beauty/MaskMediator.h"
 #include "game/toolkit/ToolIcon.h"
+#include "game/toolkit/ToolTip.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Sprite.h"
 
@@ -22,7 +25,7 @@ namespace {
 constexpr float kCos30 = 0.866f;
 constexpr float kSin30 = 0.5f;
 constexpr const char* kMaskLoop = "mianmo.mp3";
-constexpr const char* kShowerLoop = "shower.mp3";
+constexpr const char* kShowerLoop = "shower.mp3";  // started by BeautyShower
 constexpr const char* kPowderSound = "blush.mp3";
 
 struct ToolEntry {
@@ -94,10 +97,9 @@ std::string MaskButtonMediator::toolName() const {
     return target ? target->getName() : std::string();
 }
 
-Vec2 MaskButtonMediator::onMaskLayer(const Vec2& world) const {
+platform::Sprite* MaskButtonMediator::maskLayer() const {
     MaskMediator* owner = face();
-    platform::Sprite* layer = owner ? owner->getMianMo() : nullptr;
-    return layer ? layer->convertToNodeSpace(world) : world;
+    return owner ? owner->getMianMo() : nullptr;
 }
 
 // --- tip points
@@ -106,7 +108,6 @@ namespace {
 struct IconMetrics {
     float w = 0, h = 0;  // unscaled size
     Vec2 world{1, 1};    // scale on screen
-    Vec2 own{1, 1};      // its own scale factors
 };
 IconMetrics metricsOf(platform::Node* icon) {
     IconMetrics m;
@@ -114,25 +115,9 @@ IconMetrics metricsOf(platform::Node* icon) {
     m.w = icon->getContentSize().width;
     m.h = icon->getContentSize().height;
     m.world = GameOther::getNodeToParentScale(icon);
-    m.own = Vec2(icon->getScaleX(), icon->getScaleY());
     return m;
 }
 }  // namespace
-
-Vec2 MaskButtonMediator::maskTip(const Vec2& t) const {
-    const IconMetrics m = metricsOf(getDropIcon());
-    return {t.x - m.h * 0.5f * kSin30 * m.world.x, t.y + m.h * 0.5f * kCos30 * m.world.y};
-}
-
-Vec2 MaskButtonMediator::showerSpray(const Vec2& t) const {
-    const IconMetrics m = metricsOf(getDropIcon());
-    return {t.x, t.y + m.h * 0.3f * m.world.y};
-}
-
-Vec2 MaskButtonMediator::showerPaint(const Vec2& t) const {
-    const IconMetrics m = metricsOf(getDropIcon());
-    return {t.x - m.w * 0.3f * m.own.x, t.y + m.h * 0.2f * m.own.y};
-}
 
 Vec2 MaskButtonMediator::swabTip(const Vec2& t) const {
     const IconMetrics m = metricsOf(getDropIcon());
@@ -143,8 +128,6 @@ Vec2 MaskButtonMediator::tweezersTip(const Vec2& t) const {
     const IconMetrics m = metricsOf(getDropIcon());
     return {t.x - m.w * 0.5f * kSin30 * m.world.x, t.y + m.w * 0.5f * kCos30 * m.world.y + m.h * 0.5f};
 }
-
-Vec2 MaskButtonMediator::brushBeginTip(const Vec2& t) const { return maskTip(t); }
 
 Vec2 MaskButtonMediator::brushTip(const Vec2& t) const {
     const IconMetrics m = metricsOf(getDropIcon());
@@ -180,7 +163,8 @@ void MaskButtonMediator::onVirtualDropBegin(Touch* touch) {
         case Tool::BRUSH:
             ToolIcon::tilt(getDropIcon(), kBrushTilt);
             GameSoundManager::getInstance()->playEffect(kPowderSound);
-            effects->addParticleEffect(particle("fendi"), getDropIcon(), brushBeginTip(at));
+            effects->addParticleEffect(particle("fendi"), getDropIcon(),
+                                       ToolTip::tiltedLeftTip(getDropIcon(), at));
             break;
         case Tool::STEAMER:
             effects->addParticleEffect(particle("zhenglianqi"), getDropIcon(),
@@ -210,12 +194,8 @@ void MaskButtonMediator::onVirtualDropBegin(Touch* touch) {
 void MaskButtonMediator::beginMask(const std::string& name, const Vec2& at) {
     MaskMediator* owner = face();
     if (!owner) return;
-    DrawImageManager* painter = DrawImageManager::getInstance();
-    if (platform::Sprite* layer = owner->getMianMo()) {
-        painter->addDrawImage(layer, MaskMediator::kBlankMask, maskPicture(name), "", DRAW_COPY, kBrushRadius,
-                              true);
-        painter->onBeganTouch(onMaskLayer(at));
-    }
+    PaintStroke::begin(maskLayer(), MaskMediator::kBlankMask, maskPicture(name), DRAW_COPY, kBrushRadius,
+                       true, at);
     GameSoundManager::getInstance()->playLoopEffect(kMaskLoop);
     owner->setYanPiVisible(true);
     if (name != "mianmo_1") ToolIcon::tilt(getDropIcon(), kMaskTilt);
@@ -224,15 +204,9 @@ void MaskButtonMediator::beginMask(const std::string& name, const Vec2& at) {
 void MaskButtonMediator::beginShower(const std::string& name, const Vec2& at) {
     MaskMediator* owner = face();
     if (!owner) return;
-    GameSoundManager::getInstance()->playLoopEffect(kShowerLoop);
-    ToolIcon::swapPicture(this, "_shower_mask.png", at);
-    GameEffectLayer::getInstance()->addParticleEffect(particle("penshui"), getDropIcon(), showerSpray(at));
-    if (platform::Sprite* layer = owner->getMianMo()) {
-        DrawImageManager* painter = DrawImageManager::getInstance();
-        painter->addDrawImage(layer, MaskMediator::kBlankMask, MaskMediator::kBlankMask, "", DRAW_CLEAR,
-                              kBrushRadius, false);
-        painter->onBeganTouch(onMaskLayer(at));
-    }
+    // The shower rinses toward the blank layer.
+    BeautyShower::begin(this, maskLayer(), "_shower_mask.png", MaskMediator::kBlankMask,
+                        MaskMediator::kBlankMask, at);
     owner->setYanPiVisible(true);
     if (name == "mianmo_chongxi_3") owner->clearBigYanMo();
 }
@@ -246,12 +220,10 @@ void MaskButtonMediator::onVirtualDropMove(Touch* touch) {
     GameEffectLayer* effects = GameEffectLayer::getInstance();
     switch (toolOf(name)) {
         case Tool::MASK:
-            DrawImageManager::getInstance()->onMovedTouch(onMaskLayer(name == "mianmo_1" ? at : maskTip(at)),
-                                                          true);
+            PaintStroke::move(maskLayer(), name == "mianmo_1" ? at : ToolTip::tiltedLeftTip(icon, at));
             break;
         case Tool::SHOWER:
-            effects->moveParticleEffect(icon, showerSpray(at));
-            DrawImageManager::getInstance()->onMovedTouch(onMaskLayer(showerPaint(at)), true);
+            BeautyShower::move(this, maskLayer(), at);
             break;
         case Tool::ACNE:
             owner->decodeFenCi(swabTip(at), icon);

@@ -56,16 +56,13 @@ private:
     std::string toolName() const;
     void beginMask(const std::string& name, const platform::Vec2& at);
     void beginShower(const std::string& name, const platform::Vec2& at);
-    // The finger's point in the mask layer's own space.
-    platform::Vec2 onMaskLayer(const platform::Vec2& world) const;
+    // The face's mask layer, or null.
+    platform::Sprite* maskLayer() const;
 
-    // --- tip points of the tools, from the finger at `t` and the drop icon's size and scale
-    platform::Vec2 maskTip(const platform::Vec2& t) const;
-    platform::Vec2 showerSpray(const platform::Vec2& t) const;
-    platform::Vec2 showerPaint(const platform::Vec2& t) const;
+    // --- tip points of the tilted tools, from the finger at `t` and the drop icon's size and scale
+    // (the masks and the brush's first point use ToolTip::tiltedLeftTip)
     platform::Vec2 swabTip(const platform::Vec2& t) const;
     platform::Vec2 tweezersTip(const platform::Vec2& t) const;
-    platform::Vec2 brushBeginTip(const platform::Vec2& t) const;
     platform::Vec2 brushTip(const platform::Vec2& t) const;
 };
 

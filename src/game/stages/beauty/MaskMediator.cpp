@@ -4,6 +4,7 @@
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
 #include "game/paint/DrawImageManager.h"
+#include "game/paint/PaintStroke.h"
 #include "game/stages/beauty/MaskButtonMediator.h"
 #include "platform/actions/Actions.h"
 #include "platform/image/Texture.h"  // before ParticleSystem.h, which needs it complete
@@ -35,12 +36,9 @@ void MaskMediator::onEnter() {
 }
 
 void MaskMediator::onExit() {
-    if (DrawImageManager::hasInstance()) {
-        DrawImageManager* painter = DrawImageManager::getInstance();
-        // Stamps still queued for the layer would paint over the blank after the reload.
-        painter->discardStroke(getMianMo());
-        painter->initDrawImage(kBlankMask);
-    }
+    // Stamps still queued for the layer would paint over the blank after the reload.
+    PaintStroke::abandon(getMianMo());
+    if (DrawImageManager::hasInstance()) DrawImageManager::getInstance()->initDrawImage(kBlankMask);
     GameMediator::onExit();
 }
 

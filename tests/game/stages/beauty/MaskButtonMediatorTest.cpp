@@ -216,4 +216,25 @@ TEST_F(MaskButtonMediatorTest, TheThirdShowerTakesTheLemonMaskOffBeforeRinsing) 
     EXPECT_TRUE(eyesClosed()) << "the shower itself holds them for its drag";
 }
 
+TEST_F(MaskButtonMediatorTest, LeavingInMidDragEndsItAndTheNextVisitStartsBlank) {
+    const Vec2 from = pickUp("mianmo_1");
+    const Vec2 held = moveAlong(from, {lineStart(), lineEnd()});
+    game::GameMain::getInstance()->onMask();  // reset, the finger still down
+    waitForCurtain();
+    up(held);
+    EXPECT_TRUE(stopped("mianmo.mp3"));
+    EXPECT_TRUE(game::DrawImageManager::getInstance()->getPendingStamps().empty());
+    enterMask();
+    EXPECT_EQ(maskAlpha(onLayer(0.5f, 0.45f)), 0);
+
+    const Vec2 showerFrom = pickUp("mianmo_chongxi_1");
+    const Vec2 showerHeld = moveAlong(showerFrom, {onLayer(0.5f, 0.5f)});
+    ASSERT_FALSE(game::GameEffectLayer::getInstance()->getParticleList().empty());
+    game::GameMain::getInstance()->onStreet();
+    waitForCurtain();
+    up(showerHeld);
+    EXPECT_TRUE(stopped("shower.mp3"));
+    EXPECT_TRUE(game::GameEffectLayer::getInstance()->getParticleList().empty());
+}
+
 }  // namespace
