@@ -113,6 +113,8 @@ TEST_P(MonkeyOnStageTest, WildInputOnTheStageLeavesTheGameAliveAndConsistent) {
 INSTANTIATE_TEST_SUITE_P(
     Stages, MonkeyOnStageTest,
     testing::Values(StageRun{game::SCENE_HAIRMASK1, "HairWash", {"mianmo.mp3", "shower.mp3"}},
+                    StageRun{
+                        game::SCENE_HAIRMASK2, "HairStyle", {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"}},
                     StageRun{game::SCENE_MASK, "FacialMask", {"mianmo.mp3", "shower.mp3"}}),
     [](const testing::TestParamInfo<StageRun>& info) { return info.param.name; });
 
