@@ -1,6 +1,7 @@
 #include "platform/base/Geometry.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 namespace platform {
@@ -30,14 +31,16 @@ AffineTransform AffineTransform::rotationClockwise(float degrees) {
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& inner) const {
-    return {a * inner.a + c * inner.b,         b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,         b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx,  b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
 }
 
 AffineTransform AffineTransform::inverted() const {
     float det = a * d - b * c;
-    if (det == 0) return identity();  // a collapsed node: nothing sensible to map back to
+    if (det == 0) {
+        constexpr float kNowhere = std::numeric_limits<float>::infinity();
+        return {0, 0, 0, 0, kNowhere, kNowhere};
+    }
     float inv = 1.0f / det;
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }

@@ -51,6 +51,26 @@ const PaintTool* findPaintTool(const std::string& name) {
     return nullptr;
 }
 
+// The list each item of the panel opens when tapped.
+struct ListOpener {
+    const char* item;
+    DRESSTYPE type;
+};
+constexpr std::array<ListOpener, 12> kListOpeners = {{
+    {"earring", DT_EARRING},
+    {"necklace", DT_NECKLACE},
+    {"hair", DT_HAIR},
+    {"eye", DT_EYE},
+    {"headwear", DT_HEADWEAR},
+    {"browbrushBtn", DT_BROWBRUSH},
+    {"browbrush", DT_BROWBRUSH},
+    {"eye_shadowBtn", DT_EYESHADOW},
+    {"eye_shadow", DT_EYESHADOW},
+    {"blushBtn", DT_BLUSH},
+    {"blush", DT_BLUSH},
+    {"lipstick", DT_LIPSTICK},
+}};
+
 constexpr std::array<const char*, 8> kListButtons = {
     "hair", "eye", "earring", "necklace", "headwear", "browbrushBtn", "eye_shadowBtn", "blush_brushBtn"};
 
@@ -135,6 +155,24 @@ bool MakeUpButtonMediator::isListButton() const {
 
 bool MakeUpButtonMediator::onVirtualAutoDrop() { return !isListButton(); }
 bool MakeUpButtonMediator::onVirtualDrop() { return !isListButton(); }
+
+// The game state's icon and badge lists are left alone here: they describe the list on screen
+// until another one is built, so a badge of the open list still comes off when it is tapped.
+void MakeUpButtonMediator::onVirtualEnd() {
+    const Node* target = getClickTargetNode();
+    MakeUpMediator* stage = stageOf(getCallBackNode());
+    if (!target || !stage) return;
+    for (const ListOpener& opener : kListOpeners) {
+        if (target->getName() == opener.item) {
+            stage->addDressIcon(opener.type);
+            return;
+        }
+    }
+}
+
+void MakeUpButtonMediator::onVirtualPage() {
+    if (MakeUpMediator* stage = stageOf(getCallBackNode())) stage->closeDressRect();
+}
 
 void MakeUpButtonMediator::onVirtualRewardLock(Node* tool) {
     if (!tool) return;

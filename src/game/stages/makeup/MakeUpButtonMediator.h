@@ -44,6 +44,10 @@ public:
     void onVirtualDropBegin(platform::Touch* touch) override;
     void onVirtualDropMove(platform::Touch* touch) override;
     void onVirtualDropEnd(platform::Touch* touch) override;
+    // A tap opens the list of the tapped item's category (or closes it when it is open).
+    void onVirtualEnd() override;
+    // Flipping the page closes the list.
+    void onVirtualPage() override;
     // A locked tool whose video was asked for is unlocked, for the rest of the run.
     void onVirtualRewardLock(platform::Node* tool) override;
 

@@ -5,6 +5,7 @@
 #include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/stages/makeup/MakeUpButtonMediator.h"
+#include "game/stages/makeup/MakeUpListMediator.h"
 #include "platform/actions/JumpTo.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/Sprite.h"
@@ -58,7 +59,7 @@ void MakeUpMediator::onExit() {
         DrawImageManager* painter = DrawImageManager::getInstance();
         for (const char* image : kBlankImages) painter->initDrawImage(image);
     }
-    GameMediator::onExit();
+    DressMediator::onExit();
 }
 
 void MakeUpMediator::onRun() {
@@ -69,10 +70,36 @@ void MakeUpMediator::onRun() {
     buttonPanel_->setCallBackNode(this);
     buttonPanel_->setPageMaxNum(kPageCount);
     addChild(buttonPanel_);
+    listPanel_ = MakeUpListMediator::create();
+    listPanel_->setIsVer(true);
+    listPanel_->setCallBackNode(this);
+    addChild(listPanel_);
+    // Everything the list offers here is drawn, so a necklace or headwear chosen before stays on
+    // after a reset or a return.
+    for (DRESSTYPE type : {DT_EARRING, DT_HAIR, DT_EYE, DT_NECKLACE, DT_HEADWEAR}) addMakeUpDress(type);
     decodeClickMask(DT_LIPSTICK, false);
     decodeClickMask(DT_BLUSH, false);
     decodeClickMask(DT_EYESHADOW, false);
     decodeClickMask(DT_BROWBRUSH, false);
+}
+
+void MakeUpMediator::addDressIcon(DRESSTYPE type) {
+    if (!listPanel_) return;
+    listPanel_->addDressIcon(type);
+    listPanel_->addDressIconEnd(true);
+}
+
+void MakeUpMediator::closeDressRect() {
+    if (listPanel_ && listPanel_->getCurrentDressType() != DT_NONE)
+        addDressIcon(listPanel_->getCurrentDressType());
+}
+
+void MakeUpMediator::redrawDress(DRESSTYPE type) {
+    if (isFaceMakeUp(type)) {
+        decodeClickMask(type, true);
+    } else {
+        addMakeUpDress(type);
+    }
 }
 
 Node* MakeUpMediator::getFace() const {

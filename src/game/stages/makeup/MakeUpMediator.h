@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/core/DressType.h"
-#include "game/core/GameMediator.h"
+#include "game/stages/dressup/DressMediator.h"
 
 namespace platform {
 class Sprite;
@@ -16,8 +16,9 @@ class Sprite;
 namespace game {
 
 class MakeUpButtonMediator;
+class MakeUpListMediator;
 
-class MakeUpMediator : public GameMediator {
+class MakeUpMediator : public DressMediator {
 public:
     static MakeUpMediator* create();
 
@@ -33,6 +34,13 @@ public:
     // The head, the tool panel, the list panel, the worn items and the chosen colours' tools.
     void onRun();
 
+    // Opens the list of `type`, or closes it when that list is open already.
+    void addDressIcon(DRESSTYPE type);
+    // Closes the list open, if any.
+    void closeDressRect();
+    // A colour chosen in the list brings its tool out (with a hop); any other item is redrawn on the head.
+    void redrawDress(DRESSTYPE type) override;
+
     // Shows the panel's tool of the category's chosen colour and hides its others; with
     // `animate`, the tool shown hops and "jump.mp3" plays. Only lipstick, eye shadow, blush and
     // eyebrows have such tools.
@@ -46,6 +54,7 @@ public:
     // A painted layer of the face ("lipstick", "eye_shadow", "blush", "eyebrow", "browbrush").
     platform::Sprite* getFaceLayer(const std::string& name) const;
     MakeUpButtonMediator* getButtonPanel() const { return buttonPanel_; }
+    MakeUpListMediator* getListPanel() const { return listPanel_; }
 
 protected:
     MakeUpMediator() = default;
@@ -54,7 +63,8 @@ private:
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);
 
-    MakeUpButtonMediator* buttonPanel_ = nullptr;  // a child of the stage
+    MakeUpButtonMediator* buttonPanel_ = nullptr;  // children of the stage
+    MakeUpListMediator* listPanel_ = nullptr;
     platform::Vec2 facePosition_;
 };
 

@@ -88,6 +88,14 @@ void MakeUpFixture::release() {
     game.advance(1.0);
 }
 
+bool MakeUpFixture::heardEffect(const std::string& file) const {
+    const std::string start = "audio effect " + file + " ";
+    for (const std::string& line : game.audioLines()) {
+        if (line.rfind(start, 0) == 0) return true;
+    }
+    return false;
+}
+
 Vec2 MakeUpFixture::tiltedTipOffset() const {
     platform::Sprite* icon = panel()->getDropIcon();
     if (!icon) return {};

@@ -44,6 +44,8 @@ protected:
                     const platform::Vec2& tipOffset);
     // Lifts the finger where it is and lets the painter and the fly-back finish.
     void release();
+    // Whether the sound effect `file` was played since the records were last cleared.
+    bool heardEffect(const std::string& file) const;
     // Where the picked-up tool's tip is from the finger: the upper end of its icon leaned 30° left.
     platform::Vec2 tiltedTipOffset() const;
 
