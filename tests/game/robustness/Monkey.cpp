@@ -36,7 +36,9 @@ constexpr std::array kTargetNames = {"mogu_jiejing", "setup", "close",         "
                                      "yes",          "no",    "phone_jiejing", "qiqiu3_start", "goBtn"};
 // The hair stages' tools and the magazine's buttons.
 constexpr std::array kHairToolNames = {"famo_1", "famo_chongxi", "famo_2", "famo_cachu"};
-constexpr std::array kTargetClasses = {"PhoneListIconMediator"};
+// The makeup panel's list buttons (the lists open by a tap).
+constexpr std::array kMakeUpButtonNames = {"lipstick", "blushBtn", "eye_shadowBtn", "browbrushBtn"};
+constexpr std::array kTargetClasses = {"PhoneListIconMediator", "DressIconMediator"};
 constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png"};
 
 template <typename List>
@@ -308,7 +310,8 @@ void Monkey::collectTargets(Node* node, std::vector<Target>& targets) const {
     for (Node* child : node->getChildren()) {
         const std::string kind = host::SceneDump::className(*child);
         const bool wanted = listed(kTargetNames, child->getName()) ||
-                            listed(kHairToolNames, child->getName()) || listed(kTargetClasses, kind) ||
+                            listed(kHairToolNames, child->getName()) ||
+                            listed(kMakeUpButtonNames, child->getName()) || listed(kTargetClasses, kind) ||
                             listed(kTargetPictures, child->getPictureName());
         if (wanted && game_.isShown(*child)) {
             const Vec2 at = game_.screenCentre(*child);
