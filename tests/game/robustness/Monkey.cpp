@@ -34,8 +34,9 @@ constexpr int kFingers = 2;  // fingers 0 and 1 make the gestures; higher ids go
 constexpr std::array kTargetNames = {"mogu_jiejing", "setup", "close",         "home",         "sound_on",
                                      "sound_off",    "reset", "camera",        "exit",         "next",
                                      "yes",          "no",    "phone_jiejing", "qiqiu3_start", "goBtn"};
-// The hair stages' tools and the magazine's buttons.
-constexpr std::array kHairToolNames = {"famo_1", "famo_chongxi", "famo_2", "famo_cachu"};
+// The hairstyle magazine's arrows and models (the tool panels' tools are found by useTool).
+constexpr std::array kMagazineNames = {"zuoButton_mask", "youButton_mask", "rentai13579_mask",
+                                       "rentai246810_mask"};
 // The makeup panel's list buttons (the lists open by a tap).
 constexpr std::array kMakeUpButtonNames = {"lipstick", "blushBtn", "eye_shadowBtn", "browbrushBtn"};
 constexpr std::array kTargetClasses = {"PhoneListIconMediator", "DressIconMediator"};
@@ -310,7 +311,7 @@ void Monkey::collectTargets(Node* node, std::vector<Target>& targets) const {
     for (Node* child : node->getChildren()) {
         const std::string kind = host::SceneDump::className(*child);
         const bool wanted = listed(kTargetNames, child->getName()) ||
-                            listed(kHairToolNames, child->getName()) ||
+                            listed(kMagazineNames, child->getName()) ||
                             listed(kMakeUpButtonNames, child->getName()) || listed(kTargetClasses, kind) ||
                             listed(kTargetPictures, child->getPictureName());
         if (wanted && game_.isShown(*child)) {
