@@ -23,6 +23,7 @@ struct SdlTextureHandle : Texture::BackendHandle {
     SDL_Texture* texture = nullptr;  // null when it could not be made (logged once)
     std::weak_ptr<int> owner;
     uint64_t uploadedVersion = 0;
+    TextureFilter filter = TextureFilter::Linear;
     // Render targets only: bumped whenever drawing into it starts, and a straight-alpha copy
     // for renderers without the premultiplied blend, made from that version.
     uint64_t drawnVersion = 0;
@@ -98,6 +99,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
         return nullptr;
     }
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, window, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createAccelerated(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info;
+    if (renderer && (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED))) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    return renderer ? std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, window, nullptr)) : nullptr;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
@@ -356,6 +368,12 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
         made->texture = makeTexture(texture);
         handle = made.get();
         texture->setBackendHandle(std::move(made));
+    }
+    if (handle->texture && handle->filter != texture->getFilter()) {
+        handle->filter = texture->getFilter();
+        SDL_SetTextureScaleMode(handle->texture, handle->filter == TextureFilter::Nearest
+                                                     ? SDL_ScaleModeNearest
+                                                     : SDL_ScaleModeLinear);
     }
     if (handle->texture && !texture->isRenderTarget() && handle->uploadedVersion != texture->getVersion()) {
         uploadPixels(handle->texture, texture->getPixels().data(), texture->getPixelsWide(),

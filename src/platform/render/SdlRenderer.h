@@ -11,7 +11,8 @@
 //  - nested clip rectangles, intersected, one stack per target;
 //  - nested render targets (pushTarget/popTarget restore the previous target and its clip);
 //  - CPU textures uploaded on first use and re-uploaded in place (streaming texture,
-//    lock/copy/unlock) whenever Texture::getVersion() changes;
+//    lock/copy/unlock) whenever Texture::getVersion() changes; linear or nearest filtering as the
+//    texture asks;
 //  - render targets hold premultiplied pixels (what blending into a transparent picture
 //    gives); they are shown with a premultiplied blend (through a straight-alpha copy made after
 //    each change on renderers without custom blend modes, such as the software one) and read
@@ -37,6 +38,8 @@ class SdlRenderer : public Renderer {
 public:
     // Draws into the window: GPU where available, else software. Null and a log line on failure.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // Draws into the window with the GPU; null (no log line) when there is none.
+    static std::unique_ptr<SdlRenderer> createAccelerated(SDL_Window* window);
     // Draws into an offscreen surface of width × height pixels with the software renderer.
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     ~SdlRenderer() override;
