@@ -108,6 +108,11 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         log("PARTICLE: cannot read %s: %s", plistFile.c_str(), reason.c_str());
         return nullptr;
     }
+    return createWithPropertyList(dict, plistFile);
+}
+
+ParticleSystem* ParticleSystem::createWithPropertyList(const PropertyList& dict,
+                                                       const std::string& plistFile) {
     if (!dict.isDict() || !dict.find("maxParticles") || !dict.find("maxParticles")->isNumber()) {
         log("PARTICLE: cannot read %s: not a particle description (no maxParticles)", plistFile.c_str());
         return nullptr;
