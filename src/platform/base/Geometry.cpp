@@ -30,9 +30,8 @@ AffineTransform AffineTransform::rotationClockwise(float degrees) {
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& inner) const {
-    return {a * inner.a + c * inner.b,         b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,         b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx,  b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
 }
 
 AffineTransform AffineTransform::inverted() const {

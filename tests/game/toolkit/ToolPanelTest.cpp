@@ -137,8 +137,8 @@ protected:
         }
         std::vector<Sprite*> made;
         for (const Item& item : items)
-            made.push_back(addItem(strip->getChildren()[static_cast<size_t>(item.page)], item.name, item.picture,
-                                   Vec2(item.x, item.y)));
+            made.push_back(addItem(strip->getChildren()[static_cast<size_t>(item.page)], item.name,
+                                   item.picture, Vec2(item.x, item.y)));
         panel->setReaderUINode(root);
         scene()->addChild(panel.get());
         advance(3.1);  // the entry slide to page 0
