@@ -61,9 +61,8 @@ void ButtonMediator::onEnter() {
 
 // --- touches
 
-bool ButtonMediator::onTouchBegan(Touch* touch, platform::Event* event) {
+bool ButtonMediator::onTouchBegan(Touch* touch, platform::Event*) {
     savedTouch_ = touch;
-    savedEvent_ = event;
     if (getClickTargetNode() || getDropTargetNode()) return false;
     Vec2 location = touch->getLocation();
     beginPoint_ = previousPoint_ = currentPoint_ = location;
