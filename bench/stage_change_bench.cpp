@@ -8,7 +8,11 @@
 //   EmptyFrames        the director ticking an empty scene as often as a change takes;
 //   IdleFrames         the same number of frames with the street up and nothing happening;
 //   StageChange/street GameMain::onStreet from the street, until the curtain is gone;
-//   StageChange/home   GameMain::onHome(true) from the title screen (a fully built stage).
+//   StageChange/home   GameMain::onHome(true) from the title screen (a fully built stage);
+//   StageChange/hair_*, facial_mask  the hair wash, hair styling and facial mask, each from itself.
+//   StageBuild/NAME    the curtain's build step alone (GameLoader::addNew: scene files read,
+//                      pictures decoded, the controller entered), the old stage removed and the
+//                      cache purged before it, untimed. Keep each well under 100 ms (release).
 // Counters: "frames" a change took, "log_lines" the game wrote per change (should be 0),
 // "stage_built" whether a stage controller stood at the end (0: that stage is not made yet).
 #include <benchmark/benchmark.h>
@@ -26,6 +30,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
+#include "platform/base/RefPtr.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -125,12 +130,45 @@ void BM_StageChangeToHome(benchmark::State& state) {
     stageChange(state, [] { game::GameMain::getInstance()->onHome(true); });
 }
 
+void BM_StageChangeTo(benchmark::State& state, game::SCENETYPE type) {
+    stageChange(state, [type] { game::GameMain::getInstance()->onStage(type); });
+}
+
+void BM_StageBuild(benchmark::State& state, game::SCENETYPE type) {
+    Game* g = game();
+    if (!g) return state.SkipWithError("the game did not start");
+    platform::RefPtr<game::GameLoader> loader(game::GameLoader::create());
+    loader->setLoaderType(type);
+    long logLines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        loader->removeOld();
+        g->host->frame();  // what the old stage let go of is freed
+        loader->purgeCache();
+        g->forgetRecords();
+        state.ResumeTiming();
+        loader->addNew();
+        state.PauseTiming();
+        logLines += long(g->host->getLogLines().size());
+        state.ResumeTiming();
+    }
+    state.counters["log_lines"] = double(logLines) / double(state.iterations());
+    state.counters["stage_built"] = game::GameCoreLayer::getInstance()->getUINode() ? 1 : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_EmptyFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageChangeToStreet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageChangeToHome)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, hair_wash, game::SCENE_HAIRMASK1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, hair_style, game::SCENE_HAIRMASK2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, street, game::SCENE_STREET)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, hair_wash, game::SCENE_HAIRMASK1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, hair_style, game::SCENE_HAIRMASK2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -44,6 +44,12 @@ std::string PhotoFolder::userPicturesDirectory() {
     return (std::filesystem::path(pictures) / kSubfolder).string();
 }
 
+bool PhotoFolder::isWritten(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error) &&
+           std::filesystem::file_size(path, error) > 0 && !error;
+}
+
 std::string PhotoFolder::nextPath() {
     std::error_code error;
     std::filesystem::create_directories(directory_, error);

@@ -14,6 +14,10 @@ public:
     // ($XDG_PICTURES_DIR, then the user-dirs file, then ~/Pictures).
     static std::string userPicturesDirectory();
 
+    // Whether a photo was written at `path`: the render texture writes whole files or none, and
+    // nextPath never names one that is there already, so a file there is the complete photo.
+    static bool isWritten(const std::string& path);
+
     const std::string& getDirectory() const { return directory_; }
     // Creates the folder if needed and returns the full path of the next unused name;
     // empty (and one log line) when the folder cannot be made.

@@ -1,7 +1,10 @@
 #pragma once
 // Helpers for tests that touch files or listen to the log: a scratch folder of
-// their own, removed afterwards, and the log lines written while they run.
+// their own, removed afterwards, a disk that is full, and the log lines written
+// while they run.
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -40,6 +43,29 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A full disk, as far as this process can tell: files cannot grow past `bytes` while it lives
+// (writes beyond fail with EFBIG instead of raising SIGXFSZ).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        ::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    sighandler_t previousSignal_ = SIG_DFL;
 };
 
 // Collects log lines for as long as it lives.

@@ -8,6 +8,7 @@
 #include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
+#include "game/core/GameEffectLayer.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
@@ -129,6 +130,9 @@ void GameLoader::saveFace() {
 }
 
 void GameLoader::removeOld() {
+    // Drags under way end as their fingers lifted (end hooks stop loops and strokes), and nothing
+    // of them (floating icons, dragged copies, particles that followed a tool) outlives the stage.
+    GameEffectLayer::getInstance()->onStageLeave();
     // Off before emptying, so no star or ribbon born under the curtain outlives the old stage.
     GameBgLayer::getInstance()->switchEffectsOff();
     GameBgLayer::getInstance()->removeAllChildren();

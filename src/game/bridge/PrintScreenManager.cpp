@@ -81,15 +81,19 @@ void PrintScreenManager::beginSavePrintScreen() {
     }
     platform::Scene* scene = platform::Director::getInstance().getRunningScene();
     if (scene) {
-        scene->runAction(
-            platform::Sequence::create({platform::DelayTime::create(kHandOverSeconds),
-                                        platform::CallFunc::create([this] { savePrintScreening(); })}));
+        // Each press hands over with its own mode: e-mail and then save within 0.2 s send both.
+        const Mode mode = mode_;
+        scene->runAction(platform::Sequence::create(
+            {platform::DelayTime::create(kHandOverSeconds),
+             platform::CallFunc::create([this, mode] { savePrintScreening(mode); })}));
     }
     isSaved_ = true;
 }
 
-void PrintScreenManager::savePrintScreening() {
-    const char* method = mode_ == MODE_SAVE ? "savePrintScreen" : "sendEmailPrintScreen";
+void PrintScreenManager::savePrintScreening() { savePrintScreening(mode_); }
+
+void PrintScreenManager::savePrintScreening(Mode mode) {
+    const char* method = mode == MODE_SAVE ? "savePrintScreen" : "sendEmailPrintScreen";
     JavaBridge::getInstance().callStaticVoidMethod(JavaBridge::kUtilityClass, method);
 }
 

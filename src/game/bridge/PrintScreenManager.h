@@ -28,6 +28,8 @@ public:
     void beginSavePrintScreen();
     // Asks the Java side to store or mail the written file, by mode.
     void savePrintScreening();
+    // The same for the mode of one press.
+    void savePrintScreening(Mode mode);
 
     bool isSaved() const { return isSaved_; }
     Mode getMode() const { return mode_; }

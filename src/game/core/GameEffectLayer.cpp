@@ -28,6 +28,7 @@ GameEffectLayer* GameEffectLayer::getInstance() {
         auto* layer = new GameEffectLayer();
         layer->init();
         GameReset::addLayer(layer);
+        GameReset::add([layer] { layer->drags_.clear(); });
         return layer;
     }();
     return instance;
@@ -87,6 +88,27 @@ void GameEffectLayer::removeAllChildrenWithCleanup(bool cleanup) {
     dragIcon_ = nullptr;
     particles_.clear();
     platform::Layer::removeAllChildrenWithCleanup(cleanup);
+}
+
+void GameEffectLayer::addDrag(DragOwner* owner) {
+    if (owner && std::find(drags_.begin(), drags_.end(), owner) == drags_.end()) drags_.push_back(owner);
+}
+
+void GameEffectLayer::removeDrag(DragOwner* owner) { std::erase(drags_, owner); }
+
+void GameEffectLayer::cutDrags() {
+    // Each cut unregisters its owner, and an end hook may end another drag: always take the first.
+    for (std::size_t guard = drags_.size(); !drags_.empty() && guard > 0; --guard) {
+        DragOwner* owner = drags_.front();
+        owner->onDragCut();
+        removeDrag(owner);
+    }
+    drags_.clear();
+}
+
+void GameEffectLayer::onStageLeave() {
+    cutDrags();
+    removeAllChildrenWithCleanup(true);
 }
 
 void GameEffectLayer::addParticleEffect(const std::string& file, Node* owner, const Vec2& position) {

@@ -1,10 +1,13 @@
 #pragma once
 // The top layer: the icon dragged out of a list, particle systems that follow
 // tools, and the scene lock, which takes every touch while GameData says so.
+// It also knows the drags under way (DragOwner), so that a stage that goes ends
+// them and leaves nothing of them behind.
 
 #include <string>
 #include <vector>
 
+#include "game/core/DragOwner.h"
 #include "game/core/EffectParticle.h"
 #include "platform/base/RefPtr.h"
 #include "platform/input/EventListenerTouchOneByOne.h"
@@ -48,6 +51,17 @@ public:
     // Forgets the dragged icon and the particle list too.
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
+    // --- drags under way
+    // A drag has begun (once per owner, however often it is called) or has ended.
+    void addDrag(DragOwner* owner);
+    void removeDrag(DragOwner* owner);
+    // Ends every drag under way as if its finger had lifted (their end hooks stop loops and close
+    // strokes); nothing flies back.
+    void cutDrags();
+    // The curtain, before it removes a stage: cuts the drags, then removes everything the stage put
+    // here (drop icons, dragged copies, particles alive or finishing).
+    void onStageLeave();
+
 private:
     GameEffectLayer() = default;
     bool onLockTouchBegan();
@@ -55,6 +69,7 @@ private:
 
     platform::Sprite* dragIcon_ = nullptr;  // a child of the layer while dragged
     std::vector<EFFECTPARTICLE> particles_;
+    std::vector<DragOwner*> drags_;  // each unregisters itself at the latest when it is destroyed
     platform::RefPtr<platform::EventListenerTouchOneByOne> lockListener_;
 };
 

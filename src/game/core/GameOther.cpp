@@ -14,7 +14,6 @@ using platform::Size;
 using platform::Vec2;
 
 namespace {
-constexpr platform::Color3B kGrey{166, 166, 166};
 constexpr float kFlashSeconds = 1.0f;
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 
 namespace platform {
@@ -16,6 +17,8 @@ class GameOther {
 public:
     static constexpr float kDesignWidth = 768;
     static constexpr float kDesignHeight = 1024;
+    // The grey that new garments flash and unavailable items wear.
+    static constexpr platform::Color3B kGrey{166, 166, 166};
 
     // The running window's size in pixels.
     static platform::Size getWindowSize();

@@ -70,6 +70,12 @@ void DrawImageManager::onMovedTouch(const Vec2& point, bool keepPoint) {
 
 void DrawImageManager::onEndTouch() { strokeEnded_ = true; }
 
+void DrawImageManager::discardStroke(const platform::Sprite* sprite) {
+    if (!sprite || getTargetSprite() != sprite) return;
+    pendingStamps_.clear();
+    strokeEnded_ = true;
+}
+
 void DrawImageManager::decodePointVector(const Vec2& point) {
     float r = static_cast<float>(getRadius());
     pendingStamps_.push_back({truncated(point.x - r), truncated(point.x + r), truncated(point.y - r),

@@ -27,6 +27,9 @@ public:
     void onBeganTouch(const platform::Vec2& point);
     void onMovedTouch(const platform::Vec2& point, bool keepPoint);
     void onEndTouch();
+    // Drops what is still queued of a stroke on `sprite` and ends it, for a picture about to be
+    // reset while its stage goes; strokes on other sprites are left alone.
+    void discardStroke(const platform::Sprite* sprite);
 
     // Queues a circle stamp at `point`.
     void decodePointVector(const platform::Vec2& point);

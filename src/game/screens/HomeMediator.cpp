@@ -125,6 +125,8 @@ void HomeMediator::onConfetti() {
         platform::ParticleSystem::create(GameOther::getPlatformPlist("lipao"));
     if (!confetti) return;  // the loader has logged the file
     addChild(confetti);
+    // A burst goes once its pieces have fallen, or a title shown for minutes would hold hundreds.
+    confetti->setAutoRemoveOnFinish(true);
     const float s = GameOther::getWindowSmallScale();
     confetti->setScale(s);
     std::string piece = "pian" + std::to_string(GameRandom::mod(15) + 1) + "_start.png";

@@ -8,6 +8,9 @@
 #include "game/screens/HomeMediator.h"
 #include "game/screens/LogoMediator.h"
 #include "game/screens/StreetMediator.h"
+#include "game/stages/beauty/HairMask1Mediator.h"
+#include "game/stages/beauty/MaskMediator.h"
+#include "game/stages/makeup/MakeUpMediator.h"
 
 namespace game {
 
@@ -21,6 +24,14 @@ constexpr StageBar kWithExit{true, true, StageBar::EXIT};
 GameMediator* createLogo() { return LogoMediator::create(); }
 GameMediator* createHome() { return HomeMediator::create(); }
 GameMediator* createStreet() { return StreetMediator::create(); }
+GameMediator* createHairWash() { return HairMask1Mediator::create(); }
+GameMediator* createMask() { return MaskMediator::create(); }
+GameMediator* createMakeUp() { return MakeUpMediator::create(); }
+
+// The painted face outlives the stage: later stages show it on the bride.
+void leaveMakeUp(platform::Node* stage) {
+    if (auto* makeUp = dynamic_cast<MakeUpMediator*>(stage)) makeUp->decodePrintScreenFace();
+}
 
 // clang-format off
 const std::array<StageRow, 11> kRows = {{
@@ -28,10 +39,10 @@ const std::array<StageRow, 11> kRows = {{
     {SCENE_LOGO,          kNoBar,    {},              {},                  false, false,       nullptr,   nullptr,              {AD_NONE, AD_NONE},              FX_NONE,             createLogo,        nullptr},
     {SCENE_HOME,          kNoBar,    {},              {},                  true,  false,       "bg1.mp3", nullptr,              {AD_HIDE_BANNER, AD_NONE},       FX_XING | FX_CAIDAI, createHome,   nullptr},
     {SCENE_STREET,        kMenuOnly, {},              SCENE_STREET,        true,  false,       "bg.mp3",  nullptr,              {AD_HIDE_BANNER, AD_CHARTBOOST}, FX_NONE,             createStreet, nullptr},
-    {SCENE_HAIRMASK1,     kWithNext, SCENE_HAIRMASK2, SCENE_HAIRMASK1,     true,  false,       nullptr,   "back_mask1.jpg",     {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_NONE,             nullptr,      nullptr},
+    {SCENE_HAIRMASK1,     kWithNext, SCENE_HAIRMASK2, SCENE_HAIRMASK1,     true,  false,       nullptr,   "back_mask1.jpg",     {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_NONE,             createHairWash, nullptr},
     {SCENE_HAIRMASK2,     kWithExit, {},              SCENE_HAIRMASK2,     true,  false,       nullptr,   "back_mask2.jpg",     {AD_SHOW_BANNER, AD_NONE},       FX_NONE,             nullptr,      nullptr},
-    {SCENE_MASK,          kWithNext, SCENE_MAKEUP,    SCENE_MASK,          true,  false,       nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},
-    {SCENE_MAKEUP,        kWithExit, {},              SCENE_MAKEUP,        true,  true,        nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_ADMOB},      FX_XING,             nullptr,      nullptr},
+    {SCENE_MASK,          kWithNext, SCENE_MAKEUP,    SCENE_MASK,          true,  false,       nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createMask,   nullptr},
+    {SCENE_MAKEUP,        kWithExit, {},              SCENE_MAKEUP,        true,  true,        nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_ADMOB},      FX_XING,             createMakeUp, leaveMakeUp},
     {SCENE_DRESSUP,       kWithExit, {},              SCENE_DRESSUP,       true,  false,       nullptr,   "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},
     {SCENE_FRIENDDRESSUP, kMenuOnly, {},              SCENE_FRIENDDRESSUP, true,  false,       nullptr,   "back_friend.jpg",    {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},
     {SCENE_MANDRESSUP,    kWithExit, {},              SCENE_MANDRESSUP,    true,  false,       nullptr,   "background_man.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},

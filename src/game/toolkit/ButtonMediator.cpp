@@ -22,6 +22,7 @@ ButtonMediator* ButtonMediator::makeupButtonInstance = nullptr;
 
 namespace {
 const char* const kHoldTimer = "ButtonMediator.hold";
+// Travel in design units (the panel scene file's own), whatever the window's size.
 constexpr float kPickUpSideways = 49;  // most sideways travel of an upward pick-up swipe
 constexpr float kPickUpRise = 50;      // an upward pick-up swipe rises more than this
 constexpr int kTapDistance = 20;       // a tap moves less than this on both axes
@@ -62,8 +63,9 @@ void ButtonMediator::onEnter() {
 // --- touches
 
 bool ButtonMediator::onTouchBegan(Touch* touch, platform::Event*) {
-    savedTouch_ = touch;
+    // Refused before anything is saved: a second finger must not move the pick-up of the first.
     if (getClickTargetNode() || getDropTargetNode()) return false;
+    savedTouch_ = touch;
     Vec2 location = touch->getLocation();
     beginPoint_ = previousPoint_ = currentPoint_ = location;
     if (Node* strip = getPageStrip()) {
@@ -88,6 +90,7 @@ bool ButtonMediator::pressItem(Node* item) {
     setClickTargetNode(item);
     if (GameOther::isRewardLock(item)) {
         moved_ = false;
+        unschedule(kHoldTimer);  // never picked up, not even by an earlier press's timer
         return true;
     }
     if (item->getName() != "pingzi" && onVirtualAutoDrop()) {
@@ -98,19 +101,25 @@ bool ButtonMediator::pressItem(Node* item) {
     return true;
 }
 
+Vec2 ButtonMediator::designTravel(const Vec2& from, const Vec2& to) const {
+    Node* root = getReaderUINode();
+    if (!root) return to - from;
+    return root->convertToNodeSpace(to) - root->convertToNodeSpace(from);
+}
+
 void ButtonMediator::onTouchMoved(Touch* touch, platform::Event*) {
     Vec2 location = touch->getLocation();
-    if (truncated(location.x - beginPoint_.x) != 0 && truncated(location.y - beginPoint_.y) != 0)
-        moved_ = true;
+    Vec2 travel = designTravel(beginPoint_, location);
+    if (truncated(travel.x) != 0 && truncated(travel.y) != 0) moved_ = true;
     if (getDropTargetNode()) {
         onDropMove(touch);
         return;
     }
     Node* target = getClickTargetNode();
     if (!target) return;
-    bool upward = !getIsDropHeight() || (std::abs(truncated(location.x - beginPoint_.x)) <= kPickUpSideways &&
-                                         location.y > beginPoint_.y + kPickUpRise);
-    if (upward && target->getName() != "bg" && target->getName() != "pingzi" && onVirtualDrop()) {
+    bool upward =
+        !getIsDropHeight() || (std::abs(truncated(travel.x)) <= kPickUpSideways && travel.y > kPickUpRise);
+    if (upward && isTool(target) && !GameOther::isRewardLock(target) && onVirtualDrop()) {
         pickUp(target, touch);
         return;
     }
@@ -119,6 +128,7 @@ void ButtonMediator::onTouchMoved(Touch* touch, platform::Event*) {
     currentPoint_ = location;
     float scale = getReaderUINode()->getScale();
     strip->stopAllActions();  // the finger wins over a slide still under way
+    isSliding_ = false;
     strip->setPositionX(strip->getPositionX() +
                         (currentPoint_.x - previousPoint_.x) / (scale != 0 ? scale : 1));
     previousPoint_ = location;
@@ -128,23 +138,25 @@ void ButtonMediator::onTouchEnded(Touch* touch, platform::Event*) { touchEnd(tou
 void ButtonMediator::onTouchCancelled(Touch* touch, platform::Event*) { touchEnd(touch); }
 
 void ButtonMediator::touchEnd(Touch* touch) {
+    unschedule(kHoldTimer);  // the hold timer belongs to this press
     Node* target = getClickTargetNode();
-    if (!moved_ && target && GameOther::isRewardLock(target) && makeupButtonInstance) {
+    bool dragging = getDropTargetNode() && !isDropReturning();
+    if (!dragging && !moved_ && target && GameOther::isRewardLock(target) && makeupButtonInstance) {
         ADManager::showRewardInterstial();
         setClickTargetNode(nullptr);
+        onVirtualRewardLock(target);
         return;
     }
-    if (getDropTargetNode()) {
-        GameData* data = GameData::getInstance();
-        data->setMakeDressNum(data->getMakeDressNum() + 1);
+    if (dragging) {
+        countDrop();
         onDropEnd(touch);
     }
     moved_ = true;
     if (!target) return;
     Vec2 location = touch->getLocation();
     decodePage(location.x > beginPoint_.x);
-    bool tap = std::abs(truncated(beginPoint_.x - location.x)) < kTapDistance &&
-               std::abs(truncated(beginPoint_.y - location.y)) < kTapDistance;
+    Vec2 travel = designTravel(location, beginPoint_);
+    bool tap = std::abs(truncated(travel.x)) < kTapDistance && std::abs(truncated(travel.y)) < kTapDistance;
     if (tap) {
         if (!getDropTargetNode()) onVirtualEnd();
         if (target->getName() == "pingzi") {
@@ -168,6 +180,22 @@ void ButtonMediator::touchEnd(Touch* touch) {
     setClickTargetNode(nullptr);
 }
 
+void ButtonMediator::countDrop() {
+    GameData* data = GameData::getInstance();
+    data->setMakeDressNum(data->getMakeDressNum() + 1);
+}
+
+void ButtonMediator::onDropCancel() {
+    unschedule(kHoldTimer);
+    if (getDropTargetNode() && !isDropReturning()) countDrop();  // as at a lifted finger
+    Node* target = getClickTargetNode();
+    DropMediator::onDropCancel();
+    moved_ = true;
+    if (!target || target == hoppingNode_) return;  // a hop frees the panel when it lands
+    decodeYingZi(target, true);
+    setClickTargetNode(nullptr);
+}
+
 // --- picking up
 
 void ButtonMediator::decodeTouch() {
@@ -181,7 +209,7 @@ void ButtonMediator::decodeTouchTimer(float) {
     // Still; and not already picked up by a perfectly straight upward swipe in the meantime.
     if (moved_ || getDropTargetNode()) return;
     Node* target = getClickTargetNode();
-    if (target && savedTouch_) pickUp(target, savedTouch_.get());
+    if (target && savedTouch_ && !GameOther::isRewardLock(target)) pickUp(target, savedTouch_.get());
 }
 
 void ButtonMediator::pickUp(Node* target, Touch* touch) {
@@ -255,7 +283,10 @@ void ButtonMediator::onInitPage() {
     Node* strip = getPageStrip();
     if (getPageMaxNum() == 1 || !strip) return;
     strip->setPositionX((1 - getPageMaxNum()) * kPageWidth);
-    strip->runAction(platform::MoveTo::create(kSlideInSeconds, Vec2(0, strip->getPositionY())));
+    isSliding_ = true;
+    strip->runAction(
+        platform::Sequence::create({platform::MoveTo::create(kSlideInSeconds, Vec2(0, strip->getPositionY())),
+                                    platform::CallFunc::create([this] { isSliding_ = false; })}));
     currentPageValue_ = 0;
     if (pageIndicator_) pageIndicator_->removeFromParent();
     pageIndicator_ = nullptr;
@@ -291,7 +322,8 @@ void ButtonMediator::decodePageFlag() {
 void ButtonMediator::decodePage(bool toRight) {
     Node* strip = getPageStrip();
     int pages = getPageMaxNum();
-    if (pages == 1 || !strip) return;
+    // A tap or a pick-up keeps the entry slide, which ends on page 0; only a page drag stops it.
+    if (pages == 1 || !strip || isSliding_) return;
     float x = strip->getPositionX();
     int value;
     if (x > 0) {

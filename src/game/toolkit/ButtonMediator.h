@@ -8,7 +8,15 @@
 // Scene file: "page" (the strip), "bg" (the panel background, swipeable),
 // items named "noclick" (decoration), "yingzi" (a tool's shadow, at the tool's
 // exact strip x), "pingzi" (bottle), anything else a tool (a sprite; locked
-// when it has a "RewardLock" child).
+// when it has a "RewardLock" child). A locked tool is never picked up; on the
+// makeup panel a press on it asks for a rewarded video. Distances are measured
+// in the scene file's units, so they hold on any window.
+//
+// A drag cut short (the stage left by the curtain, reset, home or the exit
+// question, or the panel removed) ends as if the finger lifted where it last
+// was: onVirtualDropEnd runs once with that touch, the icon goes at once instead
+// of flying back (onDropCancel). Stages need do nothing for it, only keep their
+// end hook safe to run while the stage is about to go.
 
 #include "game/toolkit/DropMediator.h"
 
@@ -40,6 +48,8 @@ public:
     virtual void onVirtualEnd() {}
     // When the page shown changes after a snap.
     virtual void onVirtualPage() {}
+    // After a tap on a locked tool asked for its video (makeup panel only).
+    virtual void onVirtualRewardLock(platform::Node* /*tool*/) {}
     virtual bool getIsDropHeight() const { return isDropHeight_; }
     virtual void setIsDropHeight(bool isDropHeight) { isDropHeight_ = isDropHeight; }
     virtual int getPageMaxNum() const { return pageMaxNum_; }
@@ -51,6 +61,8 @@ public:
     void onTouchCancelled(platform::Touch* touch, platform::Event* event) override;
     // Pages and dots first, then the drop base (which installs the touch listener).
     void onEnter() override;
+    // Also frees the panel: the hold timer is off and the pressed tool's shadow is back.
+    void onDropCancel() override;
 
     // Arms the hold timer (0.5 s, fires once).
     void decodeTouch();
@@ -79,6 +91,10 @@ protected:
 
 private:
     void touchEnd(platform::Touch* touch);
+    // Finger travel from `from` to `to` (world points) in the panel scene file's units.
+    platform::Vec2 designTravel(const platform::Vec2& from, const platform::Vec2& to) const;
+    // One more item used, for the praise voice.
+    static void countDrop();
     bool pressItem(platform::Node* item);
     void pickUp(platform::Node* target, platform::Touch* touch);
     // The strip that holds `item`: the reader UI child named as the item's page's parent.
@@ -96,6 +112,7 @@ private:
     platform::Node* hoppingNode_ = nullptr;
     bool isDropHeight_ = true;
     int pageMaxNum_ = 1;
+    bool isSliding_ = false;  // the entry slide is under way
 };
 
 }  // namespace game

@@ -4,16 +4,13 @@
 
 #include "game/bridge/ADManager.h"
 #include "game/core/GameData.h"
+#include "game/core/GameOther.h"
 #include "game/core/GameSoundManager.h"
 #include "game/toolkit/DressStage.h"
 
 namespace game {
 
 using platform::Node;
-
-namespace {
-constexpr platform::Color3B kUnavailableGrey{166, 166, 166};
-}  // namespace
 
 DressIconMediator* DressIconMediator::create() { return platform::createAutoreleased<DressIconMediator>(); }
 
@@ -34,7 +31,7 @@ void DressIconMediator::decodeClickEffect() {
     } else {
         onClickVisi();
     }
-    const platform::Color3B colour = getIsExist() ? platform::Color3B::white() : kUnavailableGrey;
+    const platform::Color3B colour = getIsExist() ? platform::Color3B::white() : GameOther::kGrey;
     for (Node* child : getChildren()) child->setColor(colour);
 }
 

@@ -95,6 +95,9 @@ void DressListMediator::addDressIconEnd(bool toggle) {
 }
 
 void DressListMediator::removeList() {
+    // A finger still pulling an icon out of the old list lets go here, or its dragged copy would
+    // stay on the effect layer with no list left to end it.
+    if (list_) list_->onDragOutCancel();
     if (Node* area = getPanelNode("quyu")) area->removeAllChildren();
     list_.reset();
 }

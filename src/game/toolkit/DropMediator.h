@@ -4,18 +4,19 @@
 // at release the copy flies back to the node in 0.3 s and the node reappears.
 // The panel decides when a drag starts; stage panels hook the three phases.
 
+#include "game/core/DragOwner.h"
 #include "game/core/GameMediator.h"
 #include "platform/base/RefPtr.h"
+#include "platform/input/Touch.h"
 #include "platform/scene/Sprite.h"  // held in a RefPtr, which needs the complete type
 
 namespace platform {
 class Texture;
-class Touch;
 }  // namespace platform
 
 namespace game {
 
-class DropMediator : public GameMediator {
+class DropMediator : public GameMediator, public DragOwner {
 public:
     static constexpr float kReturnSeconds = 0.3f;
 
@@ -43,17 +44,31 @@ public:
     // Removes the icon, shows the target again and forgets it.
     void onDropEndCallBack();
 
-    // A panel torn down mid-drag takes its floating icon with it.
+    // A drag cut short ends exactly as if the finger had lifted where it last was: the end hook
+    // runs with that touch, then the icon goes at once instead of flying back, and the target shows
+    // again. During the flight back it only lands the icon at once; idle, it does nothing.
+    // Stages need not call it: the panel calls it when it leaves the scene, and the curtain (for
+    // the exit question, home, reset and every other change of stage) calls it through the effect
+    // layer before it removes the old stage, so end hooks stop their loops and strokes.
+    virtual void onDropCancel();
+    void onDragCut() override { onDropCancel(); }
+    // Whether the icon is flying back (the end hook has run).
+    bool isDropReturning() const { return isReturning_; }
+
+    // A panel that leaves the scene mid-drag ends the drag first (onDropCancel).
     void onExit() override;
 
 protected:
     DropMediator() = default;
+    ~DropMediator() override;
 
 private:
     void removeDropIcon();
 
     platform::RefPtr<platform::Sprite> dropIcon_;
-    platform::Node* dropTargetNode_ = nullptr;  // a node of the panel's own scene file
+    platform::Node* dropTargetNode_ = nullptr;     // a node of the panel's own scene file
+    platform::RefPtr<platform::Touch> dropTouch_;  // the dragging finger, for a cancel
+    bool isReturning_ = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/GameEffectLayer.h"
 #include "game/toolkit/ListDropStage.h"
 #include "game/toolkit/ListIconMediator.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace game {
@@ -18,7 +19,10 @@ using platform::Vec2;
 
 ListMediator* ListMediator::create() { return platform::createAutoreleased<ListMediator>(); }
 
-ListMediator::~ListMediator() { detachTableView(); }
+ListMediator::~ListMediator() {
+    detachTableView();
+    GameEffectLayer::getInstance()->removeDrag(this);
+}
 
 void ListMediator::setListView(const IconList& icons, bool isVertical, const Size& size) {
     detachTableView();
@@ -44,6 +48,7 @@ void ListMediator::detachTableView() {
 }
 
 void ListMediator::onExit() {
+    onDragOutCancel();
     detachTableView();
     icons_.clear();
     platform::Layer::onExit();
@@ -110,30 +115,54 @@ void ListMediator::scrollViewDidZoom(platform::ScrollView*) {}
 void ListMediator::scrollOnTouchBegin(TableView*, TableViewCell* cell, Touch* touch) {
     ListIconMediator* icon = iconOf(cell);
     if (!dropStage() || !icon) return;
+    dragCell_ = cell;
+    dragTouch_ = touch;
+    GameEffectLayer::getInstance()->addDrag(this);
     GameEffectLayer::getInstance()->onListTouchBegin(icon->getFileName(), touch);
     icon->onClickVisi();
 }
 
-void ListMediator::scrollOnTouchMoved(TableView*, TableViewCell* cell, Touch* touch) {
-    if (!dropStage() || !cell) return;
+void ListMediator::scrollOnTouchMoved(TableView*, TableViewCell*, Touch* touch) {
+    if (!dragCell_) return;
+    dragTouch_ = touch;
     GameEffectLayer::getInstance()->onListTouchMoved(touch);
 }
 
-void ListMediator::scrollOnTouchEnd(TableView*, TableViewCell* cell, Touch* touch) {
+void ListMediator::scrollOnTouchEnd(TableView*, TableViewCell*, Touch* touch) {
+    platform::RefPtr<TableViewCell> cell = std::move(dragCell_);
+    dragTouch_.reset();
+    GameEffectLayer::getInstance()->removeDrag(this);
+    if (cell) endDragOut(cell.get(), touch);
+}
+
+void ListMediator::onDragOutCancel() {
+    platform::RefPtr<TableViewCell> cell = std::move(dragCell_);
+    platform::RefPtr<Touch> touch = std::move(dragTouch_);
+    GameEffectLayer::getInstance()->removeDrag(this);
+    if (!cell || !touch) return;
+    platform::RefPtr<ListMediator> self(this);
+    endDragOut(cell.get(), touch.get());
+    GameEffectLayer* effects = GameEffectLayer::getInstance();
+    effects->onListTouchEndCallBacl(effects->getDragIcon());  // no flight: the copy goes now
+}
+
+void ListMediator::endDragOut(TableViewCell* cell, Touch* touch) {
     ListDropStage* stage = dropStage();
     platform::RefPtr<ListIconMediator> icon(iconOf(cell));
     if (!stage || !icon) return;
     GameEffectLayer* effects = GameEffectLayer::getInstance();
     Node* target = stage->decodeDropGire(touch, icon.get());
+    platform::RefPtr<ListMediator> self(this);
     if (!target) {
         icon->onNoClick();
+        // The icon of the item worn must still look worn (dimmed, ticked) after its refused drop.
+        changeSeleteStyle();
         Node* parent = cell->getParent();
         effects->onListTouchEnd(cell, parent ? parent->convertToWorldSpace(cell->getPosition()) : Vec2());
         return;
     }
     Node* parent = target->getParent();
     effects->onListTouchEnd(cell, parent ? parent->convertToWorldSpace(target->getPosition()) : Vec2());
-    platform::RefPtr<ListMediator> self(this);
     icon->onClick();
     changeSeleteStyle();
 }

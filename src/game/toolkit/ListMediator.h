@@ -6,8 +6,10 @@
 
 #include <vector>
 
+#include "game/core/DragOwner.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
+#include "platform/input/Touch.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/TableView.h"
 
@@ -18,7 +20,8 @@ class ListDropStage;
 
 class ListMediator : public platform::Layer,
                      public platform::TableViewDataSource,
-                     public platform::TableViewDelegate {
+                     public platform::TableViewDelegate,
+                     public DragOwner {
 public:
     using IconList = std::vector<platform::RefPtr<ListIconMediator>>;
 
@@ -65,7 +68,15 @@ public:
     platform::TableView* getTableView() const { return tableView_; }
     const IconList& getIcons() const { return icons_; }
 
-    // Gives up the icons and leaves the table view without a source or delegate.
+    // A drag-out cut short ends exactly as if the finger had lifted where it last was (the stage
+    // takes or refuses the icon), but the dragged copy goes at once instead of flying. Nothing when
+    // no drag-out is under way. Stages need not call it: the list calls it when it leaves the
+    // scene, and the curtain calls it through the effect layer before it removes the old stage.
+    void onDragOutCancel();
+    void onDragCut() override { onDragOutCancel(); }
+
+    // Ends a drag-out under way, gives up the icons and leaves the table view without a source or
+    // delegate.
     void onExit() override;
 
 protected:
@@ -84,8 +95,14 @@ private:
     void slide(const platform::Vec2& from, const platform::Vec2& to);
     void detachTableView();
 
+    // Lets the stage take or refuse the dragged icon of `cell`; the copy flies to where it went.
+    void endDragOut(platform::TableViewCell* cell, platform::Touch* touch);
+
     IconList icons_;
     platform::TableView* tableView_ = nullptr;  // a child of the list
+    // The drag-out under way: its cell and finger.
+    platform::RefPtr<platform::TableViewCell> dragCell_;
+    platform::RefPtr<platform::Touch> dragTouch_;
     bool isVertical_ = true;
     platform::Node* callBackNode_ = nullptr;
 };

@@ -126,7 +126,7 @@ void DesktopHost::installPlatform() {
                                               options_.picturesDirectory.empty()
                                                   ? PhotoFolder::userPicturesDirectory()
                                                   : options_.picturesDirectory,
-                                              DesktopJavaSide::realDesktop(window_));
+                                              DesktopJavaSide::realDesktop());
     renderer_ = std::make_unique<FittedRenderer>(
         *windowRenderer_, gameSize, [this](platform::Renderer& window, platform::Size windowSize) {
             java_->drawOverlays(window, windowSize.width, windowSize.height);
@@ -183,10 +183,7 @@ void DesktopHost::handle(const SDL_Event& event, platform::Application& app) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (event.key.repeat == 0 &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                director().getEventDispatcher().dispatchKey(platform::KeyCode::Back,
-                                                            event.type == SDL_KEYDOWN);
+            if (event.key.repeat == 0) handleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             break;
         // Touch screens also send mouse events marked SDL_TOUCH_MOUSEID: the finger events carry them.
         case SDL_MOUSEBUTTONDOWN:
@@ -217,6 +214,23 @@ void DesktopHost::handle(const SDL_Event& event, platform::Application& app) {
         default:
             break;
     }
+}
+
+void DesktopHost::handleKey(int key, bool pressed) {
+    const bool back = key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if (pressed && (back || enter) &&
+        java_->takeKey(back ? DesktopJavaSide::Key::Back : DesktopJavaSide::Key::Enter)) {
+        // The question took the press, so the game must not hear its release either (it would ask again).
+        if (back) swallowBackRelease_ = true;
+        return;
+    }
+    if (!back) return;
+    if (!pressed && swallowBackRelease_) {
+        swallowBackRelease_ = false;
+        return;
+    }
+    director().getEventDispatcher().dispatchKey(platform::KeyCode::Back, pressed);
 }
 
 void DesktopHost::handleWindowEvent(const SDL_Event& event, platform::Application& app) {

@@ -46,6 +46,8 @@ private:
     void loop(platform::Application& app);
     void handle(const SDL_Event& event, platform::Application& app);
     void handleWindowEvent(const SDL_Event& event, platform::Application& app);
+    // Escape and the Back key are the game's Back key unless the Java side's question answers to them.
+    void handleKey(int key, bool pressed);
     // Touch phases from the mouse (id 0) and fingers (ids from 1), points in window pixels.
     void touchBegan(long long key, float x, float y);
     void touchMoved(long long key, float x, float y);
@@ -69,6 +71,7 @@ private:
     int nextTouchId_ = 1;
     bool quit_ = false;
     bool minimised_ = false;
+    bool swallowBackRelease_ = false;  // the press went to the exit question
 };
 
 }  // namespace host

@@ -1,7 +1,5 @@
 #include "host/desktop/DesktopJavaSide.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +22,8 @@ constexpr Color4B kInk{60, 50, 70, 255};
 constexpr Color4B kLight{255, 255, 255, 255};
 constexpr Color4B kClose{200, 70, 90, 255};
 constexpr const char* kNoMail = "No mail program found";
+constexpr const char* kNotSaved = "Could not save the photo";
+constexpr const char* kExitQuestion = "Do you want to leave the game?";
 
 // The largest whole font pixel (at most `most`) that fits `line` into `width`.
 float fitPixel(const std::string& line, float width, float most) {
@@ -31,31 +31,10 @@ float fitPixel(const std::string& line, float width, float most) {
     return std::max(1.0f, std::min(most, std::floor(width * 0.9f / natural)));
 }
 
-bool askWithMessageBox(SDL_Window* parent, const std::string& question) {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-    };
-    SDL_MessageBoxData box{};
-    box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.window = parent;
-    box.title = parent ? SDL_GetWindowTitle(parent) : "";  // the dialog belongs to the game's window
-    box.message = question.c_str();
-    box.numbuttons = 2;
-    box.buttons = buttons;
-    int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-        platform::log("JAVA: cannot show the exit alert (%s)", SDL_GetError());
-        return false;
-    }
-    return pressed == 1;
-}
-
 }  // namespace
 
-DesktopJavaSide::Desktop DesktopJavaSide::realDesktop(SDL_Window* parent) {
-    return Desktop{[parent](const std::string& question) { return askWithMessageBox(parent, question); },
-                   ProcessLauncher::spawn, ProcessLauncher::poll};
+DesktopJavaSide::Desktop DesktopJavaSide::realDesktop() {
+    return Desktop{ProcessLauncher::spawn, ProcessLauncher::poll};
 }
 
 DesktopJavaSide::DesktopJavaSide(bool showAds, std::string picturesDirectory, Desktop desktop)
@@ -67,11 +46,8 @@ bool DesktopJavaSide::callStaticVoidMethod(const std::string& className, const s
     if (methodName == java::kHideBanner) bannerShown_ = false;
     if (methodName == java::kShowChartboostInterstitial) showInterstitial("CHARTBOOST");
     if (methodName == java::kShowAdmobInterstitial) showInterstitial("ADMOB");
-    if (methodName == java::kShowExitAlert && desktop_.askYesNo &&
-        desktop_.askYesNo("Do you want to leave the game?"))
-        wantsQuit_ = true;
-    if (methodName == java::kSavePicture)
-        showNotice(lastPicture_.empty() ? "Nothing to save" : "Saved " + lastPicture_);
+    if (methodName == java::kShowExitAlert) askingToLeave_ = true;  // answered by touch or key, later
+    if (methodName == java::kSavePicture) savePicture();
     if (methodName == java::kMailPicture) mailPicture();
     if (methodName == java::kShowRewardedVideo) playRewardedVideo();
     return true;
@@ -100,6 +76,11 @@ void DesktopJavaSide::update(float dt) {
 }
 
 bool DesktopJavaSide::takeTouch(float x, float y, float windowWidth, float windowHeight) {
+    if (askingToLeave_) {
+        if (yesBox(windowWidth, windowHeight).contains(x, y)) answerExitAlert(true);
+        if (noBox(windowWidth, windowHeight).contains(x, y)) answerExitAlert(false);
+        return true;  // the question keeps every touch from the game until it is answered
+    }
     if (isVideoPlaying()) return true;
     if (interstitial_.empty()) return false;
     if (closeBox(windowWidth, windowHeight).contains(x, y)) interstitial_.clear();
@@ -131,12 +112,50 @@ void DesktopJavaSide::drawOverlays(platform::Renderer& renderer, float windowWid
         const std::string label = "VIDEO " + std::to_string(static_cast<int>(std::ceil(videoLeft_)));
         painter_.text(renderer, label, card, fitPixel(label, card.width, 6), kInk);
     }
+    if (askingToLeave_) drawExitAlert(renderer, windowWidth, windowHeight);
     if (!notice_.empty()) {
         OverlayBox box{windowWidth * 0.05f, windowHeight * 0.8f, windowWidth * 0.9f,
                        std::max(30.0f, windowHeight * 0.05f)};
         painter_.fill(renderer, box, kStrip);
         painter_.text(renderer, notice_, box, fitPixel(notice_, box.width, 3), kLight);
     }
+}
+
+bool DesktopJavaSide::takeKey(Key key) {
+    if (!askingToLeave_) return false;
+    answerExitAlert(key == Key::Enter);
+    return true;
+}
+
+void DesktopJavaSide::answerExitAlert(bool leave) {
+    askingToLeave_ = false;
+    if (leave) wantsQuit_ = true;
+}
+
+void DesktopJavaSide::drawExitAlert(platform::Renderer& renderer, float windowWidth, float windowHeight) {
+    OverlayBox card = cardBox(windowWidth, windowHeight);
+    painter_.fill(renderer, OverlayBox{0, 0, windowWidth, windowHeight}, kDim);
+    painter_.fill(renderer, card, kCard);
+    OverlayBox question{card.left, card.top, card.width, card.height * 0.55f};
+    painter_.text(renderer, kExitQuestion, question, fitPixel(kExitQuestion, card.width, 4), kInk);
+    const std::pair<OverlayBox, const char*> buttons[] = {{yesBox(windowWidth, windowHeight), "Yes"},
+                                                          {noBox(windowWidth, windowHeight), "No"}};
+    for (const auto& [box, label] : buttons) {
+        painter_.fill(renderer, box, kStrip);
+        painter_.text(renderer, label, box, fitPixel("Yes", box.width, 5), kLight);
+    }
+}
+
+OverlayBox DesktopJavaSide::yesBox(float windowWidth, float windowHeight) const {
+    OverlayBox card = cardBox(windowWidth, windowHeight);
+    return {card.left + card.width * 0.1f, card.top + card.height * 0.6f, card.width * 0.35f,
+            std::max(40.0f, card.height * 0.2f)};
+}
+
+OverlayBox DesktopJavaSide::noBox(float windowWidth, float windowHeight) const {
+    OverlayBox yes = yesBox(windowWidth, windowHeight);
+    OverlayBox card = cardBox(windowWidth, windowHeight);
+    return {card.left + card.width * 0.55f, yes.top, yes.width, yes.height};
 }
 
 OverlayBox DesktopJavaSide::cardBox(float windowWidth, float windowHeight) const {
@@ -166,9 +185,21 @@ void DesktopJavaSide::setRewardCount(int count) {
     postCacheRewardDone(count > 0, count);
 }
 
+// The game has had the picture written to the path handed out; whether it is there tells how it went.
+void DesktopJavaSide::savePicture() {
+    if (lastPicture_.empty())
+        showNotice("Nothing to save");
+    else
+        showNotice(PhotoFolder::isWritten(lastPicture_) ? "Saved " + lastPicture_ : kNotSaved);
+}
+
 void DesktopJavaSide::mailPicture() {
     if (lastPicture_.empty()) {
         showNotice("Nothing to send");
+        return;
+    }
+    if (!PhotoFolder::isWritten(lastPicture_)) {
+        showNotice(kNotSaved);
         return;
     }
     mailProcess_ = desktop_.launch ? desktop_.launch(mailArgv(lastPicture_)) : std::nullopt;

@@ -1,8 +1,12 @@
 #pragma once
 // The app's Java side on the desktop. Ads are clearly marked placeholders drawn
 // over the game (a banner strip at the bottom, an interstitial card with a close
-// button) or nothing with --no-ads; the exit alert is a real yes/no dialog;
-// photos go to a pictures folder, saving shows a short notice and mailing opens
+// button) or nothing with --no-ads; the exit alert is a yes/no question drawn the
+// same way in the game's window (never a system dialog that would stop the frame
+// loop): "Yes" and "No" buttons, Escape says no, Enter yes, and the game goes on
+// drawing behind it;
+// photos go to a pictures folder, saving shows a short notice ("Saved PATH", or
+// "Could not save the photo" when the file was not written) and mailing opens
 // the desktop mail program (xdg-email, no shell); rewarded videos are simulated:
 // three are ready a few seconds after start, each one watched is reported one
 // fewer for a while.
@@ -17,8 +21,6 @@
 #include "host/PhotoFolder.h"
 #include "host/desktop/OverlayPainter.h"
 #include "platform/java/JavaBridge.h"
-
-struct SDL_Window;
 
 namespace platform {
 class Renderer;
@@ -37,12 +39,14 @@ public:
 
     // The parts that reach outside the game, replaceable in tests.
     struct Desktop {
-        std::function<bool(const std::string& question)> askYesNo;                    // the exit alert
         std::function<std::optional<pid_t>(const std::vector<std::string>&)> launch;  // a program, no shell
         std::function<std::optional<int>(pid_t)> poll;  // its exit status once ended
     };
-    // The real desktop: SDL message boxes over `parent` and posix_spawnp.
-    static Desktop realDesktop(SDL_Window* parent);
+    // The real desktop: posix_spawnp.
+    static Desktop realDesktop();
+
+    // The keys the Java side's own dialogs listen to.
+    enum class Key { Back, Enter };
 
     DesktopJavaSide(bool showAds, std::string picturesDirectory, Desktop desktop);
 
@@ -54,8 +58,14 @@ public:
     // Draws the placeholders over the game (window pixels, top-left origin for the boxes).
     void drawOverlays(platform::Renderer& renderer, float windowWidth, float windowHeight);
     // A touch at a window point (top-left origin) at its start: true when a card takes it
-    // (the game must not see it). The close button of an interstitial closes it.
+    // or the exit question takes it (the game must not see it). The close button of an interstitial
+    // closes it; "Yes" and "No" answer the question.
     bool takeTouch(float x, float y, float windowWidth, float windowHeight);
+    // A key pressed: true when the exit question took it as its answer (Back: no, Enter: yes), so
+    // the game must not see it.
+    bool takeKey(Key key);
+    // The exit question is on screen, waiting for an answer.
+    bool isAskingToLeave() const { return askingToLeave_; }
     // The player said yes to the exit alert.
     bool wantsQuit() const { return wantsQuit_; }
 
@@ -72,9 +82,14 @@ public:
 private:
     OverlayBox cardBox(float windowWidth, float windowHeight) const;
     OverlayBox closeBox(float windowWidth, float windowHeight) const;
+    OverlayBox yesBox(float windowWidth, float windowHeight) const;
+    OverlayBox noBox(float windowWidth, float windowHeight) const;
+    void drawExitAlert(platform::Renderer& renderer, float windowWidth, float windowHeight);
+    void answerExitAlert(bool leave);
     void showInterstitial(const std::string& network);
     void playRewardedVideo();
     void setRewardCount(int count);
+    void savePicture();
     void mailPicture();
     void showNotice(const std::string& text);
     void updateMail();
@@ -87,6 +102,7 @@ private:
     std::string lastPicture_;
     bool bannerShown_ = false;
     std::string interstitial_;
+    bool askingToLeave_ = false;
     bool wantsQuit_ = false;
     std::string notice_;
     float noticeLeft_ = 0;

@@ -6,7 +6,13 @@ namespace host {
 
 bool HeadlessJavaSide::callStaticVoidMethod(const std::string& className, const std::string& methodName) {
     bool found = isJavaVoidMethod(className, methodName);
-    record("java " + methodName + (found ? "" : " missing"));
+    std::string outcome = found ? "" : " missing";
+    if (found && (methodName == java::kSavePicture || methodName == java::kMailPicture)) {
+        const std::string photo = picturePaths_.empty() ? "" : picturePaths_.back();
+        if (!PhotoFolder::isWritten(photo))
+            outcome = " failed: no photo at " + (photo.empty() ? "(none asked for)" : photo);
+    }
+    record("java " + methodName + outcome);
     return found;
 }
 

@@ -4,11 +4,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <typeinfo>
 
 #include "platform/base/Log.h"
+#include "platform/files/FileWriter.h"
 #include "platform/scene/Node.h"
 
 namespace host {
@@ -69,13 +69,12 @@ nlohmann::ordered_json SceneDump::dump(const platform::Node* root, double time, 
 
 bool SceneDump::write(const std::string& path, const platform::Node* root, double time, float windowWidth,
                       float windowHeight) {
-    std::ofstream out(path, std::ios::out | std::ios::trunc);
-    if (out) out << dump(root, time, windowWidth, windowHeight).dump(1) << '\n';
-    if (!out) {
-        platform::log("HEADLESS: cannot write %s", path.c_str());
-        return false;
-    }
-    return true;
+    std::string reason;
+    if (platform::FileWriter::writeWhole(path, dump(root, time, windowWidth, windowHeight).dump(1) + "\n",
+                                         reason))
+        return true;
+    platform::log("HEADLESS: cannot write %s: %s", path.c_str(), reason.c_str());
+    return false;
 }
 
 }  // namespace host

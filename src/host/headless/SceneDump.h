@@ -24,7 +24,8 @@ public:
     static nlohmann::ordered_json dumpNode(const platform::Node& node, float windowHeight);
     // "StreetMediator" for a game::StreetMediator, "Sprite" for a platform::Sprite.
     static std::string className(const platform::Node& node);
-    // Writes dump() to `path`, indented. False (and one log line) when it cannot.
+    // Writes dump() to `path`, indented, whole or not at all (FileWriter). False (and one log line)
+    // when it cannot.
     static bool write(const std::string& path, const platform::Node* root, double time, float windowWidth,
                       float windowHeight);
 };

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-bool inflateGzip(const std::vector<uint8_t>& packed, std::vector<uint8_t>& out, std::string& reason) {
+bool inflateGzip(const std::vector<uint8_t>& packed, std::vector<uint8_t>& out, std::string& reason,
+                 std::size_t limit) {
     out.clear();
     z_stream stream{};
     // 32 + MAX_WBITS: accept gzip and zlib headers alike.
@@ -20,7 +21,14 @@ bool inflateGzip(const std::vector<uint8_t>& packed, std::vector<uint8_t>& out, 
         stream.next_out = chunk;
         stream.avail_out = sizeof chunk;
         status = inflate(&stream, Z_NO_FLUSH);
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+        std::size_t produced = sizeof chunk - stream.avail_out;
+        if (produced > limit - out.size()) {
+            inflateEnd(&stream);
+            out.clear();
+            reason = "it unpacks to more than " + std::to_string(limit) + " bytes";
+            return false;
+        }
+        out.insert(out.end(), chunk, chunk + produced);
         // No progress with input left means the stream is cut short.
         if (status == Z_BUF_ERROR || (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)) break;
     }

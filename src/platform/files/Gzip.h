@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// False (with zlib's reason) when the bytes are not a complete gzip or zlib stream.
-bool inflateGzip(const std::vector<uint8_t>& packed, std::vector<uint8_t>& out, std::string& reason);
+// False (with zlib's reason) when the bytes are not a complete gzip or zlib stream, or unpack to
+// more than `limit` bytes (a few bytes of deflate can stand for gigabytes).
+bool inflateGzip(const std::vector<uint8_t>& packed, std::vector<uint8_t>& out, std::string& reason,
+                 std::size_t limit = SIZE_MAX);
 
 }  // namespace platform

@@ -1,22 +1,21 @@
 #include "platform/image/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
+#include "platform/files/FileWriter.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/image/ImageEncoder.h"
 
 namespace platform {
 
 namespace {
-
-constexpr int kJpegQuality = 92;
 
 enum class FileKind { Png, Jpeg, Unknown };
 
@@ -29,60 +28,27 @@ FileKind kindOf(const std::string& path) {
     return FileKind::Unknown;
 }
 
-// Writes next to the destination first, so a reader never sees half a picture.
-bool writeThenRename(SDL_Surface* surface, FileKind kind, const std::string& path, std::string& reason) {
-    std::string temporary = path + ".part";
-    int status = kind == FileKind::Png ? IMG_SavePNG(surface, temporary.c_str())
-                                       : IMG_SaveJPG(surface, temporary.c_str(), kJpegQuality);
+// No picture we decode comes from a file larger than this (the largest allowed picture, stored).
+constexpr std::uintmax_t kLargestFile = ImageDecoder::kMostPixels * 4 + 64 * 1024 * 1024;
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason) {
     std::error_code error;
-    if (status != 0) {
-        reason = IMG_GetError();
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, path, error);
+    std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         reason = error.message();
-        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    if (size > kLargestFile) {
+        reason = "the file is too large (" + std::to_string(size) + " bytes)";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    bytes.resize(static_cast<std::size_t>(size));
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        reason = "cannot read the file";
         return false;
     }
     return true;
-}
-
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;  // empty when decoding failed
-};
-
-// The pixels of a decoded surface (any format) as RGBA8, top row first; frees the surface.
-Decoded decode(SDL_Surface* surface, std::string& reason) {
-    Decoded decoded;
-    if (!surface) {
-        reason = IMG_GetError();
-        return decoded;
-    }
-    // RGBA32 is the byte order R, G, B, A in memory whatever the machine's endianness.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!rgba) {
-        reason = SDL_GetError();
-        return decoded;
-    }
-    decoded.width = rgba->w;
-    decoded.height = rgba->h;
-    std::size_t rowBytes = static_cast<std::size_t>(std::max(rgba->w, 0)) * 4;
-    decoded.pixels.resize(rowBytes * static_cast<std::size_t>(std::max(rgba->h, 0)));
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        const auto* source =
-            static_cast<const uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-        std::memcpy(decoded.pixels.data() + rowBytes * static_cast<std::size_t>(row), source, rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    if (decoded.pixels.empty()) reason = "no pixels";
-    return decoded;
 }
 
 }  // namespace
@@ -124,7 +90,13 @@ bool Image::loadFileQuietly(const std::string& file, std::string& reason) {
         reason = "no such file";
         return false;
     }
-    Decoded decoded = decode(IMG_Load(path.c_str()), reason);
+    std::vector<uint8_t> bytes;
+    DecodedImage decoded;
+    if (!readWholeFile(path, bytes, reason) ||
+        !ImageDecoder::decode(bytes.data(), bytes.size(), decoded, reason)) {
+        clear();
+        return false;
+    }
     return setPixels(decoded.width, decoded.height, std::move(decoded.pixels));
 }
 
@@ -155,12 +127,10 @@ bool Image::initWithRawData(const uint8_t* data, std::size_t length, int width, 
 
 bool Image::initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog) {
     fileName_.clear();
-    std::string reason = "no data";
-    SDL_RWops* stream = data && length > 0 ? SDL_RWFromConstMem(data, static_cast<int>(length)) : nullptr;
-    if (stream) {
-        Decoded decoded = decode(IMG_Load_RW(stream, 1), reason);
-        if (setPixels(decoded.width, decoded.height, std::move(decoded.pixels))) return true;
-    }
+    std::string reason;
+    DecodedImage decoded;
+    if (ImageDecoder::decode(data, length, decoded, reason))
+        return setPixels(decoded.width, decoded.height, std::move(decoded.pixels));
     clear();
     log("IMAGE: cannot load %s: %s", nameForLog.c_str(), reason.c_str());
     return false;
@@ -171,20 +141,15 @@ bool Image::hasSavableExtension(const std::string& path) { return kindOf(path) !
 bool Image::saveToFile(const std::string& path) const {
     FileKind kind = kindOf(path);
     std::string reason;
+    std::vector<uint8_t> encoded;
     if (isEmpty()) {
         reason = "the image is empty";
     } else if (kind == FileKind::Unknown) {
         reason = "not a .png or .jpg name";
-    } else {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
-        if (!surface) {
-            reason = SDL_GetError();
-        } else {
-            bool written = writeThenRename(surface, kind, path, reason);
-            SDL_FreeSurface(surface);
-            if (written) return true;
-        }
+    } else if (kind == FileKind::Png
+                   ? ImageEncoder::encodePng(getData(), width_, height_, encoded, reason)
+                   : ImageEncoder::encodeJpeg(getData(), width_, height_, encoded, reason)) {
+        if (FileWriter::writeWhole(path, encoded.data(), encoded.size(), reason)) return true;
     }
     log("IMAGE: cannot save %s: %s", path.c_str(), reason.c_str());
     return false;

@@ -16,14 +16,15 @@ public:
     static Image* create();
     bool init() { return true; }
 
-    // Decodes a PNG or JPEG (found through the asset search path when not absolute).
-    // False, an empty image and one log line when it cannot be read.
+    // Decodes a PNG or JPEG, told apart by their signatures (found through the asset search path
+    // when not absolute). False, an empty image and one log line naming the file when it cannot be
+    // read, is no PNG or JPEG, is broken, or is of no pixels or too large (see ImageDecoder).
     bool initWithImageFile(const std::string& file);
     // Reads the file it was loaded from again (the painted pixels start over).
     bool reload();
     // Copies width × height RGBA8 pixels.
     bool initWithRawData(const uint8_t* data, std::size_t length, int width, int height);
-    // Decodes a picture held in memory (PNG, JPEG, TIFF… whatever the decoder knows).
+    // Decodes a PNG or JPEG held in memory, as initWithImageFile does.
     bool initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog);
     // initWithImageFile without the log line, for callers that report the failure themselves;
     // `reason` tells why it failed.
@@ -38,8 +39,8 @@ public:
     // The name it was loaded from, as given (empty for raw data).
     const std::string& getFileName() const { return fileName_; }
 
-    // PNG or JPEG by extension, written to a temporary name and renamed when complete.
-    // False and a log line on failure.
+    // PNG or JPEG by extension, written whole to a temporary name, flushed to the disk and renamed
+    // (FileWriter). False and one log line when any step fails; no partial file is left.
     bool saveToFile(const std::string& path) const;
     // Whether saveToFile knows the extension (.png, .jpg, .jpeg in any case).
     static bool hasSavableExtension(const std::string& path);

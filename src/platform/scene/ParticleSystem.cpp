@@ -12,12 +12,16 @@
 #include "platform/files/Gzip.h"
 #include "platform/files/PropertyList.h"
 #include "platform/image/Image.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/image/Texture.h"
 #include "platform/image/TextureCache.h"
 
 namespace platform {
 
 namespace {
+
+// An embedded texture unpacks to at most this (the largest picture decoded, stored without compression).
+constexpr std::size_t kLargestPackedTexture = ImageDecoder::kMostPixels * 4 + 1024 * 1024;
 
 // Slack for emission times summed from float frame times.
 constexpr double kEmitSlack = 1e-6;
@@ -72,7 +76,7 @@ Texture* textureFromData(const ParticleConfig& config, const std::string& plistF
     if (looksPacked(bytes)) {
         std::vector<uint8_t> unpacked;
         std::string reason;
-        if (!inflateGzip(bytes, unpacked, reason)) {
+        if (!inflateGzip(bytes, unpacked, reason, kLargestPackedTexture)) {
             log("PARTICLE: %s: cannot unpack the embedded texture: %s", plistFile.c_str(), reason.c_str());
             return nullptr;
         }

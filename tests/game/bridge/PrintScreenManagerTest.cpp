@@ -68,6 +68,17 @@ TEST_F(PrintScreenManagerTest, MailingUsesTheMailCallAndANewSnapshotIsWrittenAga
     EXPECT_EQ(game.java().getPicturePaths().size(), 2u);
 }
 
+TEST_F(PrintScreenManagerTest, EachPressHandsOverWithItsOwnModeEvenWithinTheDelay) {
+    photo->printScreen();
+    photo->sendEmailPrintScreen();
+    game.advance(0.1);
+    photo->savePrintScreen();
+    game.advance(0.3);
+    EXPECT_EQ(game.javaLines(), (std::vector<std::string>{game.javaLines().at(0), "java sendEmailPrintScreen",
+                                                          "java savePrintScreen"}));
+    EXPECT_EQ(linesStartingWith("java getSDPictures -> "), 1) << "both use the one file";
+}
+
 TEST_F(PrintScreenManagerTest, SnapshotShowsOnlyTheBackgroundAndStageLayers) {
     // A white square on the stage and a white cover over the whole window in the overlay layer.
     gametest::addTestPicture("white_square.png", 20, 20);

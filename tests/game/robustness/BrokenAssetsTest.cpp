@@ -41,8 +41,16 @@ void writeText(const fs::path& file, const std::string& text) {
 
 void cutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
 
-// A JPEG cut in half still decodes (grey below the cut); one cut inside its header does not.
+// A JPEG cut off inside its header.
 void cutToHeader(const fs::path& file) { fs::resize_file(file, 64); }
+
+// A picture that once hung the game or took all its memory (tests/data/faults/), in place of the file.
+std::function<void(const fs::path&)> replaceWithFault(const std::string& fault) {
+    return [fault](const fs::path& file) {
+        fs::copy_file(std::string(WEDDING_TEST_DATA) + "/faults/" + fault, file,
+                      fs::copy_options::overwrite_existing);
+    };
+}
 
 // Every node of the tree keeps its name but gets keys of the wrong type, and the root
 // gains a child that is not a node at all.
@@ -107,9 +115,25 @@ const Breakage kBreakages[] = {
      "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>maxParticles</key><integer>"); }},
     {"ConfettiAbsurdNumbers", "lipao_android.plist",
      "PARTICLE: ", [](const fs::path& f) { writeText(f, kAbsurdParticles); }},
+    {"LogoChunkPastTheEnd", "logo.png", "TEXTURE: ", replaceWithFault("bad-chunk-length.png")},
+    {"LogoIsAHugeGimpFile", "logo.png", "TEXTURE: ", replaceWithFault("huge-xcf-named-as-png.png")},
+    {"LogoIsAZeroWidthGimpFile", "logo.png",
+     "TEXTURE: ", replaceWithFault("zero-width-xcf-named-as-png.png")},
     {"NoPictureAtAll", "logo.png", "TEXTURE: ", everyFile(".png", removeFile)},
     {"NoSceneFileReadable", "start.csb",
      "SCENE: ", everyFile(".csb", [](const fs::path& f) { writeText(f, "["); })},
+    {"MaskSceneWrongTypes", "mask.csb", "SCENE: ", mistypeKeys},
+    {"MaskPanelMissing", "mask_UI.csb", "SCENE: ", removeFile},
+    {"MaskLayerPictureMissing", "mask1_kongbai_mask.png", "SCENE: ", removeFile},
+    {"MaskPicturePngCutShort", "mask1_mask.png", "IMAGE: ", cutInHalf},
+    {"ShowerHeadPictureMissing", "_shower_mask.png", "TEXTURE: ", removeFile},
+    {"SteamNotAPropertyList", "zhenglianqi_android.plist",
+     "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>"); }},
+    {"HairWashSceneMissing", "fairMake1.csb", "SCENE: ", removeFile},
+    {"HairWashPanelWrongTypes", "fairMake1_UI.csb", "SCENE: ", mistypeKeys},
+    {"HairLayerPictureMissing", "hufasu_touming_mask.png", "SCENE: ", removeFile},
+    {"ShowerSprayNotAPropertyList", "penshui_android.plist",
+     "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist>"); }},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
     {"ClickSoundGarbled", "buttonup.mp3",
      "AUDIO: ", [](const fs::path& f) { writeText(f, "ID3 not a sound"); }, true},
@@ -196,8 +220,31 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     wait(0.2);
     EXPECT_FALSE(overlayUp()) << "the closed-shop notice cannot be left";
 
+    // The hair wash: every tool dragged over the hair, then on to hair styling.
+    GameMain::getInstance()->onHairMask1();
+    wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_HAIRMASK1);
+    for (float x : {110.0f, 290.0f, 478.0f, 658.0f}) {
+        game->drag(x, 896, 384, 200, 0.5);
+        wait(0.5);
+    }
+    press("right_menu/next", [] { GameMain::getInstance()->onHairMask2(); });
+    wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_HAIRMASK2);
+
+    // The facial mask: each tool of the first page dragged over the face, then those of the next.
     GameMain::getInstance()->onMask();
     wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_MASK);
+    wait(3.0);  // the panel slides to its first page
+    for (int page = 0; page < 2; ++page) {
+        for (float x : {150.0f, 384.0f, 618.0f}) {
+            game->drag(x, 896, 384, 400, 0.5);
+            wait(0.5);
+        }
+        game->drag(700, 1000, 250, 1000, 0.3);  // along the panel's foot: the next page
+        wait(0.5);
+    }
     press("right_menu/next", [] { GameMain::getInstance()->onMakeUp(); });
     wait(1.5);
     EXPECT_EQ(stage(), game::SCENE_MAKEUP);

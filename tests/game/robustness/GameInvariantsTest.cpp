@@ -10,11 +10,14 @@
 
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameEffectLayer.h"
+#include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/robustness/GameInvariants.h"
+#include "game/robustness/StageLeftovers.h"
 #include "game/screens/NoOpenMediator.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -75,6 +78,56 @@ TEST(GameInvariantsCurtainTest, TheBarUnderTheCurtainIsReported) {
     EXPECT_EQ(gametest::GameInvariants::check(game), "");
     game::GameButtonLayer::getInstance()->setVisible(true);
     EXPECT_NE(gametest::GameInvariants::check(game).find("under the loading curtain"), std::string::npos);
+}
+
+// A stage taken away without the curtain (which would clear the effect layer) shows what the
+// leftovers check sees.
+TEST(StageLeftoversTest, WhatAGoneStageLeftBehindIsReportedAndNothingElse) {
+    struct Case {
+        const char* name;
+        std::function<void()> duringTheStage;
+        const char* reported;  // part of the message; empty: nothing
+    };
+    game::GameSoundManager* sound = game::GameSoundManager::getInstance();
+    const Case cases[] = {
+        {"nothing left", [] {}, ""},
+        {"a drop icon", [] { game::GameEffectLayer::getInstance()->addChild(platform::Sprite::create()); },
+         "Sprite stays on the effect layer"},
+        {"a loop never stopped", [sound] { sound->playLoopEffect("chuifengji.mp3"); },
+         "looping sound chuifengji.mp3 outlives"},
+        {"a loop stopped",
+         [sound] {
+             sound->playLoopEffect("chuifengji.mp3");
+             sound->stopLoopEffect("chuifengji.mp3");
+         },
+         ""},
+        {"a one-shot sound", [sound] { sound->playEffect("jump.mp3"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::GameHarness game;
+        ASSERT_TRUE(game.boot());
+        gametest::StageLeftovers leftovers(game);
+        std::string report;
+        auto run = [&](int frames) {
+            for (int i = 0; i < frames && report.empty(); ++i) {
+                game.frames(1);
+                report = leftovers.observe();
+            }
+        };
+        run(120);  // the logo, then the title screen
+        ASSERT_EQ(report, "");
+        c.duringTheStage();
+        run(1);
+        game::GameCoreLayer::getInstance()->removeAllChildren();
+        run(1);
+        if (*c.reported) {
+            EXPECT_NE(report.find(c.reported), std::string::npos) << "reported: \"" << report << "\"";
+        } else {
+            EXPECT_EQ(report, "");
+        }
+        game::GameEffectLayer::getInstance()->removeAllChildren();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameUiLayer.h"
 #include "game/robustness/GameInvariants.h"
+#include "game/toolkit/ButtonMediator.h"
 #include "game/ui/GameButtonLayer.h"
 #include "host/headless/SceneDump.h"
 #include "platform/app/Director.h"
@@ -33,6 +34,8 @@ constexpr int kFingers = 2;  // fingers 0 and 1 make the gestures; higher ids go
 constexpr std::array kTargetNames = {"mogu_jiejing", "setup", "close",         "home",         "sound_on",
                                      "sound_off",    "reset", "camera",        "exit",         "next",
                                      "yes",          "no",    "phone_jiejing", "qiqiu3_start", "goBtn"};
+// The hair stages' tools and the magazine's buttons.
+constexpr std::array kHairToolNames = {"famo_1", "famo_chongxi", "famo_2", "famo_cachu"};
 constexpr std::array kTargetClasses = {"PhoneListIconMediator"};
 constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png"};
 
@@ -49,7 +52,7 @@ std::string pointText(Vec2 at) {
 
 }  // namespace
 
-Monkey::Monkey(testsupport::GameHarness& game, uint64_t seed) : game_(game), random_(seed) {
+Monkey::Monkey(testsupport::GameHarness& game, uint64_t seed) : game_(game), random_(seed), leftovers_(game) {
     const platform::Size window = platform::Director::getInstance().getWinSize();
     width_ = window.width;
     height_ = window.height;
@@ -64,10 +67,11 @@ bool Monkey::step() {
         Gesture gesture;
     };
     // Mostly presses on what is there to press, so that the monkey gets around.
-    static constexpr std::array<Weighted, 11> kGestures = {{{36, &Monkey::tapTarget},
+    static constexpr std::array<Weighted, 12> kGestures = {{{36, &Monkey::tapTarget},
                                                             {12, &Monkey::tapSomewhere},
                                                             {14, &Monkey::drag},
                                                             {7, &Monkey::hold},
+                                                            {8, &Monkey::useTool},
                                                             {7, &Monkey::twoFingers},
                                                             {5, &Monkey::cancelMidway},
                                                             {4, &Monkey::backKey},
@@ -144,6 +148,20 @@ void Monkey::hold() {
     const Vec2 near(at.x + static_cast<float>(below(7) - 3), at.y + static_cast<float>(below(7) - 3));
     slide(0, at, near, seconds);
     lift(0, near, false);
+}
+
+void Monkey::useTool() {
+    std::vector<Target> tools = findTools();
+    if (tools.empty()) return hold();
+    const Target& tool = tools[static_cast<std::size_t>(below(static_cast<int>(tools.size())))];
+    const Vec2 to = randomPoint();
+    const double seconds = randomSeconds(0.1, 1.5);
+    note("use tool " + tool.what + " at " + pointText(tool.point) + " to " + pointText(to));
+    press(0, tool.point);
+    wait(0.6);  // held still: picked up
+    slide(0, tool.point, to, seconds);
+    lift(0, to, below(8) == 0);
+    wait(randomSeconds(0.3, 1.0));  // the icon flies back
 }
 
 void Monkey::twoFingers() {
@@ -229,6 +247,8 @@ void Monkey::wait(double seconds) {
         game_.frames(1);
         curtainFrames_ = GameInvariants::curtainUp() ? curtainFrames_ + 1 : 0;
         if (curtainFrames_ > kCurtainFrameLimit) fail("the loading curtain has been up for over 3 s");
+        const std::string leftBehind = leftovers_.observe();
+        if (!leftBehind.empty()) fail(leftBehind);
     }
 }
 
@@ -263,10 +283,32 @@ std::vector<Monkey::Target> Monkey::findTargets() const {
     return targets;
 }
 
+std::vector<Monkey::Target> Monkey::findTools() const {
+    std::vector<Target> tools;
+    for (Node* stage : game::GameCoreLayer::getInstance()->getChildren()) {
+        for (Node* child : stage->getChildren()) {
+            auto* panel = dynamic_cast<game::ButtonMediator*>(child);
+            Node* strip = panel ? panel->getPageStrip() : nullptr;
+            if (!strip) continue;
+            for (Node* page : strip->getChildren()) {
+                for (Node* item : page->getChildren()) {
+                    const std::string& name = item->getName();
+                    if (name == "yingzi" || name == "noclick" || !game_.isShown(*item)) continue;
+                    const Vec2 at = game_.screenCentre(*item);
+                    if (at.x >= 0 && at.y >= 0 && at.x < width_ && at.y < height_)
+                        tools.push_back({at, name});
+                }
+            }
+        }
+    }
+    return tools;
+}
+
 void Monkey::collectTargets(Node* node, std::vector<Target>& targets) const {
     for (Node* child : node->getChildren()) {
         const std::string kind = host::SceneDump::className(*child);
-        const bool wanted = listed(kTargetNames, child->getName()) || listed(kTargetClasses, kind) ||
+        const bool wanted = listed(kTargetNames, child->getName()) ||
+                            listed(kHairToolNames, child->getName()) || listed(kTargetClasses, kind) ||
                             listed(kTargetPictures, child->getPictureName());
         if (wanted && game_.isShown(*child)) {
             const Vec2 at = game_.screenCentre(*child);

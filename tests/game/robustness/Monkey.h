@@ -3,7 +3,8 @@
 // taps, drags, long holds, two-finger presses, cancels, the Back key, trips to the
 // background, rewarded-video reports and waits, at random points or on the buttons
 // and shop fronts it finds on screen. After every gesture it checks GameInvariants;
-// between frames it checks that no curtain outstays its welcome.
+// between frames it checks that no curtain outstays its welcome and that no stage
+// leaves anything behind (StageLeftovers).
 
 #include <cstdint>
 #include <deque>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/robustness/StageLeftovers.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Random48.h"
 
@@ -49,6 +51,8 @@ private:
     void tapTarget();
     void drag();
     void hold();
+    // Picks up a tool of the tool panel on screen by holding it, then drags it about.
+    void useTool();
     void twoFingers();
     void cancelMidway();
     void strayEvents();
@@ -64,6 +68,8 @@ private:
     void lift(int finger, platform::Vec2 at, bool cancel);
 
     std::vector<Target> findTargets() const;
+    // The tools of the tool panels on screen (their page shown), top-left window pixels.
+    std::vector<Target> findTools() const;
     void collectTargets(platform::Node* node, std::vector<Target>& targets) const;
     platform::Vec2 randomPoint();
     platform::Vec2 startPoint();
@@ -83,6 +89,7 @@ private:
     std::deque<std::string> recent_;  // the last gestures, for the failure message
     std::set<std::string> screensSeen_;
     std::set<int> fingersDown_;
+    StageLeftovers leftovers_;
     std::string failure_;
 };
 

@@ -6,9 +6,14 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "game/app/GameMain.h"
 #include "game/app/SceneType.h"
+#include "game/core/GameSoundManager.h"
+#include "game/robustness/GameInvariants.h"
 #include "game/robustness/Monkey.h"
+#include "game/ui/GameButtonLayer.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -60,5 +65,55 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
                          testing::Values(MonkeyRun{1, 768, 1024}, MonkeyRun{7, 768, 1024},
                                          MonkeyRun{42, 600, 1066}, MonkeyRun{2024, 1080, 1440},
                                          MonkeyRun{31337, 480, 640}, MonkeyRun{90210, 1024, 768}));
+
+// Let loose on one stage from its start, so that its tools are surely played (the stage may
+// still be left by the bar's buttons).
+struct StageRun {
+    game::SCENETYPE stage;
+    const char* name;
+    std::vector<std::string> toolSounds;  // one of them is heard once a tool is used
+};
+
+std::ostream& operator<<(std::ostream& out, const StageRun& run) { return out << run.name; }
+
+class MonkeyOnStageTest : public testing::TestWithParam<StageRun> {};
+
+TEST_P(MonkeyOnStageTest, WildInputOnTheStageLeavesTheGameAliveAndConsistent) {
+    testsupport::GameHarness::Options options;
+    options.seed = 5;
+    testsupport::GameHarness game(options);
+    ASSERT_TRUE(game.boot());
+    game.advance(2.5);
+    game::GameMain::getInstance()->onStage(GetParam().stage);
+    game.advance(1.2);
+
+    gametest::Monkey monkey(game, 11);
+    for (int gesture = 0; gesture < kGestures / 2 && monkey.step(); ++gesture) {
+        // Led away by the bar: back to the stage, as a player who came to play there would.
+        if (!gametest::GameInvariants::curtainUp() &&
+            game::GameButtonLayer::getInstance()->getButtonType() != GetParam().stage) {
+            game::GameMain::getInstance()->onStage(GetParam().stage);
+            game.advance(1.2);
+        }
+        // Muted by the bar now and then: sound back on, so that the tools are heard.
+        game::GameSoundManager* sound = game::GameSoundManager::getInstance();
+        if (sound->getIsPauseSound()) sound->resumeSound();
+    }
+    monkey.settle();
+    ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    bool toolUsed = false;
+    for (const std::string& line : game.audioLines()) {
+        for (const std::string& sound : GetParam().toolSounds) {
+            if (line.find("effect " + sound + " loop") != std::string::npos) toolUsed = true;
+        }
+    }
+    EXPECT_TRUE(toolUsed) << "no tool of the stage was ever used";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, MonkeyOnStageTest,
+    testing::Values(StageRun{game::SCENE_HAIRMASK1, "HairWash", {"mianmo.mp3", "shower.mp3"}},
+                    StageRun{game::SCENE_MASK, "FacialMask", {"mianmo.mp3", "shower.mp3"}}),
+    [](const testing::TestParamInfo<StageRun>& info) { return info.param.name; });
 
 }  // namespace

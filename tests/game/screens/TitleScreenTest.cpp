@@ -160,9 +160,9 @@ TEST_F(TitleScreenTest, BalloonsAppearAfterTwoSecondsAndTheLastTwoPulse) {
 }
 
 TEST_F(TitleScreenTest, ConfettiBurstsEverySecondFromOneSideOrTheOther) {
-    game.advance(4.0);
+    game.advance(2.05);
     std::vector<platform::ParticleSystem*> bursts = childrenOf<platform::ParticleSystem>(title);
-    EXPECT_EQ(bursts.size(), 4u);
+    EXPECT_EQ(bursts.size(), 2u);
     for (platform::ParticleSystem* burst : bursts) {
         const bool fromLeft = burst->getPositionX() < 0;
         EXPECT_EQ(burst->getPositionX(), fromLeft ? -50.0f : 768.0f + 50);
@@ -171,6 +171,19 @@ TEST_F(TitleScreenTest, ConfettiBurstsEverySecondFromOneSideOrTheOther) {
         EXPECT_LT(burst->getPositionY(), 1024 + 512);
         ASSERT_NE(burst->getTexture(), nullptr);
     }
+}
+
+TEST_F(TitleScreenTest, ABurstGoesOnceItsPiecesHaveFallen) {
+    game.advance(1.05);
+    std::vector<platform::ParticleSystem*> bursts = childrenOf<platform::ParticleSystem>(title);
+    ASSERT_EQ(bursts.size(), 1u);
+    platform::RefPtr<platform::ParticleSystem> first(bursts[0]);
+    game.advance(5.0);
+    EXPECT_EQ(first->getParent(), nullptr);
+    game.advance(55.0);  // a minute of title in all
+    const std::size_t alive = childrenOf<platform::ParticleSystem>(title).size();
+    EXPECT_GE(alive, 1u);
+    EXPECT_LE(alive, 4u) << "no more than the bursts of the last few seconds";
 }
 
 class LogoSizeTest : public testing::TestWithParam<std::vector<int>> {};

@@ -8,16 +8,19 @@
 
 #include "game/bridge/ADManager.h"
 #include "game/core/GameData.h"
+#include "game/core/GameEffectLayer.h"
 #include "game/support/DressStageProbe.h"
 #include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/DressListMediator.h"
+#include "game/toolkit/ListDropStage.h"
 #include "game/toolkit/ListMediator.h"
 #include "platform/app/Director.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/TableViewCell.h"
 
 using namespace game;
 using gametest::DressStageProbe;
@@ -73,6 +76,19 @@ private:
     TestPanel() = default;
 };
 
+// A dress-up stage: icons pulled out of its list may be dropped on it (it refuses them all here).
+class DropDressStage : public GameMediator, public DressStage, public ListDropStage {
+public:
+    static DropDressStage* create() { return platform::createAutoreleased<DropDressStage>(); }
+    void redrawDress(DRESSTYPE) override {}
+    Node* decodeDropGire(platform::Touch*, ListIconMediator*) override { return nullptr; }
+
+private:
+    template <typename T, typename... Args>
+    friend T* platform::createAutoreleased(Args&&... args);
+    DropDressStage() = default;
+};
+
 class DressListMediatorTest : public gametest::SceneFixture {
 protected:
     void SetUp() override {
@@ -105,6 +121,33 @@ protected:
     RefPtr<DressStageProbe> stage;
     RefPtr<TestPanel> panel;
 };
+
+TEST_F(DressListMediatorTest, ACategoryChosenWhileAnIconIsPulledOutTakesItsDraggedCopyAway) {
+    GameEffectLayer* effects = GameEffectLayer::getInstance();
+    scene()->addChild(effects);
+    RefPtr<DropDressStage> dropStage(DropDressStage::create());
+    scene()->addChild(dropStage.get());
+    panel = TestPanel::create();
+    panel->setCallBackNode(dropStage.get());
+    dropStage->addChild(panel.get());
+    open(DT_EARRING, false);
+    advance(0.6);
+    platform::TableViewCell* cell = panel->getList()->getTableView()->cellAtIndex(0);
+    const Vec2 start = cell->convertToWorldSpace(Vec2(cell->getContentSize().width / 2, 50));
+    auto& dispatcher = platform::Director::getInstance().getEventDispatcher();
+    touchDown(start);
+    dispatcher.dispatchTouchMoved(1, start - Vec2(100, 0));  // past 50 units of the 1.5-scaled list
+    dispatcher.dispatchTouchMoved(1, Vec2(200, 500));
+    ASSERT_NE(effects->getDragIcon(), nullptr);
+
+    open(DT_HAIR, false);  // another finger presses a category button
+    EXPECT_EQ(effects->getDragIcon(), nullptr);
+    for (Node* child : effects->getChildren()) EXPECT_NE(child->getPictureName(), "item.png");
+    dispatcher.dispatchTouchMoved(1, Vec2(220, 500));
+    touchUp(Vec2(220, 500));
+    EXPECT_EQ(effects->getDragIcon(), nullptr);
+    effects->removeFromParent();
+}
 
 TEST_F(DressListMediatorTest, VerticalPanelHidesRightByItsWidthAndSlidesInWithTheList) {
     makePanel(true);

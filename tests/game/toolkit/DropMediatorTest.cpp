@@ -130,11 +130,29 @@ TEST_F(DropMediatorTest, ReplacingTheIconRemovesTheOldOneAtOnce) {
     EXPECT_EQ(drop->getDropIcon()->getPictureName(), "in_use.png");
 }
 
-TEST_F(DropMediatorTest, LeavingMidDragTakesTheIconAlong) {
+TEST_F(DropMediatorTest, LeavingMidDragEndsTheDragAndTakesTheIconAlong) {
     drop->setDropTargetNode(target.get());
     drop->onDropBegin(touch.get());
     RefPtr<platform::Sprite> icon = drop->getDropIcon();
     drop->removeFromParent();
+    EXPECT_EQ(drop->ends, 1);
     EXPECT_EQ(icon->getParent(), nullptr);
+    EXPECT_TRUE(target->isVisible());
     advance(0.5);  // nothing calls into the gone panel
+}
+
+TEST_F(DropMediatorTest, ACancelDuringTheFlightBackLandsTheIconWithoutASecondEnd) {
+    drop->setDropTargetNode(target.get());
+    drop->onDropBegin(touch.get());
+    drop->onDropEnd(touch.get());
+    ASSERT_TRUE(drop->isDropReturning());
+    RefPtr<platform::Sprite> icon = drop->getDropIcon();
+    advance(0.1);
+    drop->onDropCancel();
+    EXPECT_EQ(drop->ends, 1);
+    EXPECT_EQ(icon->getParent(), nullptr);
+    EXPECT_EQ(drop->getDropTargetNode(), nullptr);
+    EXPECT_TRUE(target->isVisible());
+    drop->onDropCancel();  // idle: nothing
+    EXPECT_EQ(drop->ends, 1);
 }

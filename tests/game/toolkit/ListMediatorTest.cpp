@@ -14,6 +14,7 @@
 #include "game/toolkit/ListIconMediator.h"
 #include "game/toolkit/ListMediator.h"
 #include "platform/app/Director.h"
+#include "platform/input/Touch.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/TableViewCell.h"
@@ -32,8 +33,13 @@ class CountingIcon : public ListIconMediator {
 public:
     static CountingIcon* create() { return platform::createAutoreleased<CountingIcon>(); }
     void onClick() override { ++clicks; }
-    void decodeClickEffect() override { ++looks; }
+    // A worn item's icon hides its picture, as most wardrobe icons do.
+    void decodeClickEffect() override {
+        ++looks;
+        if (worn) onClickVisi();
+    }
     int clicks = 0, looks = 0;
+    bool worn = false;
 
 private:
     template <typename T, typename... Args>
@@ -45,13 +51,15 @@ private:
 class DropStage : public game::GameMediator, public game::ListDropStage {
 public:
     static DropStage* create() { return platform::createAutoreleased<DropStage>(); }
-    Node* decodeDropGire(platform::Touch*, ListIconMediator*) override {
+    Node* decodeDropGire(platform::Touch* touch, ListIconMediator*) override {
         ++asked;
+        askedAt = touch->getLocation();
         return accepts ? target : nullptr;
     }
     Node* target = nullptr;
     bool accepts = true;
     int asked = 0;
+    Vec2 askedAt;
 
 private:
     template <typename T, typename... Args>
@@ -269,6 +277,54 @@ TEST_F(ListMediatorTest, ARefusedIconShowsAgainAndItsCopyFliesBackToTheCell) {
     EXPECT_EQ(copy->getPosition(), cellCorner);
     advance(0.05);
     EXPECT_TRUE(effects->getChildren().empty());
+}
+
+TEST_F(ListMediatorTest, ARefusedDropOfTheWornItemStillShowsItWorn) {
+    makeDropList(false);
+    icon(0)->worn = true;
+    list->changeSeleteStyle();
+    Node* main = icon(0)->getChildByTag(ListIconMediator::kMainTag);
+    ASSERT_FALSE(main->isVisible());
+    pullOut(0, Vec2(100, 500));
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(icon(1)->getChildByTag(ListIconMediator::kMainTag)->isVisible());
+}
+
+TEST_F(ListMediatorTest, ADragOutCutShortEndsAsIfTheFingerLiftedButTheCopyDoesNotFly) {
+    for (bool accepts : {true, false}) {
+        for (bool byLeaving : {false, true}) {
+            SCOPED_TRACE(std::string(accepts ? "taken" : "refused") + (byLeaving ? ", list left" : ""));
+            makeDropList(accepts);
+            stage->target = stage.get();
+            const Vec2 start = cellCentre(0);
+            touchDown(start);
+            touchMove(start - Vec2(60, 0));
+            touchMove(Vec2(120, 480));
+            game::GameEffectLayer* effects = game::GameEffectLayer::getInstance();
+            RefPtr<platform::Sprite> copy(effects->getDragIcon());
+            ASSERT_TRUE(copy);
+            if (byLeaving) {
+                list->removeFromParent();
+            } else {
+                game::GameEffectLayer::getInstance()->cutDrags();
+            }
+            EXPECT_EQ(stage->asked, 1);
+            EXPECT_EQ(stage->askedAt, Vec2(120, 480));
+            EXPECT_EQ(icon(0)->clicks, accepts ? 1 : 0);
+            if (!accepts) {
+                EXPECT_TRUE(icon(0)->getChildByTag(ListIconMediator::kMainTag)->isVisible());
+            }
+            EXPECT_EQ(copy->getParent(), nullptr) << "gone at once";
+            EXPECT_EQ(effects->getDragIcon(), nullptr);
+            touchMove(Vec2(130, 480));
+            touchUp(Vec2(130, 480));
+            EXPECT_EQ(stage->asked, 1) << "the finger lifting later ends nothing more";
+            EXPECT_TRUE(effects->getChildren().empty());
+            list->removeFromParent();
+            stage->removeFromParent();
+            icons.clear();
+        }
+    }
 }
 
 TEST_F(ListMediatorTest, ADragOutReleasedInsideTheListTapsItsCell) {

@@ -8,6 +8,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameEffectLayer.h"
+#include "game/core/GameOther.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/support/JavaCallRecorder.h"
 #include "game/support/SceneFixture.h"
@@ -49,13 +50,15 @@ public:
         DrawImageManager* painter = DrawImageManager::getInstance();
         painter->addDrawImage(face, "face_blank.png", "face_paint.png", "", game::DRAW_COPY, 20, true);
         painter->onBeganTouch(face->convertToNodeSpace(touch->getLocation()));
+        beganAt = touch->getLocation();
     }
     void onVirtualDropMove(platform::Touch* touch) override {
         ++moves;
         DrawImageManager::getInstance()->onMovedTouch(face->convertToNodeSpace(touch->getLocation()), true);
     }
-    void onVirtualDropEnd(platform::Touch*) override {
+    void onVirtualDropEnd(platform::Touch* touch) override {
         ++ends;
+        endedAt = touch->getLocation();
         DrawImageManager::getInstance()->onEndTouch();
     }
     void onVirtualEnd() override { ++taps; }
@@ -63,6 +66,7 @@ public:
 
     Sprite* face = nullptr;
     int begins = 0, moves = 0, ends = 0, taps = 0, pageChanges = 0;
+    Vec2 beganAt, endedAt;
 
 private:
     template <typename T, typename... Args>
@@ -139,11 +143,14 @@ protected:
         for (const Item& item : items)
             made.push_back(addItem(strip->getChildren()[static_cast<size_t>(item.page)], item.name,
                                    item.picture, Vec2(item.x, item.y)));
+        root->setScale(panelScale);  // as a stage scales its panel's scene file to the window
         panel->setReaderUINode(root);
         scene()->addChild(panel.get());
-        advance(3.1);  // the entry slide to page 0
+        if (waitForSlide) advance(3.1);  // the entry slide to page 0
         return made;
     }
+    // A point of the panel's scene file (page 0 unscrolled) on the window.
+    Vec2 onWindow(Vec2 design) const { return panel->getReaderUINode()->convertToWorldSpace(design); }
 
     // Page 0: a tool with its shadow at x 100, a bottle at 300, a second tool at 450.
     // Every further page: one tool at x 100.
@@ -175,6 +182,17 @@ protected:
         return init->getData()[4 * (x + 64 * (64 - y))];
     }
 
+    bool isPickedUp() const {
+        return panel->getDropTargetNode() || !game::GameEffectLayer::getInstance()->getChildren().empty();
+    }
+    void lock(Node* item) {
+        Node* badge = Node::create();
+        badge->setName("RewardLock");
+        item->addChild(badge);
+    }
+
+    float panelScale = 1;
+    bool waitForSlide = true;
     platform::RecordingAudioPlayer audio;
     gametest::JavaCallRecorder java;
     std::filesystem::path directory;
@@ -432,6 +450,152 @@ TEST_F(ToolPanelTest, ALockedToolAsksForAVideoOnlyOnTheMakeupPanel) {
         advance(0.3);
         EXPECT_EQ(tool->getPositionY() > 100, !makeup) << "elsewhere a locked tool hops like any other";
         advance(0.5);
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(ToolPanelTest, ALockedToolIsNeverPickedUpAndNeverWedgesThePanel) {
+    struct Case {
+        const char* how;
+        bool makeup;
+    };
+    for (const Case& c : {Case{"swipe", false}, Case{"swipe", true}, Case{"earlier timer", false},
+                          Case{"earlier timer", true}}) {
+        SCOPED_TRACE(std::string(c.how) + (c.makeup ? " on the makeup panel" : ""));
+        openPanel(1);
+        lock(tool);
+        ButtonMediator::makeupButtonInstance = c.makeup ? panel.get() : nullptr;
+        java.calls.clear();
+        Vec2 release(100, 100);
+        if (std::string(c.how) == "swipe") {
+            ASSERT_TRUE(touchDown(Vec2(100, 100)));
+            move(Vec2(100, 130));
+            release = Vec2(100, 160);
+            move(release);  // straight up, 60 units
+        } else {
+            // A quick sideways press on the other tool arms its hold timer and ends before it fires.
+            ASSERT_TRUE(touchDown(Vec2(450, 100)));
+            move(Vec2(520, 100));
+            touchUp(Vec2(520, 100));
+            ASSERT_TRUE(touchDown(Vec2(100, 100)));
+            advance(0.6);
+        }
+        EXPECT_FALSE(isPickedUp());
+        touchUp(release);
+        EXPECT_EQ(java.count("showCBRewardJNI"), c.makeup ? 1 : 0);
+        advance(1.0);
+        EXPECT_TRUE(tool->isVisible());
+        EXPECT_TRUE(touchDown(Vec2(450, 100))) << "the panel still takes presses";
+        touchUp(Vec2(450, 100));
+        advance(1.0);
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(ToolPanelTest, ASecondFingerChangesNothing) {
+    openPanel(1);
+    ASSERT_TRUE(touchDown(Vec2(100, 100)));
+    advance(0.2);
+    EXPECT_FALSE(touchDown(Vec2(400, 600), 2));
+    advance(0.35);
+    ASSERT_EQ(panel->getDropTargetNode(), tool);
+    EXPECT_EQ(panel->beganAt, Vec2(100, 100)) << "picked up under the first finger";
+    EXPECT_EQ(panel->getDropIcon()->getPosition(), Vec2(100, 100));
+    touchUp(Vec2(400, 600), 2);
+    EXPECT_EQ(panel->ends, 0);
+    touchUp(Vec2(100, 100));
+    EXPECT_EQ(panel->ends, 1);
+    advance(0.1);
+    EXPECT_EQ(faceByte(32, 32), 0) << "nothing painted where the first finger never went";
+}
+
+TEST_F(ToolPanelTest, ATapKeepsTheEntrySlideAndOnlyAPageDragTakesOver) {
+    waitForSlide = false;
+    openPanel(3);
+    advance(1.0);
+    touchDown(Vec2(700, 150));
+    touchUp(Vec2(700, 150));
+    touchDown(Vec2(100, 100));  // a tool, as the strip slides by
+    touchUp(Vec2(100, 100));
+    advance(2.2);
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), 0);
+    EXPECT_EQ(panel->getCurrentPage(), 0);
+    EXPECT_EQ(panel->getPageIndicator()->getChildren()[0]->getColor(), (platform::Color3B{166, 166, 166}));
+    panel->removeFromParent();
+
+    openPanel(3);
+    advance(1.0);
+    touchDown(Vec2(700, 150));
+    move(Vec2(690, 150));
+    const float held = strip()->getPositionX();
+    advance(0.5);
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), held) << "the finger holds the strip";
+    touchUp(Vec2(690, 150));
+    advance(3.0);
+    EXPECT_NE(panel->getCurrentPage(), 0);
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), -768.0f * static_cast<float>(panel->getCurrentPage()));
+}
+
+TEST_F(ToolPanelTest, DistancesAreInDesignUnitsOnAWindowOtherThan768Wide) {
+    platform::Director::getInstance().setWinSize(platform::Size(1024, 1366));
+    panelScale = game::GameOther::getWindowSmallScale();
+    ASSERT_NEAR(panelScale, 4.0f / 3, 1e-3);
+    struct Case {
+        const char* what;
+        Vec2 move;  // design units from the press on the tool, then released there
+        bool hold;  // wait out the hold timer before releasing
+        bool pickedUp, tap;
+    };
+    const Case cases[] = {
+        {"a move under one unit keeps the hold", {0.8f, 0.8f}, true, true, false},
+        {"45 sideways and 60 up is an upward swipe", {45, 60}, false, true, false},
+        {"45 sideways and 45 up is none", {45, 45}, false, false, false},
+        {"19 units away is still a tap", {19, 0}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openPanel(1);
+        ASSERT_TRUE(touchDown(onWindow(Vec2(100, 100))));
+        move(onWindow(Vec2(100, 100) + c.move));
+        if (c.hold) advance(0.6);
+        EXPECT_EQ(panel->getDropTargetNode() != nullptr, c.pickedUp);
+        touchUp(onWindow(Vec2(100, 100) + c.move));
+        EXPECT_EQ(panel->taps, c.tap ? 1 : 0);
+        advance(1.0);
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(ToolPanelTest, ADragCutShortEndsAsIfTheFingerLiftedButDoesNotFlyBack) {
+    for (bool byLeaving : {false, true}) {
+        SCOPED_TRACE(byLeaving ? "the panel leaves the scene" : "cancelled in place");
+        openPanel(1);
+        const int made = game::GameData::getInstance()->getMakeDressNum();
+        touchDown(Vec2(100, 100));
+        advance(0.55);
+        move(Vec2(400, 600));
+        RefPtr<Sprite> icon(panel->getDropIcon());
+        ASSERT_TRUE(icon);
+        if (byLeaving) {
+            panel->removeFromParent();
+        } else {
+            game::GameEffectLayer::getInstance()->cutDrags();
+        }
+        EXPECT_EQ(panel->ends, 1);
+        EXPECT_EQ(panel->endedAt, Vec2(400, 600));
+        EXPECT_EQ(icon->getParent(), nullptr) << "gone at once";
+        EXPECT_EQ(panel->getDropTargetNode(), nullptr);
+        EXPECT_TRUE(tool->isVisible());
+        EXPECT_TRUE(shadow->isVisible());
+        EXPECT_EQ(game::GameData::getInstance()->getMakeDressNum(), made + 1);
+        advance(0.1);
+        EXPECT_EQ(faceByte(32, 32), 255) << "the stroke the end hook closed was painted";
+        touchUp(Vec2(400, 600));
+        EXPECT_EQ(panel->ends, 1) << "the finger lifting later ends nothing more";
+        if (byLeaving) continue;
+        EXPECT_TRUE(touchDown(Vec2(450, 100))) << "the panel is free again";
+        touchUp(Vec2(450, 100));
+        advance(1.0);
         panel->removeFromParent();
     }
 }

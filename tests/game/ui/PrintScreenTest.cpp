@@ -3,6 +3,7 @@
 // press; closing brings the banner back with an interstitial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
 #include "game/ui/PrintScreen.h"
+#include "platform/TestScratch.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
 #include "platform/image/Texture.h"
@@ -145,6 +147,23 @@ TEST_F(PrintScreenTest, PhotosTwiceWritesOneFileAndStoresItTwice) {
     EXPECT_EQ(filesIn(pictures()).size(), 1u);
 }
 
+TEST_F(PrintScreenTest, APhotoOnAFullDiskIsReportedAsNotSaved) {
+    openPanel();
+    {
+        testscratch::FileSizeLimit fullDisk(4096);  // the photo is larger
+        tapButton(panel()->getPhotosButton());
+        game.advance(0.3);
+    }
+    EXPECT_EQ(pathRequests(), 1);
+    EXPECT_TRUE(filesIn(pictures()).empty()) << "no partial photo under any name";
+    const std::string photo = (pictures() / "wedding-1.png").string();
+    EXPECT_EQ(game.count("savePrintScreen failed: no photo at " + photo), 1);
+    EXPECT_EQ(std::count_if(
+                  game.logLines().begin(), game.logLines().end(),
+                  [&](const std::string& line) { return line.starts_with("IMAGE: cannot save " + photo); }),
+              1);
+}
+
 TEST_F(PrintScreenTest, ClosingShowsBannerAndInterstitialAndKeepsTheSnapshotForNextTime) {
     openPanel();
     EXPECT_EQ(game.javaLines(), std::vector<std::string>{"java hideAdmobJNI"});
@@ -171,6 +190,23 @@ TEST_F(PrintScreenTest, ClosingShowsBannerAndInterstitialAndKeepsTheSnapshotForN
     game.advance(0.3);
     EXPECT_EQ(pathRequests(), 2);
     EXPECT_EQ(filesIn(pictures()).size(), 2u);
+}
+
+TEST_F(PrintScreenTest, OnTheDesignSizedWindowTheButtonsFitAndClearTheSnapshot) {
+    openPanel();
+    const platform::Rect window(0, 0, 768, 1024);
+    const platform::Rect snapshot = childOf<platform::RenderTexture>(panel())->getBoundingBox();
+    for (Node* button : {panel()->getCloseButton(), panel()->getEmailButton(), panel()->getPhotosButton()}) {
+        ASSERT_NE(button, nullptr);
+        const platform::Rect box = button->getBoundingBox();
+        SCOPED_TRACE(button->getPictureName());
+        EXPECT_GE(box.getMinX(), window.getMinX());
+        EXPECT_LE(box.getMaxX(), window.getMaxX());
+        EXPECT_GE(box.getMinY(), window.getMinY());
+        EXPECT_LE(box.getMaxY(), window.getMaxY());
+    }
+    EXPECT_LE(panel()->getEmailButton()->getBoundingBox().getMaxY(), snapshot.getMinY());
+    EXPECT_LE(panel()->getPhotosButton()->getBoundingBox().getMaxY(), snapshot.getMinY());
 }
 
 TEST_F(PrintScreenTest, TheStageHearsNothingWhileThePanelIsOpen) {

@@ -1,13 +1,17 @@
 // The desktop Java side: photo paths, the mail program started without a shell,
-// the ad cards and their touches, the exit alert, and the simulated rewarded videos.
+// the ad cards and their touches, the exit question drawn in the window, and the
+// simulated rewarded videos.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "host/desktop/DesktopJavaSide.h"
 #include "host/desktop/ProcessLauncher.h"
+#include "platform/SceneFixture.h"
 #include "platform/TestScratch.h"
 
 using host::DesktopJavaSide;
@@ -20,7 +24,6 @@ constexpr const char* kUtility = JavaBridge::kUtilityClass;
 class DesktopJavaSideTest : public testing::Test {
 protected:
     void SetUp() override {
-        desktop.askYesNo = [this](const std::string&) { return answer; };
         desktop.launch = [this](const std::vector<std::string>& argv) -> std::optional<pid_t> {
             launched.push_back(argv);
             return launchWorks ? std::optional<pid_t>(4242) : std::nullopt;
@@ -37,7 +40,6 @@ protected:
     testscratch::ScratchDir scratch{"desktop-side"};
     const std::filesystem::path& dir = scratch.path();
     DesktopJavaSide::Desktop desktop;
-    bool answer = false;
     bool launchWorks = true;
     std::optional<int> exitStatus;
     std::vector<std::vector<std::string>> launched;
@@ -48,6 +50,7 @@ TEST_F(DesktopJavaSideTest, PhotoIsSavedInTheFolderAndNoticed) {
     DesktopJavaSide java = side();
     std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
     EXPECT_EQ(path, (dir / "photos" / "wedding-1.png").string());
+    std::ofstream(path) << "the photo";  // the game has it written
     EXPECT_TRUE(java.callStaticVoidMethod(kUtility, "savePrintScreen"));
     EXPECT_EQ(java.getNotice(), "Saved " + path);
     java.update(DesktopJavaSide::kNoticeLength + 0.1f);
@@ -55,9 +58,20 @@ TEST_F(DesktopJavaSideTest, PhotoIsSavedInTheFolderAndNoticed) {
     EXPECT_EQ(java.callStaticStringMethod(kUtility, "getSomethingElse"), "");
 }
 
+TEST_F(DesktopJavaSideTest, APhotoThatWasNotWrittenIsReportedNotSavedNorMailed) {
+    DesktopJavaSide java = side();
+    std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
+    java.callStaticVoidMethod(kUtility, "savePrintScreen");
+    EXPECT_EQ(java.getNotice(), "Could not save the photo");
+    java.callStaticVoidMethod(kUtility, "sendEmailPrintScreen");
+    EXPECT_EQ(java.getNotice(), "Could not save the photo");
+    EXPECT_TRUE(launched.empty());
+}
+
 TEST_F(DesktopJavaSideTest, MailStartsXdgEmailWithThePathAsOneArgument) {
     DesktopJavaSide java(true, (dir / "my photos; rm -rf ~").string(), desktop);
     std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
+    std::ofstream(path) << "the photo";
     java.callStaticVoidMethod(kUtility, "sendEmailPrintScreen");
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0],
@@ -74,7 +88,7 @@ TEST_F(DesktopJavaSideTest, MailStartsXdgEmailWithThePathAsOneArgument) {
 TEST_F(DesktopJavaSideTest, MailWithoutXdgEmailSaysSo) {
     launchWorks = false;
     DesktopJavaSide java = side();
-    java.callStaticStringMethod(kUtility, "getSDPictures");
+    std::ofstream(java.callStaticStringMethod(kUtility, "getSDPictures")) << "the photo";
     java.callStaticVoidMethod(kUtility, "sendEmailPrintScreen");
     EXPECT_EQ(java.getNotice(), "No mail program found");
 }
@@ -102,13 +116,50 @@ TEST_F(DesktopJavaSideTest, AdsShowAsCardsThatKeepTouchesUntilClosed) {
     EXPECT_FALSE(noAds.takeTouch(384, 512, 768, 1024));
 }
 
-TEST_F(DesktopJavaSideTest, ExitAlertQuitsOnlyOnYesAndUnknownMethodsAreSkipped) {
+TEST_F(DesktopJavaSideTest, ExitQuestionIsDrawnInTheWindowAndAnsweredLater) {
     DesktopJavaSide java = side();
-    java.callStaticVoidMethod(kUtility, "showMessage");
+    EXPECT_FALSE(java.takeKey(DesktopJavaSide::Key::Back));  // nothing asked: the key is the game's
+    // The call returns at once, with no answer yet: the frame loop goes on drawing the game.
+    EXPECT_TRUE(java.callStaticVoidMethod(kUtility, "showMessage"));
+    EXPECT_TRUE(java.isAskingToLeave());
     EXPECT_FALSE(java.wantsQuit());
-    answer = true;
-    java.callStaticVoidMethod(kUtility, "showMessage");
-    EXPECT_TRUE(java.wantsQuit());
+    platform::testing::RecordingRenderer renderer;
+    java.drawOverlays(renderer, 768, 1024);
+    // Dim, card and two buttons; the question, "Yes" and "No" in the overlay font.
+    EXPECT_EQ(renderer.commands.size(), 7u);
+    EXPECT_EQ(std::count_if(renderer.commands.begin(), renderer.commands.end(),
+                            [](const platform::DrawCommand& command) { return command.texture != nullptr; }),
+              3);
+
+    // The card spans 10%..90% of the width and 25%..75% of the height; Yes is on the left of its
+    // lower part, No on the right.
+    using Key = DesktopJavaSide::Key;
+    struct Case {
+        const char* answer;
+        std::function<void(DesktopJavaSide&)> give;
+        bool stillAsking, quits;
+    };
+    const Case cases[] = {
+        {"tap on Yes", [](DesktopJavaSide& j) { EXPECT_TRUE(j.takeTouch(245, 614, 768, 1024)); }, false,
+         true},
+        {"tap on No", [](DesktopJavaSide& j) { EXPECT_TRUE(j.takeTouch(522, 614, 768, 1024)); }, false,
+         false},
+        {"tap beside the buttons", [](DesktopJavaSide& j) { EXPECT_TRUE(j.takeTouch(384, 100, 768, 1024)); },
+         true, false},
+        {"Escape", [](DesktopJavaSide& j) { EXPECT_TRUE(j.takeKey(Key::Back)); }, false, false},
+        {"Enter", [](DesktopJavaSide& j) { EXPECT_TRUE(j.takeKey(Key::Enter)); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        DesktopJavaSide asked = side();
+        asked.callStaticVoidMethod(kUtility, "showMessage");
+        c.give(asked);
+        EXPECT_EQ(asked.isAskingToLeave(), c.stillAsking);
+        EXPECT_EQ(asked.wantsQuit(), c.quits);
+        if (!c.stillAsking) {
+            EXPECT_FALSE(asked.takeTouch(384, 614, 768, 1024));  // touches are the game's again
+        }
+    }
 
     EXPECT_FALSE(java.callStaticVoidMethod(kUtility, "showCBRewardJNI"));  // lives on the activity class
     EXPECT_FALSE(java.callStaticVoidMethod("org/other/App", "showMessage"));

@@ -282,6 +282,21 @@ TEST_F(HeadlessRunnerTest, QuitAfterStopsTheScriptAtThatVirtualTime) {
     }
 }
 
+TEST_F(HeadlessRunnerTest, ShotsAndDumpsOnAFullDiskFailTheRunAndLeaveNoFile) {
+    for (const std::string script : {"shot street\n", "dump street\n"}) {
+        SCOPED_TRACE(script);
+        writeScript(script);
+        {
+            testscratch::FileSizeLimit fullDisk(64);
+            EXPECT_EQ(host::HeadlessRunner::run(options, app, errors), 1);
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "out"))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{}) << "no partial shot or dump";
+    }
+}
+
 TEST_F(HeadlessRunnerTest, ScriptWritesShotsDumpsAndATimedTrace) {
     writeScript("wait 0.5\ntap 100 50\nshot street\ndump street\nreward false 0\n");
     ASSERT_EQ(host::HeadlessRunner::run(options, app, errors), 0) << errors.str();

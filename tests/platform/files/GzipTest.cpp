@@ -52,3 +52,15 @@ TEST(GzipTest, RefusesCutShortAndForeignData) {
         EXPECT_TRUE(out.empty());
     }
 }
+
+TEST(GzipTest, RefusesToUnpackBeyondTheLimit) {
+    // 100 kB of zeros pack into a few hundred bytes.
+    std::vector<uint8_t> packed = pack(std::vector<uint8_t>(100000), 16 + 15);
+    std::vector<uint8_t> out;
+    std::string reason;
+    EXPECT_FALSE(inflateGzip(packed, out, reason, 99999));
+    EXPECT_TRUE(out.empty());
+    EXPECT_NE(reason.find("more than 99999 bytes"), std::string::npos) << reason;
+    EXPECT_TRUE(inflateGzip(packed, out, reason, 100000)) << reason;
+    EXPECT_EQ(out.size(), 100000u);
+}

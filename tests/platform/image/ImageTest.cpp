@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/TestScratch.h"
@@ -30,6 +32,29 @@ void writeStripedPng(const std::string& path) {
     }
     ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
+}
+
+std::vector<uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A PNG of `format` (one of libpng's simplified formats) written by libpng itself.
+std::vector<uint8_t> pngOf(png_uint_32 format, int width, int height, const void* pixels,
+                           const void* colormap = nullptr, int colormapEntries = 0) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = format;
+    image.colormap_entries = static_cast<png_uint_32>(colormapEntries);
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, pixels, 0, colormap)) << image.message;
+    std::vector<uint8_t> bytes(size);
+    EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, colormap))
+        << image.message;
+    bytes.resize(size);
+    return bytes;
 }
 
 RefPtr<Image> load(const std::string& file) {
@@ -124,8 +149,7 @@ TEST_F(ImageTest, RawDataShorterThanTheSizeIsRefused) {
 
 TEST_F(ImageTest, DecodesEncodedBytesHeldInMemory) {
     writeStripedPng(dir.file("stripes.png"));
-    std::ifstream in(dir.file("stripes.png"), std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes = readBytes(dir.file("stripes.png"));
     RefPtr<Image> image(Image::create());
     ASSERT_TRUE(image->initWithEncodedData(bytes.data(), bytes.size(), "embedded"));
     EXPECT_EQ(pixelAt(*image, 0, 2), (Rgba{0, 0, 255, 128}));
@@ -135,6 +159,117 @@ TEST_F(ImageTest, DecodesEncodedBytesHeldInMemory) {
     EXPECT_TRUE(image->isEmpty());
     ASSERT_EQ(logs.lines.size(), 1u);
     EXPECT_EQ(logs.lines[0].rfind("IMAGE: cannot load embedded: ", 0), 0u);
+}
+
+TEST_F(ImageTest, EveryPngColourTypeBecomesStraightRgba8) {
+    const uint8_t gray[] = {0, 200};
+    const uint8_t grayAlpha[] = {10, 128, 250, 0};
+    const uint8_t rgb[] = {1, 2, 3, 250, 251, 252};
+    const uint16_t deepRgb[] = {0xabcd, 0x1234, 0xff00, 0x00ff, 0x8080, 0x7f7f};
+    const uint8_t indices[] = {1, 0};
+    const uint8_t palette[] = {9, 8, 7, 0, 100, 150, 200, 77};  // RGBA entries: palette + tRNS
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        Rgba left, right;
+    };
+    const Case cases[] = {
+        {"gray", pngOf(PNG_FORMAT_GRAY, 2, 1, gray), {0, 0, 0, 255}, {200, 200, 200, 255}},
+        {"gray+alpha", pngOf(PNG_FORMAT_GA, 2, 1, grayAlpha), {10, 10, 10, 128}, {250, 250, 250, 0}},
+        {"rgb", pngOf(PNG_FORMAT_RGB, 2, 1, rgb), {1, 2, 3, 255}, {250, 251, 252, 255}},
+        {"16-bit rgb",
+         pngOf(PNG_FORMAT_LINEAR_RGB, 2, 1, deepRgb),
+         {0xab, 0x12, 0xff, 255},
+         {0x00, 0x80, 0x7f, 255}},
+        {"palette",
+         pngOf(PNG_FORMAT_RGBA_COLORMAP, 2, 1, indices, palette, 2),
+         {100, 150, 200, 77},
+         {9, 8, 7, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Image> image(Image::create());
+        ASSERT_TRUE(image->initWithEncodedData(c.file.data(), c.file.size(), c.name));
+        ASSERT_EQ(image->getWidth(), 2);
+        ASSERT_EQ(image->getHeight(), 1);
+        EXPECT_EQ(pixelAt(*image, 0, 0), c.left);
+        EXPECT_EQ(pixelAt(*image, 1, 0), c.right);
+    }
+    EXPECT_TRUE(logs.lines.empty());
+}
+
+TEST_F(ImageTest, FilesThatHungOrExhaustedTheLoaderFailWithOneLine) {
+    // A chunk length past the end of the file (the old reader looped for ever), and GIMP files
+    // named .png: one declares a picture of many gigabytes, one a picture of no width.
+    for (const std::string fault :
+         {"bad-chunk-length.png", "huge-xcf-named-as-png.png", "zero-width-xcf-named-as-png.png"}) {
+        SCOPED_TRACE(fault);
+        logs.lines.clear();
+        std::filesystem::copy_file(std::string(WEDDING_TEST_DATA) + "/faults/" + fault, dir.file("logo.png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        RefPtr<Image> image(Image::create());
+        EXPECT_FALSE(image->initWithImageFile(dir.file("logo.png")));
+        EXPECT_TRUE(image->isEmpty());
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_EQ(logs.lines[0].rfind("IMAGE: cannot load " + dir.file("logo.png") + ": ", 0), 0u)
+            << logs.lines[0];
+    }
+}
+
+TEST_F(ImageTest, OnlyPngAndJpegAreDecodedToldApartByTheirSignatures) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(SDL_SaveBMP(surface, dir.file("bitmap.png").c_str()), 0);
+    SDL_FreeSurface(surface);
+    EXPECT_TRUE(load(dir.file("bitmap.png"))->isEmpty());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("not a PNG or JPEG picture"), std::string::npos) << logs.lines[0];
+
+    writeStripedPng(dir.file("stripes.png"));
+    RefPtr<Image> image = load(dir.file("stripes.png"));
+    ASSERT_TRUE(image->saveToFile(dir.file("photo.jpg")));
+    std::filesystem::rename(dir.file("stripes.png"), dir.file("really-a-png.jpg"));
+    std::filesystem::rename(dir.file("photo.jpg"), dir.file("really-a-jpeg.png"));
+    EXPECT_EQ(pixelAt(*load(dir.file("really-a-png.jpg")), 0, 2), (Rgba{0, 0, 255, 128}));
+    EXPECT_EQ(load(dir.file("really-a-jpeg.png"))->getHeight(), 3);
+    EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(ImageTest, PicturesBeyondTheSizeLimitsAreRefused) {
+    struct Case {
+        int width, height;
+        bool loads;
+    };
+    const Case cases[] = {{8192, 1, true}, {8193, 1, false}, {1, 8193, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::vector<uint8_t> pixels(static_cast<std::size_t>(c.width) * c.height * 4, 200);
+        RefPtr<Image> wide(Image::create());
+        ASSERT_TRUE(wide->initWithRawData(pixels.data(), pixels.size(), c.width, c.height));
+        ASSERT_TRUE(wide->saveToFile(dir.file("wide.png")));
+        logs.lines.clear();
+        RefPtr<Image> image = load(dir.file("wide.png"));
+        EXPECT_EQ(image->isEmpty(), !c.loads);
+        if (c.loads) continue;
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_NE(logs.lines[0].find("too large"), std::string::npos) << logs.lines[0];
+    }
+}
+
+TEST_F(ImageTest, PicturesCutShortAreRefused) {
+    writeStripedPng(dir.file("stripes.png"));
+    RefPtr<Image> image = load(dir.file("stripes.png"));
+    ASSERT_TRUE(image->saveToFile(dir.file("photo.jpg")));
+    for (const std::string name : {"stripes.png", "photo.jpg"}) {
+        SCOPED_TRACE(name);
+        std::vector<uint8_t> bytes = readBytes(dir.file(name));
+        RefPtr<Image> whole(Image::create());
+        ASSERT_TRUE(whole->initWithEncodedData(bytes.data(), bytes.size(), name));
+        for (std::size_t keep : {bytes.size() - 20, bytes.size() / 2, std::size_t(9), std::size_t(3)}) {
+            RefPtr<Image> cut(Image::create());
+            EXPECT_FALSE(cut->initWithEncodedData(bytes.data(), keep, name)) << keep << " bytes";
+            EXPECT_TRUE(cut->isEmpty());
+        }
+    }
 }
 
 TEST_F(ImageTest, SavesPngExactlyAndJpegCloselyLeavingNoTemporaryFile) {
@@ -162,6 +297,26 @@ TEST_F(ImageTest, SaveRefusesUnknownExtensionsAndEmptyImages) {
     EXPECT_FALSE(image->saveToFile(dir.file("no-such-folder/picture.png")));
     EXPECT_EQ(logs.lines.size(), 3u);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"stripes.png"});
+}
+
+TEST_F(ImageTest, AFullDiskFailsTheSaveAndLeavesNoFile) {
+    std::vector<uint8_t> noise(64 * 64 * 4);
+    uint32_t state = 12345;
+    for (uint8_t& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    RefPtr<Image> image(Image::create());
+    ASSERT_TRUE(image->initWithRawData(noise.data(), noise.size(), 64, 64));
+    testscratch::FileSizeLimit fullDisk(2000);  // both encodings of the noise are larger
+    for (const std::string name : {"photo.png", "photo.jpg"}) {
+        SCOPED_TRACE(name);
+        logs.lines.clear();
+        EXPECT_FALSE(image->saveToFile(dir.file(name)));
+        ASSERT_EQ(logs.lines.size(), 1u);
+        EXPECT_EQ(logs.lines[0], "IMAGE: cannot save " + dir.file(name) + ": write: File too large");
+    }
+    EXPECT_TRUE(dir.entries().empty());
 }
 
 TEST_F(ImageTest, AFailedSaveLeavesThePreviousFileWhole) {

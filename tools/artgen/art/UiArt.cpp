@@ -139,15 +139,18 @@ void writePhotoPanel(Output& out) {
     cairo_paint(white.cr());
     white.savePng(out, "print_white.png");
 
-    Canvas close(70, 70);
+    // Sized for the panel's places on a design-sized window: the close button, centred 30 units
+    // from the corner, stays inside it; the two buttons, 45 units up, stay below the snapshot,
+    // whose lower edge is 512 + 25 - 0.85 * 512 = 102 units up.
+    Canvas close(56, 56);
     ui::roundButton(close, kRose,
                     [](Canvas& c, double x, double y, double r) { ui::iconCross(c, x, y, r, kWhite); });
     close.savePng(out, "print_close.png");
 
-    Canvas email(220, 90);
+    Canvas email(200, 52);
     ui::textButton(email, kSky, "E-mail");
     email.savePng(out, "print_email.png");
-    Canvas photos(220, 90);
+    Canvas photos(200, 52);
     ui::textButton(photos, kLeaf, "Save");
     photos.savePng(out, "print_photos.png");
 }

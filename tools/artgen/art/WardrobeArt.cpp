@@ -14,10 +14,15 @@ namespace {
 
 using namespace palette;
 
+void writePanelBackground(Output& out, int height, const std::string& file) {
+    Canvas bg(layout::kWardrobeWidth, height);
+    ui::panel(bg, 4, 4, layout::kWardrobeWidth - 8, height - 8, 40, kLilac);
+    bg.savePng(out, file);
+}
+
 void writeWardrobePanel(Output& out) {
-    Canvas bg(layout::kWardrobeWidth, layout::kWardrobeHeight);
-    ui::panel(bg, 4, 4, layout::kWardrobeWidth - 8, layout::kWardrobeHeight - 8, 40, kLilac);
-    bg.savePng(out, "bg_list.png");
+    writePanelBackground(out, layout::kWardrobeHeight, "bg_list.png");
+    writePanelBackground(out, layout::kMakeupWardrobeHeight, "bg_list_makeup.png");
     Canvas back(84, 84);  // the close arrow is a full-size round button above the list
     ui::roundButton(back, kRose,
                     [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); });

@@ -12,31 +12,33 @@ constexpr double kLeft = 150, kMiddle = 384, kRight = 618;
 constexpr double kY = ToolPanel::kToolY;
 
 void writeMaskPanel(Output& out) {
+    // A page change wipes the painted mask and takes the eye pads and the lemon mask off, so each
+    // mask shares its page with the shower that rinses it, and the lemon mask with the third
+    // shower, which rinses it away too.
     ToolPanel panel(6);
-    // Page 1: the three face masks, with their jars as bottles.
+    // Page 1: the sheet mask, its shower, and the steamer that comes first in a facial.
     panel.addTool(0, "mianmo_1", "mianmo_1_tool.png", kLeft, kY);
-    panel.addTool(0, "mianmo_2", "mianmo_2_tool.png", kMiddle, kY);
-    panel.addTool(0, "mianmo_3", "mianmo_3_tool.png", kRight, kY);
+    panel.addTool(0, "mianmo_chongxi_1", "mianmo_chongxi_1_tool.png", kMiddle, kY);
+    panel.addTool(0, "zhenglianqi", "zhenglianqi_tool.png", kRight, kY);
     panel.addBottle(0, "mianmo_jar1.png", 48, 90);
-    panel.addBottle(0, "mianmo_jar2.png", 722, 90);
-    // Page 2: the three showers that rinse the masks off.
-    for (int i = 1; i <= 3; ++i) {
-        const std::string name = "mianmo_chongxi_" + std::to_string(i);
-        panel.addTool(1, name, name + "_tool.png", kLeft + (kMiddle - kLeft) * (i - 1), kY);
-    }
-    // Page 3: steamer, foundation, brush.
-    panel.addTool(2, "zhenglianqi", "zhenglianqi_tool.png", kLeft, kY);
-    panel.addTool(2, "fendi", "fendi_tool.png", kMiddle, kY);
-    panel.addTool(2, "shuazi", "shuazi_tool.png", kRight, kY);
+    // Page 2: the second mask, its shower, and the eye pads to wear while it sets.
+    panel.addTool(1, "mianmo_2", "mianmo_2_tool.png", kLeft, kY);
+    panel.addTool(1, "mianmo_chongxi_2", "mianmo_chongxi_2_tool.png", kMiddle, kY);
+    panel.addTool(1, "yanmo", "yanmo_tool.png", kRight, kY);
+    panel.addBottle(1, "mianmo_jar2.png", 48, 90);
+    // Page 3: the third mask, the lemon eye mask and the shower that rinses both.
+    panel.addTool(2, "mianmo_3", "mianmo_3_tool.png", kLeft, kY);
+    panel.addTool(2, "bigyanmo", "bigyanmo_tool.png", kMiddle, kY);
+    panel.addTool(2, "mianmo_chongxi_3", "mianmo_chongxi_3_tool.png", kRight, kY);
     // Page 4: acne tool, cotton swab, tweezers. They lie flat and are long, so they sit
     // further left than the usual places to leave the cotton jar its own spot.
     panel.addTool(3, "fenci", "fenci_tool.png", 120, kY);
     panel.addTool(3, "mianbang", "mianbang_tool.png", 330, kY);
     panel.addTool(3, "zameijia", "zameijia_tool.png", 540, kY);
     panel.addBottle(3, "cotton_jar.png", 700, 90);
-    // Page 5: the eye pads and the lemon eye mask.
-    panel.addTool(4, "yanmo", "yanmo_tool.png", 250, kY);
-    panel.addTool(4, "bigyanmo", "bigyanmo_tool.png", 518, kY);
+    // Page 5: foundation on the freckles, then the brush.
+    panel.addTool(4, "fendi", "fendi_tool.png", 250, kY);
+    panel.addTool(4, "shuazi", "shuazi_tool.png", 518, kY);
     // Page 6: the nose strip.
     panel.addTool(5, "bitie", "bitie_tool.png", kMiddle, kY);
     panel.addDecoration(5, "flower_noclick.png", 120, 95);

@@ -28,6 +28,10 @@ inline constexpr int kPageWidth = 768;
 // Wardrobe panels on the right edge.
 inline constexpr int kWardrobeWidth = 190;
 inline constexpr int kWardrobeHeight = 860;
+// The makeup stage's panel stands between the tool panel (up to 212) and the bar's
+// upper-right button (from 830), so neither covers the other.
+inline constexpr int kMakeupWardrobeHeight = 590;
+inline constexpr int kMakeupWardrobeBottom = 225;
 
 // Chat panel of the phone and its entries.
 inline constexpr int kChatWidth = 460;

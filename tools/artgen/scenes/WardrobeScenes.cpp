@@ -11,17 +11,14 @@ using namespace layout;
 
 // A wardrobe panel hides by sliding right by its width, so "bg" fills the
 // rightmost strip of the design; the list area and the close arrow lie on it.
-void writeWardrobe(Output& out, const std::string& fileName) {
+void writeWardrobe(Output& out, const std::string& fileName, const std::string& picture = "bg_list.png",
+                   int height = kWardrobeHeight, double bottom = (1024 - kWardrobeHeight) / 2.0) {
     const double left = 768 - kWardrobeWidth;
-    const double bottom = (1024 - kWardrobeHeight) / 2.0;
     SceneNode::root()
-        .add(SceneNode::sprite("bg", "bg_list.png").anchor(0, 0).at(left, bottom))
-        .add(SceneNode::node("quyu")
-                 .size(kWardrobeWidth - 20, kWardrobeHeight - 120)
-                 .at(left + 10, bottom + 20)
-                 .z(1))
+        .add(SceneNode::sprite("bg", picture).anchor(0, 0).at(left, bottom))
+        .add(SceneNode::node("quyu").size(kWardrobeWidth - 20, height - 120).at(left + 10, bottom + 20).z(1))
         .add(SceneNode::sprite("back", "back_list.png")
-                 .at(left + kWardrobeWidth / 2.0, bottom + kWardrobeHeight - 50)
+                 .at(left + kWardrobeWidth / 2.0, bottom + height - 50)
                  .z(2))
         .writeAs(out, fileName);
 }
@@ -47,7 +44,7 @@ void writeCategoryButtons(Output& out, const std::string& fileName, const std::s
 }  // namespace
 
 ARTGEN_GENERATOR("scenes_wardrobe", [](Output& out) {
-    writeWardrobe(out, "makeup_UI2.csb");
+    writeWardrobe(out, "makeup_UI2.csb", "bg_list_makeup.png", kMakeupWardrobeHeight, kMakeupWardrobeBottom);
     writeWardrobe(out, "dressup_UI2.csb");
     writeWardrobe(out, "jiaju_UI.csb");
     writeCategoryButtons(out, "dressup_UI.csb", "dressup");

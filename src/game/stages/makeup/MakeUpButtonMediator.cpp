@@ -1,0 +1,226 @@
+#include "game/stages/makeup/MakeUpButtonMediator.h"
+
+#include <array>
+
+#include "game/core/GameOther.h"
+#include "game/core/GameReaderManager.h"
+#include "game/core/GameReset.h"
+#include "game/paint/DrawImageManager.h"
+#include "game/stages/makeup/MakeUpMediator.h"
+#include "platform/actions/RotateTo.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/Sprite.h"
+
+namespace game {
+
+using platform::Node;
+using platform::Touch;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kTiltSeconds = 0.3f;
+constexpr float kSin30 = 0.5f;
+constexpr float kCos30 = 0.8660254f;
+
+// What each painting tool paints: the face layer, the working image it paints into and the
+// colour picture it paints from (prefix, tag, suffix: lipstick 3 paints from mouth3.png).
+struct PaintTool {
+    const char* tool;
+    const char* layer;
+    const char* initImage;
+    const char* drawPrefix;
+    const char* drawSuffix;
+};
+
+// Both blush tools paint into the one image the "blush" layer shows, so neither wipes out the
+// other's colour (on screen or in the captured face).
+constexpr std::array<PaintTool, 6> kPaintTools = {{
+    {"blush", "blush", "blush1_kongbai.png", "blush", ".png"},
+    {"blush_bang", "blush", "blush1_kongbai.png", "blush", ".png"},
+    {"eye_shadow", "eye_shadow", "eye_shadow_kongbai.png", "eye_shadow", ".png"},
+    {"eyebrow", "eyebrow", "eyebrows_makeup.png", "eyebrow", "_makeup.png"},
+    {"lipstick", "lipstick", "mouth_kongbai.png", "mouth", ".png"},
+    {"browbrush", "browbrush", "brow_kongbai.png", "brow", ".png"},
+}};
+
+const PaintTool* findPaintTool(const std::string& name) {
+    for (const PaintTool& tool : kPaintTools) {
+        if (name == tool.tool) return &tool;
+    }
+    return nullptr;
+}
+
+// The list each item of the panel opens when tapped.
+struct ListOpener {
+    const char* item;
+    DRESSTYPE type;
+};
+constexpr std::array<ListOpener, 12> kListOpeners = {{
+    {"earring", DT_EARRING},
+    {"necklace", DT_NECKLACE},
+    {"hair", DT_HAIR},
+    {"eye", DT_EYE},
+    {"headwear", DT_HEADWEAR},
+    {"browbrushBtn", DT_BROWBRUSH},
+    {"browbrush", DT_BROWBRUSH},
+    {"eye_shadowBtn", DT_EYESHADOW},
+    {"eye_shadow", DT_EYESHADOW},
+    {"blushBtn", DT_BLUSH},
+    {"blush", DT_BLUSH},
+    {"lipstick", DT_LIPSTICK},
+}};
+
+constexpr std::array<const char*, 8> kListButtons = {
+    "hair", "eye", "earring", "necklace", "headwear", "browbrushBtn", "eye_shadowBtn", "blush_brushBtn"};
+
+}  // namespace
+
+MakeUpMediator* MakeUpButtonMediator::stageOf(Node* callBackNode) {
+    return dynamic_cast<MakeUpMediator*>(callBackNode);
+}
+
+MakeUpButtonMediator* MakeUpButtonMediator::create() {
+    return platform::createAutoreleased<MakeUpButtonMediator>();
+}
+
+std::set<MakeUpButtonMediator::ToolKey>& MakeUpButtonMediator::unlockedTools() {
+    // What the player unlocked lasts for the run; a new run starts with every lock on.
+    static std::set<ToolKey>* tools = [] {
+        GameReset::add([] { MakeUpButtonMediator::unlockedTools().clear(); });
+        return new std::set<ToolKey>();
+    }();
+    return *tools;
+}
+
+void MakeUpButtonMediator::onEnter() {
+    makeupButtonInstance = this;
+    if (!getReaderUINode()) {
+        setReaderUINode(
+            GameReaderManager::getNodeReaderFile("makeup_UI.csb", "bottom", GameReaderManager::SCALE_WIDTH));
+        decodeTools("eyebrow", 1, 4, 3);
+        decodeTools("browbrush", 1, 3, 3);
+        decodeTools("browbrush", 4, 3, 3);
+        liftUnlockedLocks();
+    }
+    ButtonMediator::onEnter();
+}
+
+void MakeUpButtonMediator::onExit() {
+    if (makeupButtonInstance == this) makeupButtonInstance = nullptr;
+    ButtonMediator::onExit();
+}
+
+std::vector<Node*> MakeUpButtonMediator::getToolsNamed(const std::string& name) const {
+    std::vector<Node*> tools;
+    Node* strip = getPageStrip();
+    if (!strip) return tools;
+    for (Node* page : strip->getChildren()) {
+        for (Node* item : page->getChildren()) {
+            if (item->getName() == name) tools.push_back(item);
+        }
+    }
+    return tools;
+}
+
+void MakeUpButtonMediator::decodeTools(const std::string& name, int value, int a, int b) {
+    for (Node* tool : getToolsNamed(name)) {
+        const int t = tool->getTag();
+        if (a * (value - 1) < t && t <= a * value) {
+            tool->setVisible(true);
+        } else if ((b >= value && t <= a * b) || (b < value && t > a * b)) {
+            tool->setVisible(false);
+        }
+    }
+}
+
+void MakeUpButtonMediator::liftUnlockedLocks() {
+    for (const ToolKey& key : unlockedTools()) {
+        for (Node* tool : getToolsNamed(key.first)) {
+            if (tool->getTag() == key.second) tool->removeChildByName("RewardLock");
+        }
+    }
+}
+
+// --- presses
+
+bool MakeUpButtonMediator::isListButton() const {
+    const Node* target = getClickTargetNode();
+    if (!target) return false;
+    for (const char* name : kListButtons) {
+        if (target->getName() == name) return true;
+    }
+    return false;
+}
+
+bool MakeUpButtonMediator::onVirtualAutoDrop() { return !isListButton(); }
+bool MakeUpButtonMediator::onVirtualDrop() { return !isListButton(); }
+
+// The game state's icon and badge lists are left alone here: they describe the list on screen
+// until another one is built, so a badge of the open list still comes off when it is tapped.
+void MakeUpButtonMediator::onVirtualEnd() {
+    const Node* target = getClickTargetNode();
+    MakeUpMediator* stage = stageOf(getCallBackNode());
+    if (!target || !stage) return;
+    for (const ListOpener& opener : kListOpeners) {
+        if (target->getName() == opener.item) {
+            stage->addDressIcon(opener.type);
+            return;
+        }
+    }
+}
+
+void MakeUpButtonMediator::onVirtualPage() {
+    if (MakeUpMediator* stage = stageOf(getCallBackNode())) stage->closeDressRect();
+}
+
+void MakeUpButtonMediator::onVirtualRewardLock(Node* tool) {
+    if (!tool) return;
+    tool->removeChildByName("RewardLock");
+    unlockedTools().insert({tool->getName(), tool->getTag()});
+}
+
+// --- painting
+
+void MakeUpButtonMediator::onVirtualDropBegin(Touch* touch) {
+    paintedLayer_.reset();
+    Node* tool = getDropTargetNode();
+    const PaintTool* paint = tool ? findPaintTool(tool->getName()) : nullptr;
+    if (!paint) return;  // a list button picked up paints nothing
+    const int tag = tool->getTag();
+    paintsAtTip_ = !(tool->getName() == "blush" && tag >= kUprightBlush);
+    if (paintsAtTip_ && getDropIcon())
+        getDropIcon()->runAction(platform::RotateTo::create(kTiltSeconds, kTilt));
+    MakeUpMediator* stage = stageOf(getCallBackNode());
+    platform::Sprite* layer = stage ? stage->getFaceLayer(paint->layer) : nullptr;
+    if (!layer) return;
+    DrawImageManager* painter = DrawImageManager::getInstance();
+    painter->addDrawImage(layer, paint->initImage,
+                          paint->drawPrefix + std::to_string(tag) + paint->drawSuffix, "", DRAW_COPY, kRadius,
+                          true);
+    painter->onBeganTouch(layer->convertToNodeSpace(touch->getLocation()));
+    paintedLayer_ = layer;
+}
+
+Vec2 MakeUpButtonMediator::paintPoint(const Vec2& touch) const {
+    platform::Sprite* icon = getDropIcon();
+    if (!paintsAtTip_ || !icon) return touch;
+    // The upper end of the icon once it leans 30° to the left.
+    const float halfHeight = icon->getContentSize().height / 2;
+    const Vec2 scale = GameOther::getNodeToParentScale(icon);
+    return Vec2(touch.x - halfHeight * kSin30 * scale.x, touch.y + halfHeight * kCos30 * scale.y);
+}
+
+void MakeUpButtonMediator::onVirtualDropMove(Touch* touch) {
+    if (!paintedLayer_) return;
+    DrawImageManager::getInstance()->onMovedTouch(
+        paintedLayer_->convertToNodeSpace(paintPoint(touch->getLocation())), true);
+}
+
+void MakeUpButtonMediator::onVirtualDropEnd(Touch*) {
+    if (!paintedLayer_) return;
+    DrawImageManager::getInstance()->onEndTouch();
+    paintedLayer_.reset();
+}
+
+}  // namespace game
