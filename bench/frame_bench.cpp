@@ -1,37 +1,48 @@
-// One frame of the game's loop, in two halves.
+// Frames of the real game, as the player sees them, drawn in software at 768 x 1024.
 //
-// Update: timers then actions (Director::tick without drawing) for a scene like a
-// busy stage: a full-screen background and 300 sprites, each with one or two
-// endless actions (moves, spins, pulses, fades), and a dozen timers of various
-// intervals. Reference: a plain loop over 300 structs doing the same motion and
-// transform maths (interpolate, then translate · rotate · scale · anchor).
+// Screens: the game booted headless and brought to each screen by a headless script (see
+// README, "Headless scripts"); then one frame is the director's update and draw (timers,
+// actions, drawing the scene), timed once with SDL's software renderer and once with the
+// pixman renderer, each drawing into a window frame of its own. Adding a screen is one line
+// in kScreens.
 //
-// Draw: the same scene, and a real stage built from the generated makeup scene
-// files over its background, drawn by the software SdlRenderer into a headless
-// 768 x 1024 surface; and 100 small discs upright and turned, since turned quads
-// take the renderer's slow path. Reference: one memcpy of a window's worth of pixels.
+// Snapshots: the curtain's picture of the whole screen (a new window-sized render texture,
+// as the curtain makes one at every change of stage) and the photo (the background and stage
+// layers into the photo's render texture, then read back as an image), on the street.
 //
-// Figures are nanoseconds per frame; "bytes_per_second" on the draw figures counts
-// one window of pixels per frame, so they line up with the memcpy.
+// Update: timers and actions alone for a busy scene (300 sprites with endless actions and a
+// dozen timers) against a plain loop doing the same motion and transform maths.
+//
+// Reference: one memcpy of a window's worth of pixels. The table printed at the end puts the
+// backends and the memcpy side by side, in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BenchAssets.h"
+#include "game/bridge/PrintScreenManager.h"
+#include "host/headless/HeadlessRunner.h"
+#include "host/headless/Script.h"
 #include "platform/actions/Actions.h"
 #include "platform/app/Director.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/base/RefPtr.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/image/Image.h"
 #include "platform/image/Texture.h"
+#include "platform/render/PixmanRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/scene/RenderTexture.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "support/GameHarness.h"
 
 using platform::Director;
 using platform::RefPtr;
@@ -41,26 +52,147 @@ namespace {
 
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
+constexpr float kFrame = 1.0f / 60;
+constexpr size_t kWindowBytes = size_t{kWidth} * kHeight * 4;
+
+// --- screens -------------------------------------------------------------------------------
+
+const std::string kToTitle = "wait 5\n";
+const std::string kToStreet = kToTitle + "tap 384 400\nwait 4\n";
+// The stage layer's task timer rings the phone after 240 s; the chat then fills in 16 s.
+const std::string kToPhoneChat = kToStreet + "wait 241\ntap 680 904\nwait 16\n";
+
+struct Screen {
+    const char* name;
+    std::string script;    // from launch to the screen
+    bool swiping = false;  // a finger drags the street to and fro during the frames
+};
+
+const Screen kScreens[] = {
+    {"title", kToTitle},
+    {"street", kToStreet},
+    {"street_swiping", kToStreet, true},
+    {"phone_chat", kToPhoneChat},
+};
+
+enum class Backend { SdlSoftware, Pixman };
+
+const char* nameOf(Backend backend) { return backend == Backend::Pixman ? "pixman" : "sdl"; }
+
+std::unique_ptr<platform::Renderer> makeRenderer(Backend backend) {
+    if (backend == Backend::Pixman) return platform::PixmanRenderer::createOffscreen(kWidth, kHeight);
+    return platform::SdlRenderer::createOffscreen(kWidth, kHeight);
+}
+
+// The game at one screen; booted again when the next screen's benchmarks start.
+struct ScreenGame {
+    const Screen* screen = nullptr;
+    std::unique_ptr<testsupport::GameHarness> game;
+    int frame = 0;
+
+    static ScreenGame& current() {
+        static ScreenGame game;
+        return game;
+    }
+    static ScreenGame& at(const Screen& screen) {
+        if (current().screen != &screen) current().reach(screen);
+        return current();
+    }
+    static void drop() {
+        current().game.reset();
+        current().screen = nullptr;
+    }
+
+    void reach(const Screen& wanted) {
+        game.reset();
+        screen = &wanted;
+        testsupport::GameHarness::Options options;
+        options.assetDirectory = BenchAssets::directory();
+        game = std::make_unique<testsupport::GameHarness>(options);
+        host::Script script = host::Script::parse(wanted.script);
+        if (!game->boot() || !script.ok() ||
+            !host::HeadlessRunner::play(script, game->host(), game->outDirectory(), std::nullopt)) {
+            game.reset();
+            return;
+        }
+        if (wanted.swiping) game->touchDown(600, 500);
+    }
+
+    // The finger's next point: across the street and back every 80 frames.
+    void swipe() {
+        if (!screen->swiping) return;
+        float phase = std::fabs(std::fmod(frame / 40.0f, 2.0f) - 1);  // 1 → 0 → 1
+        game->touchMove(150 + 450 * phase, 500);
+        ++frame;
+    }
+};
+
+void BM_Frame(benchmark::State& state, const Screen* screen, Backend backend) {
+    if (!BenchAssets::useBuildAssets()) {
+        state.SkipWithError("no generated assets beside the executable");
+        return;
+    }
+    ScreenGame& at = ScreenGame::at(*screen);
+    if (!at.game) {
+        state.SkipWithError("the game did not reach the screen");
+        return;
+    }
+    std::unique_ptr<platform::Renderer> renderer = makeRenderer(backend);
+    platform::Renderer* hosts = Director::getInstance().getRenderer();
+    Director::getInstance().setRenderer(renderer.get());
+    for (int warm = 0; warm < 3; ++warm) Director::getInstance().tick(kFrame, true);  // pictures converted
+    for (auto _ : state) {
+        at.swipe();
+        Director::getInstance().tick(kFrame, true);
+    }
+    Director::getInstance().setRenderer(hosts);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
+}
+
+// --- snapshots -----------------------------------------------------------------------------
+
+void curtainSnapshot() {
+    RefPtr<platform::RenderTexture> frozen(platform::RenderTexture::create(kWidth, kHeight));
+    frozen->begin();
+    frozen->drawNode(Director::getInstance().getRunningScene());
+    frozen->end();
+}
+
+void photo() {
+    platform::RenderTexture* shot = game::PrintScreenManager::getInstance()->printScreen();
+    RefPtr<platform::Image> image(shot ? shot->newImage() : nullptr);
+    benchmark::DoNotOptimize(image.get());
+}
+
+void BM_Snapshot(benchmark::State& state, void (*take)(), Backend backend) {
+    ScreenGame& at = ScreenGame::at(kScreens[1]);
+    if (!at.game) {
+        state.SkipWithError("the game did not reach the street");
+        return;
+    }
+    std::unique_ptr<platform::Renderer> renderer = makeRenderer(backend);
+    platform::Renderer* hosts = Director::getInstance().getRenderer();
+    Director::getInstance().setRenderer(renderer.get());
+    Director::getInstance().tick(kFrame, true);
+    take();
+    for (auto _ : state) {
+        take();
+        platform::AutoreleasePool::getInstance().drain();
+    }
+    Director::getInstance().setRenderer(hosts);
+}
+
+// --- update ----------------------------------------------------------------------------------
+
 constexpr int kSprites = 300;
 constexpr int kColumns = 15;
 constexpr int kSpriteSize = 48;
-constexpr float kFrame = 1.0f / 60;
-constexpr size_t kWindowBytes = size_t{kWidth} * kHeight * 4;
 constexpr float kTimerIntervals[12] = {0, 0, 0, 1.0f / 60, 0.05f, 0.05f, 0.1f, 0.1f, 0.25f, 0.5f, 1, 2};
 
-platform::Texture* makeTexture(int width, int height, bool round) {
-    std::vector<uint8_t> pixels(size_t(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = &pixels[(size_t(y) * width + x) * 4];
-            float dx = x - width / 2.0f, dy = y - height / 2.0f;
-            bool inside = !round || dx * dx + dy * dy <= width * width / 4.0f;
-            p[0] = uint8_t(x * 255 / width), p[1] = uint8_t(y * 255 / height), p[2] = 180;
-            p[3] = inside ? 255 : 0;
-        }
-    }
+platform::Texture* makeDisc() {
+    std::vector<uint8_t> pixels(size_t(kSpriteSize) * kSpriteSize * 4, 200);
     platform::Image* image = platform::Image::create();
-    image->initWithRawData(pixels.data(), pixels.size(), width, height);
+    image->initWithRawData(pixels.data(), pixels.size(), kSpriteSize, kSpriteSize);
     return platform::Texture::createWithImage(image);
 }
 
@@ -90,55 +222,28 @@ Vec2 gridPlace(int index) {
     return {step * (float(index % kColumns) + 0.5f), step * (float(index / kColumns) + 0.5f)};
 }
 
-// The animated scene, running in the director, with a headless renderer set.
-struct BusyStage {
-    std::unique_ptr<platform::SdlRenderer> renderer;
-    RefPtr<platform::Scene> scene;
-    double timerSink = 0;  // what the timers add up, so their work is not thrown away
-
-    BusyStage() {
-        Director& director = Director::getInstance();
-        director.reset();
-        director.setWinSize({kWidth, kHeight});
-        renderer = platform::SdlRenderer::createOffscreen(kWidth, kHeight);
-        director.setRenderer(renderer.get());
-        scene = platform::Scene::create();
-        platform::Sprite* background =
-            platform::Sprite::createWithTexture(makeTexture(kWidth, kHeight, false));
-        background->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-        scene->addChild(background);
-        platform::Texture* disc = makeTexture(kSpriteSize, kSpriteSize, true);
-        for (int i = 0; i < kSprites; ++i) {
-            platform::Sprite* sprite = platform::Sprite::createWithTexture(disc);
-            sprite->setPosition(gridPlace(i));
-            scene->addChild(sprite, 1);
-            animate(sprite, i);
-            if (i < 12) {
-                sprite->schedule("tick", kTimerIntervals[i], [this](float elapsed) { timerSink += elapsed; });
-            }
-        }
-        director.runWithScene(scene.get());
-        platform::AutoreleasePool::getInstance().drain();
-    }
-};
-
-BusyStage& busyStage() {
-    static BusyStage* stage = new BusyStage();
-    return *stage;
-}
-
-void drawOnce(platform::SdlRenderer& renderer, platform::Node& root) {
-    renderer.beginFrame({0, 0, 0, 255});
-    root.visit(renderer, platform::VisitState{});
-    renderer.endFrame();
-}
-
 void BM_FrameUpdate(benchmark::State& state) {
-    BusyStage& stage = busyStage();
-    for (auto _ : state) Director::getInstance().tick(kFrame, false);
-    benchmark::DoNotOptimize(stage.timerSink);
-    state.counters["actions"] = double(Director::getInstance().getActionManager().size());
-    state.counters["timers"] = double(Director::getInstance().getScheduler().size());
+    ScreenGame::drop();  // the busy scene runs alone in the director
+    Director& director = Director::getInstance();
+    director.reset();
+    RefPtr<platform::Scene> scene(platform::Scene::create());
+    platform::Texture* disc = makeDisc();
+    double timerSink = 0;
+    for (int i = 0; i < kSprites; ++i) {
+        platform::Sprite* sprite = platform::Sprite::createWithTexture(disc);
+        sprite->setPosition(gridPlace(i));
+        scene->addChild(sprite, 1);
+        animate(sprite, i);
+        if (i < 12)
+            sprite->schedule("tick", kTimerIntervals[i], [&](float elapsed) { timerSink += elapsed; });
+    }
+    director.runWithScene(scene.get());
+    platform::AutoreleasePool::getInstance().drain();
+    for (auto _ : state) director.tick(kFrame, false);
+    benchmark::DoNotOptimize(timerSink);
+    state.counters["actions"] = double(director.getActionManager().size());
+    state.counters["timers"] = double(director.getScheduler().size());
+    director.reset();
 }
 
 // What the update would cost with nothing but the arithmetic: each node's motion
@@ -175,63 +280,7 @@ void BM_PlainTransformLoop(benchmark::State& state) {
     }
 }
 
-// The scene moves on between draws (untimed), so every phase of the motions is drawn:
-// half-faded and scaled sprites take slower paths than opaque upright ones.
-void BM_FrameDrawBusyStage(benchmark::State& state) {
-    BusyStage& stage = busyStage();
-    drawOnce(*stage.renderer, *stage.scene);  // uploads the textures once
-    for (auto _ : state) {
-        state.PauseTiming();
-        Director::getInstance().tick(kFrame, false);
-        state.ResumeTiming();
-        drawOnce(*stage.renderer, *stage.scene);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
-}
-
-// 100 discs turned by range(0) degrees: upright quads are copied, turned ones go through
-// the renderer's triangle filler. Shows what a spinning ornament costs in software.
-void BM_Draw100Discs(benchmark::State& state) {
-    BusyStage& stage = busyStage();
-    RefPtr<platform::Node> root(platform::Node::create());
-    platform::Texture* disc = makeTexture(kSpriteSize, kSpriteSize, true);
-    for (int i = 0; i < 100; ++i) {
-        platform::Sprite* sprite = platform::Sprite::createWithTexture(disc);
-        sprite->setPosition(gridPlace(i * 3));
-        sprite->setRotation(float(state.range(0)));
-        root->addChild(sprite);
-    }
-    drawOnce(*stage.renderer, *root);
-    for (auto _ : state) drawOnce(*stage.renderer, *root);
-}
-
-// Update and draw together, as the desktop host runs every frame.
-void BM_FrameTickWithDraw(benchmark::State& state) {
-    busyStage();
-    for (auto _ : state) Director::getInstance().tick(kFrame, true);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
-}
-
-// The makeup stage's own files over its background: what the player sees while painting.
-void BM_FrameDrawMakeupStage(benchmark::State& state) {
-    BusyStage& stage = busyStage();
-    if (!BenchAssets::useBuildAssets("makeup.csb")) {
-        state.SkipWithError("no generated assets beside the executable");
-        return;
-    }
-    RefPtr<platform::Node> root(platform::Node::create());
-    root->setContentSize({kWidth, kHeight});
-    if (platform::Sprite* background = platform::Sprite::create("back_mask.jpg")) {
-        background->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-        root->addChild(background);
-    }
-    for (const char* file : {"makeup.csb", "makeup_UI.csb"}) {
-        if (platform::Node* layer = platform::SceneFileLoader::load(file)) root->addChild(layer, 1);
-    }
-    drawOnce(*stage.renderer, *root);
-    for (auto _ : state) drawOnce(*stage.renderer, *root);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
-}
+// --- reference -------------------------------------------------------------------------------
 
 void BM_MemcpyWindow(benchmark::State& state) {
     std::vector<uint8_t> from(kWindowBytes, 1), to(kWindowBytes);
@@ -243,13 +292,70 @@ void BM_MemcpyWindow(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
 }
 
+// The usual console output, then one table: each screen's frame with both backends, and how many
+// frame memcpys the pixman frame takes.
+class SideBySideReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            milliseconds_[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        double memcpy = value("Memcpy/window");
+        std::printf("\n%-16s %12s %12s %12s %16s\n", "ms per frame", "SDL software", "pixman", "memcpy",
+                    "pixman/memcpy");
+        auto row = [&](const std::string& label, const std::string& sdl, const std::string& pixman) {
+            double p = value(pixman);
+            std::printf("%-16s %12.3f %12.3f %12.3f %15.1fx\n", label.c_str(), value(sdl), p, memcpy,
+                        memcpy > 0 ? p / memcpy : 0.0);
+        };
+        for (const Screen& screen : kScreens)
+            row(screen.name, std::string("Frame/") + screen.name + "/sdl",
+                std::string("Frame/") + screen.name + "/pixman");
+        for (const char* snapshot : {"curtain", "photo"})
+            row(std::string(snapshot) + " (street)", std::string("Snapshot/") + snapshot + "/sdl",
+                std::string("Snapshot/") + snapshot + "/pixman");
+    }
+
+private:
+    double value(const std::string& name) const {
+        auto found = milliseconds_.find(name);
+        return found == milliseconds_.end() ? 0 : found->second;
+    }
+    std::map<std::string, double> milliseconds_;
+};
+
 }  // namespace
 
-BENCHMARK(BM_FrameUpdate);
-BENCHMARK(BM_PlainTransformLoop);
-BENCHMARK(BM_FrameDrawBusyStage);
-BENCHMARK(BM_FrameTickWithDraw);
-BENCHMARK(BM_FrameDrawMakeupStage);
-BENCHMARK(BM_Draw100Discs)->Arg(0)->Arg(30);
-BENCHMARK(BM_MemcpyWindow);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    platform::setLogEcho(false);  // the game's log lines would break up the table
+    for (const Screen& screen : kScreens) {
+        for (Backend backend : {Backend::SdlSoftware, Backend::Pixman}) {
+            benchmark::RegisterBenchmark(
+                (std::string("Frame/") + screen.name + "/" + nameOf(backend)).c_str(), BM_Frame, &screen,
+                backend)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    for (Backend backend : {Backend::SdlSoftware, Backend::Pixman}) {
+        benchmark::RegisterBenchmark((std::string("Snapshot/curtain/") + nameOf(backend)).c_str(),
+                                     BM_Snapshot, &curtainSnapshot, backend)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("Snapshot/photo/") + nameOf(backend)).c_str(), BM_Snapshot,
+                                     &photo, backend)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("Update/busy_stage", BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Update/plain_loop", BM_PlainTransformLoop)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Memcpy/window", BM_MemcpyWindow)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    SideBySideReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

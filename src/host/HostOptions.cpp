@@ -41,7 +41,7 @@ bool parseWindow(HostOptions& options, const std::string& text) {
 bool parseSeconds(HostOptions& options, const std::string& text) {
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    if (text.empty() || *end != '\0' || !(value >= 0 && value <= HostOptions::kLongestSeconds)) return false;
     options.quitAfter = value;
     return true;
 }
@@ -77,7 +77,7 @@ const std::map<std::string, OptionRule>& optionTable() {
         {"--out", {true, text(&HostOptions::outDirectory), "needs a folder"}},
         {"--trace", {true, text(&HostOptions::traceFile), "needs a file"}},
         {"--assets", {true, text(&HostOptions::assetDirectory), "needs a folder"}},
-        {"--quit-after", {true, parseSeconds, "needs seconds, 0 or more"}},
+        {"--quit-after", {true, parseSeconds, "needs seconds, 0 to 1e9"}},
         {"--no-ads", {false, flag(&HostOptions::noAds), ""}},
         {"--pictures", {true, text(&HostOptions::picturesDirectory), "needs a folder"}},
         {"--version", {false, flag(&HostOptions::showVersion), ""}},

@@ -10,6 +10,10 @@
 namespace host {
 
 struct HostOptions {
+    // The longest time a run or a script step may ask for (about 32 years): frame counts of 1/60 s
+    // stay far inside a 64-bit integer.
+    static constexpr double kLongestSeconds = 1e9;
+
     bool headless = false;
     std::optional<int> windowWidth, windowHeight;  // --window WxH, in pixels
     std::optional<uint64_t> seed;                  // --seed N instead of the clock
@@ -17,7 +21,7 @@ struct HostOptions {
     std::string outDirectory = "out";              // --out DIR (headless shots, dumps, pictures)
     std::string traceFile;                         // --trace FILE (headless)
     std::string assetDirectory;                    // --assets DIR; empty: "assets" next to the binary
-    std::optional<double> quitAfter;               // --quit-after S, seconds (real or virtual)
+    std::optional<double> quitAfter;               // --quit-after S, seconds (real or virtual), 0 to 1e9
     bool noAds = false;                            // --no-ads: the desktop draws no ad placeholders
     std::string picturesDirectory;                 // --pictures DIR; empty: the user's pictures folder
     bool showVersion = false;

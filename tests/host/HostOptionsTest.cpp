@@ -58,8 +58,10 @@ TEST(HostOptionsTest, RefusesBadOptions) {
         {{"--window", "99999x10"}, "--window needs WIDTHxHEIGHT in pixels, e.g. 768x1024 (got \"99999x10\")"},
         {{"--seed", "-1"}, "--seed needs a whole number, 0 or more (got \"-1\")"},
         {{"--seed", "12abc"}, "--seed needs a whole number, 0 or more (got \"12abc\")"},
-        {{"--quit-after", "soon"}, "--quit-after needs seconds, 0 or more (got \"soon\")"},
-        {{"--quit-after", "-3"}, "--quit-after needs seconds, 0 or more (got \"-3\")"},
+        {{"--quit-after", "soon"}, "--quit-after needs seconds, 0 to 1e9 (got \"soon\")"},
+        {{"--quit-after", "-3"}, "--quit-after needs seconds, 0 to 1e9 (got \"-3\")"},
+        // Longer runs than frame counts can hold would stop at once.
+        {{"--quit-after", "1e300"}, "--quit-after needs seconds, 0 to 1e9 (got \"1e300\")"},
         {{"--headless", "--script"}, "--script needs a file"},
         {{"--out", ""}, "--out needs a folder (got \"\")"},
     };

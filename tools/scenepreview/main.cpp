@@ -16,7 +16,7 @@
 #include "platform/files/AssetPath.h"
 #include "platform/files/SceneFileLoader.h"
 #include "platform/image/Image.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/render/PixmanRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
                      "usage: scenepreview --assets DIR --out DIR [--under FILE.csb] [FILE.csb ...]\n");
         return 2;
     }
-    auto renderer = platform::SdlRenderer::createOffscreen(kWidth, kHeight);
+    auto renderer = platform::PixmanRenderer::createOffscreen(kWidth, kHeight);
     if (!renderer) return 1;
     std::filesystem::create_directories(options.out);
     platform::AssetPath::setRoot(options.assets);

@@ -8,6 +8,7 @@
 #include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameCoreLayer.h"
+#include "game/core/GameData.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReset.h"
@@ -137,6 +138,9 @@ void GameLoader::removeOld() {
     GameBgLayer::getInstance()->switchEffectsOff();
     GameBgLayer::getInstance()->removeAllChildren();
     GameCoreLayer::getInstance()->removeAllChildren();
+    // A stage that locks the scene for an animation (the hair styling's heated cap) may go before it
+    // unlocks; the lock would swallow every touch of every stage after it.
+    GameData::getInstance()->setIsLockScene(false);
 }
 
 void GameLoader::purgeCache() {

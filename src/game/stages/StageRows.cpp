@@ -9,6 +9,7 @@
 #include "game/screens/LogoMediator.h"
 #include "game/screens/StreetMediator.h"
 #include "game/stages/beauty/HairMask1Mediator.h"
+#include "game/stages/beauty/HairMask2Mediator.h"
 #include "game/stages/beauty/MaskMediator.h"
 #include "game/stages/makeup/MakeUpMediator.h"
 
@@ -25,6 +26,7 @@ GameMediator* createLogo() { return LogoMediator::create(); }
 GameMediator* createHome() { return HomeMediator::create(); }
 GameMediator* createStreet() { return StreetMediator::create(); }
 GameMediator* createHairWash() { return HairMask1Mediator::create(); }
+GameMediator* createHairStyle() { return HairMask2Mediator::create(); }
 GameMediator* createMask() { return MaskMediator::create(); }
 GameMediator* createMakeUp() { return MakeUpMediator::create(); }
 
@@ -40,7 +42,7 @@ const std::array<StageRow, 11> kRows = {{
     {SCENE_HOME,          kNoBar,    {},              {},                  true,  false,       "bg1.mp3", nullptr,              {AD_HIDE_BANNER, AD_NONE},       FX_XING | FX_CAIDAI, createHome,   nullptr},
     {SCENE_STREET,        kMenuOnly, {},              SCENE_STREET,        true,  false,       "bg.mp3",  nullptr,              {AD_HIDE_BANNER, AD_CHARTBOOST}, FX_NONE,             createStreet, nullptr},
     {SCENE_HAIRMASK1,     kWithNext, SCENE_HAIRMASK2, SCENE_HAIRMASK1,     true,  false,       nullptr,   "back_mask1.jpg",     {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_NONE,             createHairWash, nullptr},
-    {SCENE_HAIRMASK2,     kWithExit, {},              SCENE_HAIRMASK2,     true,  false,       nullptr,   "back_mask2.jpg",     {AD_SHOW_BANNER, AD_NONE},       FX_NONE,             nullptr,      nullptr},
+    {SCENE_HAIRMASK2,     kWithExit, {},              SCENE_HAIRMASK2,     true,  false,       nullptr,   "back_mask2.jpg",     {AD_SHOW_BANNER, AD_NONE},       FX_NONE,             createHairStyle,      nullptr},
     {SCENE_MASK,          kWithNext, SCENE_MAKEUP,    SCENE_MASK,          true,  false,       nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createMask,   nullptr},
     {SCENE_MAKEUP,        kWithExit, {},              SCENE_MAKEUP,        true,  true,        nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_ADMOB},      FX_XING,             createMakeUp, leaveMakeUp},
     {SCENE_DRESSUP,       kWithExit, {},              SCENE_DRESSUP,       true,  false,       nullptr,   "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},

@@ -46,6 +46,8 @@ platform::Texture* OverlayPainter::textureFor(const std::string& line) {
     auto found = lines_.find(line);
     if (found != lines_.end()) return found->second.get();
     platform::Texture* texture = OverlayFont::makeTexture(line);
+    // A pixel font scaled up stays in crisp blocks.
+    if (texture) texture->setFilter(platform::TextureFilter::Nearest);
     lines_[line] = texture;
     return texture;
 }

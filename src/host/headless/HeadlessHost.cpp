@@ -14,7 +14,7 @@
 #include "platform/image/Image.h"
 #include "platform/input/KeyCode.h"
 #include "platform/java/JavaBridge.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/render/PixmanRenderer.h"
 #include "platform/scene/Scene.h"
 
 namespace host {
@@ -70,7 +70,7 @@ bool HeadlessHost::start(platform::Application& app) {
     audio_.setLineListener([this](const std::string& line) { traceEvent(line); });
     java_->setLineListener([this](const std::string& line) { traceEvent(line); });
 
-    renderer_ = platform::SdlRenderer::createOffscreen(settings_.width, settings_.height);
+    renderer_ = platform::PixmanRenderer::createOffscreen(settings_.width, settings_.height);
     if (!renderer_) return false;
     if (!settings_.assetDirectory.empty()) platform::AssetPath::setRoot(settings_.assetDirectory);
     if (settings_.seed) {

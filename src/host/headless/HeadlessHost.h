@@ -1,5 +1,5 @@
 #pragma once
-// Runs the game without a window: software renderer on an offscreen surface,
+// Runs the game without a window: the pixman renderer on a frame in memory,
 // virtual clock in frames of 1/60 s, the recording audio player and the headless
 // Java side. It draws only when pixels are asked for (a shot), so minutes of game
 // time pass in moments. The script runner and the test harness both drive it.
@@ -19,7 +19,7 @@
 
 namespace platform {
 class Application;
-class SdlRenderer;
+class Renderer;
 }  // namespace platform
 
 namespace host {
@@ -92,7 +92,7 @@ private:
 
     Settings settings_;
     platform::Application* app_ = nullptr;
-    std::unique_ptr<platform::SdlRenderer> renderer_;
+    std::unique_ptr<platform::Renderer> renderer_;
     platform::RecordingAudioPlayer audio_;
     std::unique_ptr<HeadlessJavaSide> java_;
     Trace trace_;

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
+
+#include "host/HostOptions.h"
 
 namespace host {
 
@@ -60,12 +63,12 @@ std::size_t expectedCount(Args args) {
     return 0;
 }
 
-std::optional<float> parseNumber(const std::string& word) {
+std::optional<double> parseNumber(const std::string& word) {
     errno = 0;
     char* end = nullptr;
     double value = std::strtod(word.c_str(), &end);
     if (end == word.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-    return static_cast<float>(value);
+    return value;
 }
 
 // Shots and dumps land in the output folder: a plain file name, nothing that climbs out of it.
@@ -100,6 +103,10 @@ private:
         problem = why;
         return std::nullopt;
     }
+    static bool refuse(std::string& problem, const std::string& why) {
+        problem = why;
+        return false;
+    }
 
     bool fillArguments(Args args, ScriptCommand& command, std::string& problem) {
         switch (args) {
@@ -121,19 +128,20 @@ private:
         }
     }
 
+    // Numbers are kept as floats; times must also stay countable in frames (HostOptions::kLongestSeconds).
     bool fillNumbers(Args args, ScriptCommand& command, std::string& problem) {
+        const bool lastIsSeconds = args == Args::Seconds || args == Args::PointSeconds || args == Args::Line;
         for (std::size_t i = 1; i < words_.size(); ++i) {
-            auto value = parseNumber(words_[i]);
-            if (!value) {
-                problem = "bad number \"" + words_[i] + "\"";
-                return false;
-            }
-            command.numbers.push_back(*value);
-        }
-        bool lastIsSeconds = args == Args::Seconds || args == Args::PointSeconds || args == Args::Line;
-        if (lastIsSeconds && command.numbers.back() < 0) {
-            problem = "negative time \"" + words_.back() + "\"";
-            return false;
+            const std::string& word = words_[i];
+            auto value = parseNumber(word);
+            if (!value) return refuse(problem, "bad number \"" + word + "\"");
+            const bool seconds = lastIsSeconds && i + 1 == words_.size();
+            if (seconds && *value < 0) return refuse(problem, "negative time \"" + word + "\"");
+            if (seconds && *value > HostOptions::kLongestSeconds)
+                return refuse(problem, "time out of range \"" + word + "\" (at most 1e9 seconds)");
+            if (std::fabs(*value) > std::numeric_limits<float>::max())
+                return refuse(problem, "number out of range \"" + word + "\"");
+            command.numbers.push_back(static_cast<float>(*value));
         }
         return true;
     }
@@ -146,8 +154,9 @@ private:
         }
         command.done = done == "true";
         auto count = parseNumber(words_[2]);
-        if (!count || *count < 0 || *count != std::floor(*count)) {
-            problem = "bad reward count \"" + words_[2] + "\" (a whole number, 0 or more)";
+        if (!count || *count < 0 || *count != std::floor(*count) ||
+            *count > std::numeric_limits<int>::max()) {
+            problem = "bad reward count \"" + words_[2] + "\" (a whole number, 0 to 2147483647)";
             return false;
         }
         command.count = static_cast<int>(*count);

@@ -1,6 +1,7 @@
 #include "platform/base/Geometry.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 namespace platform {
@@ -36,7 +37,10 @@ AffineTransform AffineTransform::concat(const AffineTransform& inner) const {
 
 AffineTransform AffineTransform::inverted() const {
     float det = a * d - b * c;
-    if (det == 0) return identity();  // a collapsed node: nothing sensible to map back to
+    if (det == 0) {
+        constexpr float kNowhere = std::numeric_limits<float>::infinity();
+        return {0, 0, 0, 0, kNowhere, kNowhere};
+    }
     float inv = 1.0f / det;
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }

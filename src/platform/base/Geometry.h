@@ -89,7 +89,10 @@ struct AffineTransform {
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // This transform applied after `inner`: result(p) = this(inner(p)).
     AffineTransform concat(const AffineTransform& inner) const;
+    // The inverse. A singular transform (a node squeezed to scale 0) has none: every point then maps
+    // to (+inf, +inf), which lies in no rectangle, so such a node is hit by no touch.
     AffineTransform inverted() const;
+    bool isInvertible() const { return a * d - b * c != 0; }
     // Bounding box of `r` once transformed.
     Rect applyRect(const Rect& r) const;
     bool operator==(const AffineTransform&) const = default;

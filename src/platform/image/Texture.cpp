@@ -1,5 +1,7 @@
 #include "platform/image/Texture.h"
 
+#include <cstring>
+
 #include "platform/image/Image.h"
 
 namespace platform {
@@ -11,6 +13,7 @@ Texture* Texture::createWithImage(const Image* image, const std::string& fileNam
     texture->height_ = image->getHeight();
     texture->fileName_ = fileName.empty() ? image->getFileName() : fileName;
     texture->pixels_.assign(image->getData(), image->getData() + image->getDataLen());
+    texture->changedEnd_ = texture->height_;
     texture->autorelease();
     return texture;
 }
@@ -27,7 +30,19 @@ Texture* Texture::createRenderTarget(int width, int height) {
 
 bool Texture::updatePixels(const uint8_t* rgba, std::size_t length) {
     if (renderTarget_ || !rgba || length != pixels_.size()) return false;
-    pixels_.assign(rgba, rgba + length);
+    // Only the rows that differ are copied, and remembered for the backend.
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    int first = height_, end = 0;
+    for (int row = 0; row < height_; ++row) {
+        uint8_t* mine = pixels_.data() + rowBytes * static_cast<std::size_t>(row);
+        const uint8_t* theirs = rgba + rowBytes * static_cast<std::size_t>(row);
+        if (std::memcmp(mine, theirs, rowBytes) == 0) continue;
+        std::memcpy(mine, theirs, rowBytes);
+        if (first == height_) first = row;
+        end = row + 1;
+    }
+    changedBegin_ = first < end ? first : 0;
+    changedEnd_ = end;
     ++version_;
     return true;
 }

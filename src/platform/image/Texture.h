@@ -16,6 +16,12 @@ namespace platform {
 
 class Image;
 
+// How a picture is sampled when it is drawn turned or scaled.
+enum class TextureFilter {
+    Linear,   // bilinear: smooth (the default)
+    Nearest,  // the nearest pixel: crisp blocks (pixel fonts)
+};
+
 class Texture : public Ref {
 public:
     // The backend's per-texture data (an SDL_Texture, say); owned by the texture.
@@ -42,6 +48,13 @@ public:
     const std::vector<uint8_t>& getPixels() const { return pixels_; }
     // Bumped by every change of the pixels, so the backend knows when to upload.
     uint64_t getVersion() const { return version_; }
+    // The rows [first, end) that the last change touched (top row 0), so a backend one version
+    // behind converts only those.
+    int getChangedRowsBegin() const { return changedBegin_; }
+    int getChangedRowsEnd() const { return changedEnd_; }
+
+    TextureFilter getFilter() const { return filter_; }
+    void setFilter(TextureFilter filter) { filter_ = filter; }
 
     BackendHandle* getBackendHandle() const { return backend_.get(); }
     void setBackendHandle(std::unique_ptr<BackendHandle> handle) const { backend_ = std::move(handle); }
@@ -55,6 +68,9 @@ private:
     std::string fileName_;
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
+    int changedBegin_ = 0;
+    int changedEnd_ = 0;
+    TextureFilter filter_ = TextureFilter::Linear;
     mutable std::unique_ptr<BackendHandle> backend_;
 };
 

@@ -23,6 +23,7 @@ struct SdlTextureHandle : Texture::BackendHandle {
     SDL_Texture* texture = nullptr;  // null when it could not be made (logged once)
     std::weak_ptr<int> owner;
     uint64_t uploadedVersion = 0;
+    TextureFilter filter = TextureFilter::Linear;
     // Render targets only: bumped whenever drawing into it starts, and a straight-alpha copy
     // for renderers without the premultiplied blend, made from that version.
     uint64_t drawnVersion = 0;
@@ -356,6 +357,12 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
         made->texture = makeTexture(texture);
         handle = made.get();
         texture->setBackendHandle(std::move(made));
+    }
+    if (handle->texture && handle->filter != texture->getFilter()) {
+        handle->filter = texture->getFilter();
+        SDL_SetTextureScaleMode(handle->texture, handle->filter == TextureFilter::Nearest
+                                                     ? SDL_ScaleModeNearest
+                                                     : SDL_ScaleModeLinear);
     }
     if (handle->texture && !texture->isRenderTarget() && handle->uploadedVersion != texture->getVersion()) {
         uploadPixels(handle->texture, texture->getPixels().data(), texture->getPixelsWide(),

@@ -11,7 +11,8 @@
 //  - nested clip rectangles, intersected, one stack per target;
 //  - nested render targets (pushTarget/popTarget restore the previous target and its clip);
 //  - CPU textures uploaded on first use and re-uploaded in place (streaming texture,
-//    lock/copy/unlock) whenever Texture::getVersion() changes;
+//    lock/copy/unlock) whenever Texture::getVersion() changes; linear or nearest filtering as the
+//    texture asks;
 //  - render targets hold premultiplied pixels (what blending into a transparent picture
 //    gives); they are shown with a premultiplied blend (through a straight-alpha copy made after
 //    each change on renderers without custom blend modes, such as the software one) and read

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,11 @@ ParticleConfig ParticleConfig::fromPropertyList(const PropertyList& dict) {
     return c;
 }
 
-float ParticleConfig::emissionRate() const { return life > 0 ? static_cast<float>(maxParticles) / life : 0; }
+float ParticleConfig::emissionRate() const {
+    if (maxParticles <= 0) return 0;
+    // maxParticles / 0 is endless: a particle of no life is replaced at once, so the whole budget is
+    // emitted in the first frame (each particle living max(0, life ± variance)) and kept full.
+    return life > 0 ? static_cast<float>(maxParticles) / life : std::numeric_limits<float>::infinity();
+}
 
 }  // namespace platform

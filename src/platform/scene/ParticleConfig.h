@@ -28,7 +28,8 @@ struct ParticleConfig {
     // Reads the common keys; absent ones, and numbers that are not finite, are zero (or the neutral
     // value noted beside them). maxParticles is kept within 0 to kMostParticles.
     static ParticleConfig fromPropertyList(const PropertyList& dict);
-    // maxParticles / particleLifespan: a full system renews itself once per life.
+    // maxParticles / particleLifespan: a full system renews itself once per life. A life of 0 (or
+    // less) gives an endless rate: all maxParticles at once, as the format's own players do.
     float emissionRate() const;
     bool isAdditive() const { return blendDestination == kBlendOne; }
 

@@ -112,6 +112,13 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         log("PARTICLE: cannot read %s: not a particle description (no maxParticles)", plistFile.c_str());
         return nullptr;
     }
+    // A life of 0 has a meaning (all particles at once); one that is no number a float holds has none.
+    if (const PropertyList* life = dict.find("particleLifespan");
+        life && life->isNumber() && !std::isfinite(static_cast<float>(life->asNumber()))) {
+        log("PARTICLE: cannot read %s: particleLifespan %g is not a finite number", plistFile.c_str(),
+            life->asNumber());
+        return nullptr;
+    }
     if (dict.getInteger("maxParticles") > ParticleConfig::kMostParticles) {
         log("PARTICLE: %s: maxParticles %lld is too many, %d used", plistFile.c_str(),
             static_cast<long long>(dict.getInteger("maxParticles")), ParticleConfig::kMostParticles);
@@ -258,7 +265,8 @@ AffineTransform ParticleSystem::originToNode() const {
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToTarget, uint8_t opacity,
                           const Color3B& color) {
-    if (!texture_ || particles_.empty()) return;
+    // A system squeezed to nothing shows nothing (and its space cannot be mapped back into).
+    if (!texture_ || particles_.empty() || !nodeToTarget.isInvertible()) return;
     AffineTransform toNode = originToNode();
     for (const Particle& particle : particles_) {
         Vec2 center = toNode.apply(particle.origin) + particle.offset;

@@ -197,6 +197,8 @@ void ScrollView::dragTo(const Vec2& worldPoint) {
     }
     Vec2 step = projectOnDirection(convertToNodeSpace(worldPoint) - convertToNodeSpace(touchLast_));
     touchLast_ = worldPoint;
+    // A view squeezed to scale 0 under the finger has no steps to take.
+    if (!std::isfinite(step.x) || !std::isfinite(step.y)) return;
     Vec2 offset = getContentOffset() + step;
     applyOffset(bounceable_ ? offset : clampOffset(offset));
 }

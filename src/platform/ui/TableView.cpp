@@ -1,6 +1,7 @@
 #include "platform/ui/TableView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/input/Touch.h"
@@ -216,7 +217,7 @@ bool TableView::tryStartDragOut(Touch* touch) {
     Vec2 start = convertToNodeSpace(pressStart_);
     Vec2 location = convertToNodeSpace(touch->getLocation());
     bool leftwards = start.x - location.x > kDragOutDistance;
-    bool level = std::abs(static_cast<int>(start.y - location.y)) < kDragOutDistance;
+    bool level = std::abs(std::trunc(start.y - location.y)) < kDragOutDistance;  // whole units, as before
     if (!leftwards || !level) return false;
     draggingOut_ = true;
     // The pulled cell counts as tapped again even if the row scrolled on the way out.

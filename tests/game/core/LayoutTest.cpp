@@ -173,6 +173,28 @@ TEST_F(LayoutTest, HiddenTransparentOrMissingNodesAreNeverHit) {
     EXPECT_TRUE(GameOther::getIsClickNode(faint.get(), inside));
 }
 
+TEST_F(LayoutTest, ANodeSqueezedToNothingIsNeverHit) {
+    struct Case {
+        const char* how;
+        float scaleX, scaleY, parentScale;
+    };
+    const Case cases[] = {{"scale 0", 0, 0, 1}, {"scale x 0", 0, 1, 1}, {"parent scale 0", 1, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        RefPtr<Node> parent = Node::create();
+        parent->setScale(c.parentScale);
+        RefPtr<Node> node = box();
+        node->setPosition(300, 400);
+        node->setScale(c.scaleX, c.scaleY);
+        parent->addChild(node.get());
+        // Near the window's corner (where a singular transform used to map back to) and on the node.
+        for (Vec2 point : {Vec2(5, 5), Vec2(300, 400), Vec2(0, 0)}) {
+            EXPECT_FALSE(GameOther::getIsClickNode(node.get(), point)) << point.x << "," << point.y;
+            EXPECT_FALSE(GameOther::getIsClickRectNode(node.get(), point, 100)) << point.x << "," << point.y;
+        }
+    }
+}
+
 TEST_F(LayoutTest, ClickLooksAtTheNodesOwnVisibilityOnly) {
     RefPtr<Node> parent = Node::create();
     parent->setVisible(false);

@@ -20,6 +20,7 @@
 #include "game/robustness/GameInvariants.h"
 #include "game/screens/NoOpenMediator.h"
 #include "game/screens/StreetMediator.h"
+#include "game/stages/beauty/HairMask2Mediator.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlMixerAudioPlayer.h"
@@ -134,6 +135,11 @@ const Breakage kBreakages[] = {
     {"HairLayerPictureMissing", "hufasu_touming_mask.png", "SCENE: ", removeFile},
     {"ShowerSprayNotAPropertyList", "penshui_android.plist",
      "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist>"); }},
+    {"HairStyleSceneWrongTypes", "fairMake2.csb", "SCENE: ", mistypeKeys},
+    {"HairStylePanelMissing", "fairMake2_UI.csb", "SCENE: ", removeFile},
+    {"HairstylePictureMissing", "hair1_makeup.png", "TEXTURE: ", removeFile},
+    {"MagazineSceneNotJson", "zazhi.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{\"root\": ["); }},
+    {"MagazineModelPictureMissing", "fairButton1_mask.png", "TEXTURE: ", removeFile},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
     {"ClickSoundGarbled", "buttonup.mp3",
      "AUDIO: ", [](const fs::path& f) { writeText(f, "ID3 not a sound"); }, true},
@@ -231,6 +237,30 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     press("right_menu/next", [] { GameMain::getInstance()->onHairMask2(); });
     wait(1.5);
     EXPECT_EQ(stage(), game::SCENE_HAIRMASK2);
+    // Hair styling: the first page's tools (the heated cap comes and goes), then the magazine from
+    // the last page, a model chosen in it.
+    wait(3.0);  // the panel's slide back to the first page
+    for (float x : {250.0f, 518.0f}) {
+        game->drag(x, 896, x + 20, 500, 0.6);
+        wait(0.5);
+    }
+    wait(6.5);
+    for (int page = 0; page < 2; ++page) {
+        game->drag(700, 960, 300, 960, 0.3);
+        wait(0.5);
+    }
+    press("page/hair", [] {
+        if (auto* styling =
+                dynamic_cast<game::HairMask2Mediator*>(game::GameCoreLayer::getInstance()->getUINode()))
+            styling->addZaZhi();
+    });
+    wait(1.0);
+    ASSERT_TRUE(overlayUp()) << "the magazine did not open";
+    press("zazhi/rentai246810_mask", [&] { game->tap(10, 1010); });
+    wait(1.0);
+    if (overlayUp()) game->tap(10, 1010);  // the model could not be hit: outside closes it
+    wait(1.0);
+    EXPECT_FALSE(overlayUp()) << "the magazine cannot be left";
 
     // The facial mask: each tool of the first page dragged over the face, then those of the next.
     GameMain::getInstance()->onMask();

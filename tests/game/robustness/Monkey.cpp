@@ -34,8 +34,9 @@ constexpr int kFingers = 2;  // fingers 0 and 1 make the gestures; higher ids go
 constexpr std::array kTargetNames = {"mogu_jiejing", "setup", "close",         "home",         "sound_on",
                                      "sound_off",    "reset", "camera",        "exit",         "next",
                                      "yes",          "no",    "phone_jiejing", "qiqiu3_start", "goBtn"};
-// The hair stages' tools and the magazine's buttons.
-constexpr std::array kHairToolNames = {"famo_1", "famo_chongxi", "famo_2", "famo_cachu"};
+// The hairstyle magazine's arrows and models (the tool panels' tools are found by useTool).
+constexpr std::array kMagazineNames = {"zuoButton_mask", "youButton_mask", "rentai13579_mask",
+                                       "rentai246810_mask"};
 constexpr std::array kTargetClasses = {"PhoneListIconMediator"};
 constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png"};
 
@@ -308,7 +309,7 @@ void Monkey::collectTargets(Node* node, std::vector<Target>& targets) const {
     for (Node* child : node->getChildren()) {
         const std::string kind = host::SceneDump::className(*child);
         const bool wanted = listed(kTargetNames, child->getName()) ||
-                            listed(kHairToolNames, child->getName()) || listed(kTargetClasses, kind) ||
+                            listed(kMagazineNames, child->getName()) || listed(kTargetClasses, kind) ||
                             listed(kTargetPictures, child->getPictureName());
         if (wanted && game_.isShown(*child)) {
             const Vec2 at = game_.screenCentre(*child);

@@ -60,11 +60,14 @@ TEST_P(MonkeyTest, WildInputLeavesTheGameAliveAndConsistent) {
     EXPECT_GT(game.time(), 120.0);
 }
 
-// Several seeds, and windows of other shapes than the design's, so that every scale is met.
+// Several seeds, and windows of other shapes than the design's, so that every scale is met, up to
+// the large phone and tablet windows where pictures are drawn magnified.
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
                          testing::Values(MonkeyRun{1, 768, 1024}, MonkeyRun{7, 768, 1024},
                                          MonkeyRun{42, 600, 1066}, MonkeyRun{2024, 1080, 1440},
-                                         MonkeyRun{31337, 480, 640}, MonkeyRun{90210, 1024, 768}));
+                                         MonkeyRun{31337, 480, 640}, MonkeyRun{90210, 1024, 768},
+                                         MonkeyRun{5, 1536, 2048}, MonkeyRun{11, 1080, 1920},
+                                         MonkeyRun{13, 1440, 2560}));
 
 // Let loose on one stage from its start, so that its tools are surely played (the stage may
 // still be left by the bar's buttons).
@@ -113,6 +116,8 @@ TEST_P(MonkeyOnStageTest, WildInputOnTheStageLeavesTheGameAliveAndConsistent) {
 INSTANTIATE_TEST_SUITE_P(
     Stages, MonkeyOnStageTest,
     testing::Values(StageRun{game::SCENE_HAIRMASK1, "HairWash", {"mianmo.mp3", "shower.mp3"}},
+                    StageRun{
+                        game::SCENE_HAIRMASK2, "HairStyle", {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"}},
                     StageRun{game::SCENE_MASK, "FacialMask", {"mianmo.mp3", "shower.mp3"}}),
     [](const testing::TestParamInfo<StageRun>& info) { return info.param.name; });
 

@@ -7,7 +7,7 @@
 #include "host/desktop/DesktopJavaSide.h"
 #include "host/desktop/FittedRenderer.h"
 #include "platform/image/Image.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/render/PixmanRenderer.h"
 
 using host::FittedRenderer;
 using platform::Size;
@@ -30,7 +30,7 @@ void drawWhiteGame(FittedRenderer& renderer, Size game) {
 }
 
 TEST(FittedRendererTest, WideWindowShowsTheGameCentredBetweenBars) {
-    auto window = platform::SdlRenderer::createOffscreen(1000, 1000);
+    auto window = platform::PixmanRenderer::createOffscreen(1000, 1000);
     ASSERT_TRUE(window);
     Size game(500, 1000);
     FittedRenderer renderer(*window, game, nullptr);
@@ -51,7 +51,7 @@ TEST(FittedRendererTest, WideWindowShowsTheGameCentredBetweenBars) {
 }
 
 TEST(FittedRendererTest, SmallWindowScalesTheGameDownAndTouchesUp) {
-    auto window = platform::SdlRenderer::createOffscreen(384, 600);
+    auto window = platform::PixmanRenderer::createOffscreen(384, 600);
     ASSERT_TRUE(window);
     FittedRenderer renderer(*window, Size(768, 1024), nullptr);
     EXPECT_EQ(renderer.fittedRect(), platform::Rect(0, 44, 384, 512));
@@ -60,7 +60,7 @@ TEST(FittedRendererTest, SmallWindowScalesTheGameDownAndTouchesUp) {
 }
 
 TEST(FittedRendererTest, BannerPlaceholderIsDrawnOverTheGame) {
-    auto window = platform::SdlRenderer::createOffscreen(768, 1024);
+    auto window = platform::PixmanRenderer::createOffscreen(768, 1024);
     ASSERT_TRUE(window);
     host::DesktopJavaSide java(true, "/tmp", host::DesktopJavaSide::Desktop{});
     java.callStaticVoidMethod(platform::JavaBridge::kUtilityClass, "showAdmobJNI");

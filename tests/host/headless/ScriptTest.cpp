@@ -72,8 +72,15 @@ TEST(ScriptTest, FirstBadLineStopsWithItsNumber) {
         {"shot ../escape\n", 1, "bad name \"../escape\" (a plain file name is needed)"},
         {"dump ..\n", 1, "bad name \"..\" (a plain file name is needed)"},
         {"reward yes 3\n", 1, "bad reward state \"yes\" (true or false)"},
-        {"reward true -1\n", 1, "bad reward count \"-1\" (a whole number, 0 or more)"},
-        {"reward true 2.5\n", 1, "bad reward count \"2.5\" (a whole number, 0 or more)"},
+        {"reward true -1\n", 1, "bad reward count \"-1\" (a whole number, 0 to 2147483647)"},
+        {"reward true 2.5\n", 1, "bad reward count \"2.5\" (a whole number, 0 to 2147483647)"},
+        // Numbers must fit what they are kept in: an int count, float coordinates, frame counts.
+        {"reward true 1e10\n", 1, "bad reward count \"1e10\" (a whole number, 0 to 2147483647)"},
+        {"reward true 2147483648\n", 1, "bad reward count \"2147483648\" (a whole number, 0 to 2147483647)"},
+        {"wait 1e39\n", 1, "time out of range \"1e39\" (at most 1e9 seconds)"},
+        {"hold 1 2 2e9\n", 1, "time out of range \"2e9\" (at most 1e9 seconds)"},
+        {"tap 1e39 0\n", 1, "number out of range \"1e39\""},
+        {"drag 0 -4e38 1 1 1\n", 1, "number out of range \"-4e38\""},
         {"reward true\n", 1, "\"reward\" takes 2 argument(s), got 1"},
     };
     for (const Case& c : cases) {
@@ -83,6 +90,14 @@ TEST(ScriptTest, FirstBadLineStopsWithItsNumber) {
         EXPECT_EQ(script.getError()->message, c.message) << c.text;
         EXPECT_TRUE(script.getCommands().empty()) << c.text;  // nothing of a broken script runs
     }
+}
+
+TEST(ScriptTest, NumbersAtTheEdgeOfTheirRangeAreKept) {
+    Script script = Script::parse("reward true 2147483647\nwait 1e9\ntap -3e38 3e38\n");
+    ASSERT_TRUE(script.ok()) << script.getError()->message;
+    EXPECT_EQ(script.getCommands()[0].count, 2147483647);
+    EXPECT_EQ(script.getCommands()[1].numbers, std::vector<float>{1e9f});
+    EXPECT_EQ(script.getCommands()[2].numbers, (std::vector<float>{-3e38f, 3e38f}));
 }
 
 TEST(ScriptTest, ErrorNamesFileAndLineAndMissingFileIsAnError) {

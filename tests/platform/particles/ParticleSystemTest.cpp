@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include "platform/SceneFixture.h"
@@ -152,6 +153,37 @@ TEST_F(ParticleSystemTest, EmitsMaxParticlesPerLifeAndNeverMoreThanTheMaximum) {
     EXPECT_TRUE(system->isActive());
     EXPECT_EQ(draw().size(), system->getParticleCount());
     EXPECT_TRUE(logs_.lines.empty());
+}
+
+TEST_F(ParticleSystemTest, AZeroLifeEmitsTheWholeBudgetAtOnceAndKeepsItFull) {
+    // As real files do: no life, a variance, endless.
+    ParticleSystem* system = start(
+        {{"maxParticles", 40}, {"particleLifespan", 0}, {"particleLifespanVariance", 2}, {"duration", -1}});
+    EXPECT_TRUE(std::isinf(system->getEmissionRate()));
+    run(0.001f);
+    // Those born with life max(0, 0 ± 2) = 0 are gone at once; about half live on.
+    std::size_t first = system->getParticleCount();
+    EXPECT_GT(first, 5u);
+    EXPECT_LT(first, 35u);
+    run(0.001f);  // refilled to the budget, and again about half of the new ones are born dead
+    EXPECT_GT(system->getParticleCount(), first);
+    EXPECT_LT(system->getParticleCount(), 40u);
+    run(0.1f, 21);  // every particle of the first frames has died and been replaced
+    EXPECT_GT(system->getParticleCount(), 5u);
+    EXPECT_LE(system->getParticleCount(), 40u);
+    EXPECT_TRUE(logs_.lines.empty());
+}
+
+TEST_F(ParticleSystemTest, ALifeThatIsNoFiniteNumberIsRefused) {
+    for (double life : {std::nan(""), std::numeric_limits<double>::infinity(), 1e39}) {
+        SCOPED_TRACE(life);
+        logs_.lines.clear();
+        std::string file = write({{"particleLifespan", life}});
+        EXPECT_EQ(ParticleSystem::create(file), nullptr);
+        ASSERT_EQ(logs_.lines.size(), 1u);
+        EXPECT_EQ(logs_.lines[0].rfind("PARTICLE: cannot read " + file + ": particleLifespan ", 0), 0u)
+            << logs_.lines[0];
+    }
 }
 
 TEST_F(ParticleSystemTest, EmissionEndsAfterTheDurationOrAStopAndAliveParticlesFinish) {

@@ -7,7 +7,7 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/image/Image.h"
 #include "platform/image/PixelTestSupport.h"
-#include "platform/render/SdlRenderer.h"
+#include "platform/render/PixmanRenderer.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/Scene.h"
 
@@ -48,7 +48,7 @@ protected:
         return image;
     }
 
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::createOffscreen(64, 48);
+    std::unique_ptr<PixmanRenderer> renderer = PixmanRenderer::createOffscreen(64, 48);
     testscratch::LogCapture logs;
     testscratch::ScratchDir dir{"render-texture-test"};
 };

@@ -5,8 +5,8 @@
 #include "platform/image/Image.h"
 #include "platform/image/PixelTestSupport.h"
 #include "platform/image/Texture.h"
+#include "platform/render/PixmanRenderer.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchScene.h"
@@ -202,7 +202,7 @@ TEST_F(ScrollViewTest, NothingOfTheContentShowsOutsideTheView) {
     small->getContainer()->addChild(cover);
     scene->addChild(small);
 
-    auto renderer = SdlRenderer::createOffscreen(120, 100);
+    auto renderer = PixmanRenderer::createOffscreen(120, 100);
     ASSERT_NE(renderer, nullptr);
     renderer->beginFrame({0, 0, 0, 255});
     scene->visit(*renderer, VisitState{});

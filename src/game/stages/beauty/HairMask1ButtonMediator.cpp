@@ -37,21 +37,10 @@ void HairMask1ButtonMediator::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void HairMask1ButtonMediator::onExit() {
-    cancelDrag();
-    ButtonMediator::onExit();
-}
-
 void HairMask1ButtonMediator::onRun() {
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("fairMake1_UI.csb", "bottom", GameReaderManager::SCALE_WIDTH));
     if (HairMask1Mediator* stage = bride()) stage->addHead(1);
-}
-
-void HairMask1ButtonMediator::cancelDrag() {
-    if (!getDropTargetNode() || !getDropIcon()) return;
-    onVirtualDropEnd(nullptr);
-    onDropEndCallBack();
 }
 
 void HairMask1ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {

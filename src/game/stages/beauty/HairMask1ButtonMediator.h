@@ -16,18 +16,12 @@ public:
 
     // No upward rule, the scene file, then the panel's own entry.
     void onEnter() override;
-    // A drag cut by leaving the stage ends as if the finger lifted.
-    void onExit() override;
     // Loads "fairMake1_UI.csb" and shows the first hint.
     void onRun();
 
     void onVirtualDropBegin(platform::Touch* touch) override;
     void onVirtualDropMove(platform::Touch* touch) override;
-    // Does not read the touch, so that a cut drag can end without one.
     void onVirtualDropEnd(platform::Touch* touch) override;
-
-    // Ends the drag under way, if any, as if the finger lifted (no flight back).
-    void cancelDrag();
 
 private:
     template <typename T, typename... Args>

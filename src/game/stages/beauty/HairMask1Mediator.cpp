@@ -29,7 +29,7 @@ void HairMask1Mediator::onEnter() {
 }
 
 void HairMask1Mediator::onExit() {
-    if (panel_) panel_->cancelDrag();
+    if (panel_) panel_->onDropCancel();  // its end hook first, then the layer reset
     PaintStroke::abandon(getHairMask());
     if (DrawImageManager::hasInstance()) DrawImageManager::getInstance()->initDrawImage(kBlankLayer);
     GameMediator::onExit();

@@ -1,0 +1,67 @@
+#pragma once
+// A texture's pixels as the pixman backend draws them: premultiplied 32-bit
+// ARGB in the machine's byte order (pixman's a8r8g8b8), kept with the texture.
+// A CPU picture is converted once per version of its pixels, and again only
+// for the rows that changed; a picture with no transparent pixel is shown
+// through an x8r8g8b8 view so that pixman and the renderer know it is opaque.
+// A render target's pixels live here alone.
+
+#include <cstdint>
+
+#include "platform/base/Color.h"
+#include "platform/image/Texture.h"
+
+// pixman's picture type, as pixman.h declares it (only the backend's sources include that).
+typedef union pixman_image pixman_image_t;
+
+namespace platform {
+
+class Image;
+
+class PixmanPicture : public Texture::BackendHandle {
+public:
+    // The picture of `texture`, made or brought up to date with its pixels; null (and one log
+    // line) when the memory cannot be had.
+    static PixmanPicture* of(const Texture& texture);
+    ~PixmanPicture() override;
+    PixmanPicture(const PixmanPicture&) = delete;
+    PixmanPicture& operator=(const PixmanPicture&) = delete;
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    // True when every pixel is opaque: a picture without transparency, or a target cleared to an
+    // opaque colour (drawing over or adding into it keeps it so).
+    bool isOpaque() const { return opaque_; }
+    // What to sample: the x8r8g8b8 view when opaque.
+    pixman_image_t* source() const { return opaque_ ? opaqueView_ : pixels_; }
+    // The same for the part from (x, y), width × height pixels (inside the picture); the caller
+    // unrefs it. The whole picture gives a new reference to source().
+    pixman_image_t* sourcePart(int x, int y, int width, int height) const;
+    // What to draw into (render targets).
+    pixman_image_t* pixels() const { return pixels_; }
+
+    // Render targets: fills with `color` (straight alpha) and notes whether it is now opaque.
+    void clear(const Color4B& color);
+    // Straight-alpha RGBA8, top row first.
+    bool readInto(Image* out) const { return read(pixels_, out, false); }
+    // The same for any a8r8g8b8 or x8r8g8b8 image; `opaque` reads every alpha as 255.
+    static bool read(pixman_image_t* image, Image* out, bool opaque);
+
+    // Straight RGBA8 rows to premultiplied pixels; true when every pixel had alpha 255.
+    static bool premultiplyRows(const uint8_t* rgba, int width, int rows, uint32_t* out, int outStride);
+
+private:
+    PixmanPicture() = default;
+    bool allocate(int width, int height);
+    // Converts the rows of `texture` that changed since `version_`.
+    void refresh(const Texture& texture);
+
+    int width_ = 0;
+    int height_ = 0;
+    bool opaque_ = false;
+    uint64_t version_ = 0;                  // of the CPU pixels converted last; 0 before the first
+    pixman_image_t* pixels_ = nullptr;      // a8r8g8b8, owns the memory
+    pixman_image_t* opaqueView_ = nullptr;  // x8r8g8b8 over the same memory
+};
+
+}  // namespace platform

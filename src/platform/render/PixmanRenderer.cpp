@@ -1,0 +1,448 @@
+#include "platform/render/PixmanRenderer.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+#include "platform/image/Image.h"
+#include "platform/image/Texture.h"
+#include "platform/render/PixmanPicture.h"
+
+namespace platform {
+
+namespace {
+
+// Corners closer than this (pixels) count as lined up with the axes.
+constexpr double kAligned = 1e-3;
+// Far enough outside any target to stand for "beyond it", small enough for int and pixman's fixed point.
+constexpr double kFar = 1 << 24;
+constexpr std::size_t kMostSolids = 1024;
+
+struct Point {
+    double x = 0, y = 0;
+};
+Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+
+using Box = PixmanRenderer::Box;
+
+bool isEmpty(const Box& box) { return box.x2 <= box.x1 || box.y2 <= box.y1; }
+
+Box intersect(const Box& a, const Box& b) {
+    return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+}
+
+int toPixel(double value) { return static_cast<int>(std::clamp(value, -kFar, kFar)); }
+
+// The pixels whose centres lie in [low, high) on one axis.
+void centredSpan(double low, double high, int32_t& first, int32_t& end) {
+    first = toPixel(std::ceil(low - 0.5));
+    end = toPixel(std::ceil(high - 0.5));
+}
+
+// The command's corners in the target's y-down pixels: bottom-left, bottom-right, top-left, top-right.
+bool cornersOf(const DrawCommand& command, int targetHeight, Point (&out)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& c = command.corners[i];
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return false;
+        out[i] = {c.x, targetHeight - static_cast<double>(c.y)};
+    }
+    return true;
+}
+
+// Edges along the axes: upright, mirrored or turned by quarters.
+bool isAxisAligned(Point across, Point down) {
+    return (std::fabs(across.y) < kAligned && std::fabs(down.x) < kAligned) ||
+           (std::fabs(across.x) < kAligned && std::fabs(down.y) < kAligned);
+}
+
+// The smallest box of whole pixels holding the points, or, when `centres`, the pixels whose
+// centres they enclose (for axis-aligned quads).
+Box boundsOf(const Point (&p)[4], bool centres) {
+    double left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
+    for (const Point& q : p) {
+        left = std::min(left, q.x), right = std::max(right, q.x);
+        top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+    }
+    Box box;
+    if (centres) {
+        centredSpan(left, right, box.x1, box.x2);
+        centredSpan(top, bottom, box.y1, box.y2);
+    } else {
+        box = {toPixel(std::floor(left)), toPixel(std::floor(top)), toPixel(std::ceil(right)),
+               toPixel(std::ceil(bottom))};
+    }
+    return box;
+}
+
+uint32_t scale(uint32_t value, uint32_t by) {
+    uint32_t t = value * by + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// The command's colour, premultiplied, as a8r8g8b8.
+uint32_t premultipliedArgb(const Color4B& c) {
+    return (uint32_t{c.a} << 24) | (scale(c.r, c.a) << 16) | (scale(c.g, c.a) << 8) | scale(c.b, c.a);
+}
+
+bool isTinted(const Color4B& c) { return c.r != 255 || c.g != 255 || c.b != 255; }
+
+// Sutherland–Hodgman against one side of the box: keeps the points with sign · (coordinate − edge) ≥ 0.
+std::vector<Point> clipSide(const std::vector<Point>& polygon, bool vertical, double edge, double sign) {
+    std::vector<Point> kept;
+    auto side = [&](const Point& p) { return sign * ((vertical ? p.x : p.y) - edge); };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        double sa = side(a), sb = side(b);
+        if (sa >= 0) kept.push_back(a);
+        if ((sa >= 0) != (sb >= 0)) {
+            double t = sa / (sa - sb);
+            kept.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    return kept;
+}
+
+pixman_point_fixed_t fixedPoint(const Point& p) {
+    return {pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
+}
+
+}  // namespace
+
+// Where a textured quad samples its picture: the whole-pixel part of the picture it shows, the
+// pixels it paints, and the map from those pixels back into the part.
+struct PixmanRenderer::Placement {
+    int partX = 0, partY = 0, partWidth = 0, partHeight = 0;
+    Box box{};
+    bool axisAligned = false;
+    // Upright, unscaled and on whole pixels: a plain copy from (copyX, copyY) of the part.
+    bool copy = false;
+    Point origin;                 // where the part's (0, 0) lands, for a copy
+    pixman_f_transform toPart{};  // target pixel (relative to the painted box's corner) → part
+
+    // False when the quad shows nothing (no area, no part of the picture).
+    bool place(const DrawCommand& command, const Point (&corner)[4], int pictureWidth, int pictureHeight,
+               bool nearest);
+    // The transform relative to `from`, the corner of the box actually painted.
+    bool transformFrom(const Box& from, pixman_transform_t& out) const;
+
+private:
+    double inverse[2][2]{};
+    Point topLeft, partOrigin;
+};
+
+bool PixmanRenderer::Placement::place(const DrawCommand& command, const Point (&corner)[4], int pictureWidth,
+                                      int pictureHeight, bool nearest) {
+    Rect part = command.textureRect;
+    if (part.size.width <= 0 || part.size.height <= 0) part = Rect(0, 0, pictureWidth, pictureHeight);
+    partX = static_cast<int>(std::floor(std::max(0.0f, part.getMinX())));
+    partY = static_cast<int>(std::floor(std::max(0.0f, part.getMinY())));
+    int partRight = static_cast<int>(std::ceil(std::min<float>(pictureWidth, part.getMaxX())));
+    int partBottom = static_cast<int>(std::ceil(std::min<float>(pictureHeight, part.getMaxY())));
+    partWidth = partRight - partX;
+    partHeight = partBottom - partY;
+    if (partWidth <= 0 || partHeight <= 0) return false;
+
+    // target = topLeft + m · (u − u0, v − v0), with (u, v) in the part's pixels.
+    topLeft = corner[2];
+    const Point across = corner[3] - corner[2], down = corner[0] - corner[2];
+    const double width = part.size.width, height = part.size.height;
+    const double m[2][2] = {{across.x / width, down.x / height}, {across.y / width, down.y / height}};
+    const double determinant = m[0][0] * m[1][1] - m[0][1] * m[1][0];
+    if (!std::isfinite(determinant) || std::fabs(determinant) < 1e-12) return false;
+    inverse[0][0] = m[1][1] / determinant, inverse[0][1] = -m[0][1] / determinant;
+    inverse[1][0] = -m[1][0] / determinant, inverse[1][1] = m[0][0] / determinant;
+    partOrigin = {part.getMinX() - partX, part.getMinY() - partY};
+
+    axisAligned = isAxisAligned(across, down);
+    copy = std::fabs(across.x - width) < kAligned && std::fabs(down.y - height) < kAligned &&
+           std::fabs(across.y) < kAligned && std::fabs(down.x) < kAligned && partOrigin.x == 0 &&
+           partOrigin.y == 0 && part.size.width == partWidth && part.size.height == partHeight;
+    if (copy) {
+        // Moved only: snapped to whole pixels, so the picture is copied rather than resampled.
+        origin = {std::floor(topLeft.x + 0.5), std::floor(topLeft.y + 0.5)};
+        box = {toPixel(origin.x), toPixel(origin.y), toPixel(origin.x + partWidth),
+               toPixel(origin.y + partHeight)};
+        return true;
+    }
+    if (axisAligned || nearest) {
+        box = boundsOf(corner, axisAligned);
+        return true;
+    }
+    // Bilinear samples reach half a texel beyond the picture's edge, so its soft edge does too.
+    const Point halfAcross{across.x / width / 2, across.y / width / 2},
+        halfDown{down.x / height / 2, down.y / height / 2};
+    const Point grown[4] = {
+        {corner[0].x - halfAcross.x + halfDown.x, corner[0].y - halfAcross.y + halfDown.y},
+        {corner[1].x + halfAcross.x + halfDown.x, corner[1].y + halfAcross.y + halfDown.y},
+        {corner[2].x - halfAcross.x - halfDown.x, corner[2].y - halfAcross.y - halfDown.y},
+        {corner[3].x + halfAcross.x - halfDown.x, corner[3].y + halfAcross.y - halfDown.y}};
+    box = boundsOf(grown, false);
+    return true;
+}
+
+bool PixmanRenderer::Placement::transformFrom(const Box& from, pixman_transform_t& out) const {
+    // part = inverse · (target − topLeft) + partOrigin, with target = from + relative.
+    const Point shift = Point{static_cast<double>(from.x1), static_cast<double>(from.y1)} - topLeft;
+    pixman_f_transform f;
+    pixman_f_transform_init_identity(&f);
+    f.m[0][0] = inverse[0][0], f.m[0][1] = inverse[0][1];
+    f.m[1][0] = inverse[1][0], f.m[1][1] = inverse[1][1];
+    f.m[0][2] = inverse[0][0] * shift.x + inverse[0][1] * shift.y + partOrigin.x;
+    f.m[1][2] = inverse[1][0] * shift.x + inverse[1][1] * shift.y + partOrigin.y;
+    return pixman_transform_from_pixman_f_transform(&out, &f);
+}
+
+std::unique_ptr<PixmanRenderer> PixmanRenderer::createOffscreen(int width, int height) {
+    std::unique_ptr<PixmanRenderer> renderer(new PixmanRenderer());
+    if (!renderer->makeWindow(width, height)) {
+        log("RENDER: cannot create a software frame of %d x %d", width, height);
+        return nullptr;
+    }
+    return renderer;
+}
+
+PixmanRenderer::~PixmanRenderer() {
+    forgetSolids();
+    if (window_) pixman_image_unref(window_);
+}
+
+void PixmanRenderer::forgetSolids() {
+    for (auto& [key, image] : solids_) pixman_image_unref(image);
+    solids_.clear();
+}
+
+bool PixmanRenderer::makeWindow(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    pixman_image_t* made = pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, nullptr, 0);
+    if (!made) return false;
+    if (window_) pixman_image_unref(window_);
+    window_ = made;
+    frames_.assign(1, Frame{});
+    frames_[0].image = window_;
+    frames_[0].width = width;
+    frames_[0].height = height;
+    pendingWidth_ = width;
+    pendingHeight_ = height;
+    return true;
+}
+
+bool PixmanRenderer::resizeWindow(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    pendingWidth_ = width;
+    pendingHeight_ = height;
+    return true;
+}
+
+const uint32_t* PixmanRenderer::getWindowPixels() const { return pixman_image_get_data(window_); }
+
+int PixmanRenderer::getWindowStride() const { return pixman_image_get_stride(window_); }
+
+Size PixmanRenderer::getTargetSize() const {
+    const Frame& frame = frames_.back();
+    return Size(static_cast<float>(frame.width), static_cast<float>(frame.height));
+}
+
+void PixmanRenderer::popAllTargets(const char* when) {
+    if (frames_.size() > 1) log("RENDER: %zu render targets still pushed at %s", frames_.size() - 1, when);
+    frames_.resize(1);
+}
+
+void PixmanRenderer::beginFrame(const Color4B& clear) {
+    popAllTargets("the start of a frame");
+    if ((pendingWidth_ != frames_[0].width || pendingHeight_ != frames_[0].height) &&
+        !makeWindow(pendingWidth_, pendingHeight_)) {
+        log("RENDER: cannot resize the software frame to %d x %d", pendingWidth_, pendingHeight_);
+        pendingWidth_ = frames_[0].width;
+        pendingHeight_ = frames_[0].height;
+    }
+    frames_[0].clips.clear();
+    uint32_t argb = premultipliedArgb(Color4B{clear.r, clear.g, clear.b, 255});
+    pixman_color_t color{static_cast<uint16_t>(((argb >> 16) & 0xff) * 257),
+                         static_cast<uint16_t>(((argb >> 8) & 0xff) * 257),
+                         static_cast<uint16_t>((argb & 0xff) * 257), 0xffff};
+    pixman_box32_t all{0, 0, frames_[0].width, frames_[0].height};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, window_, &color, 1, &all);
+}
+
+void PixmanRenderer::endFrame() { popAllTargets("the end of a frame"); }
+
+PixmanRenderer::Box PixmanRenderer::paintable(const Frame& frame) const {
+    Box all{0, 0, frame.width, frame.height};
+    return frame.clips.empty() ? all : intersect(all, frame.clips.back());
+}
+
+void PixmanRenderer::pushClip(const Rect& rect) {
+    Frame& frame = frames_.back();
+    // Same rounding as the GPU backend's scissor: edges to the nearest pixel.
+    Box box{toPixel(std::round(rect.getMinX())), toPixel(std::round(frame.height - rect.getMaxY())),
+            toPixel(std::round(rect.getMaxX())), toPixel(std::round(frame.height - rect.getMinY()))};
+    frame.clips.push_back(frame.clips.empty() ? box : intersect(frame.clips.back(), box));
+}
+
+void PixmanRenderer::popClip() {
+    Frame& frame = frames_.back();
+    if (frame.clips.empty()) {
+        log("RENDER: popClip without a matching pushClip");
+        return;
+    }
+    frame.clips.pop_back();
+}
+
+void PixmanRenderer::pushTarget(const Texture* target, bool clear, const Color4B& clearColor) {
+    Frame frame;
+    frame.texture = target;
+    bool alreadyPushed = false;
+    for (const Frame& pushed : frames_) alreadyPushed = alreadyPushed || (target && pushed.texture == target);
+    PixmanPicture* picture = nullptr;
+    if (!target || !target->isRenderTarget() || alreadyPushed) {
+        log("RENDER: cannot draw into %s",
+            alreadyPushed ? "a target that is already being drawn" : "a texture that is not a render target");
+    } else {
+        picture = PixmanPicture::of(*target);
+    }
+    frame.discard = picture == nullptr;
+    if (picture) {
+        frame.image = picture->pixels();
+        frame.width = picture->getWidth();
+        frame.height = picture->getHeight();
+        if (clear) picture->clear(clearColor);
+    } else if (target) {
+        frame.width = target->getPixelsWide();
+        frame.height = target->getPixelsHigh();
+    }
+    frames_.push_back(frame);
+}
+
+void PixmanRenderer::popTarget() {
+    if (frames_.size() <= 1) {
+        log("RENDER: popTarget without a matching pushTarget");
+        return;
+    }
+    frames_.pop_back();
+}
+
+void PixmanRenderer::draw(const DrawCommand& command) {
+    // Forgotten between draws, never while a draw holds some of them.
+    if (solids_.size() >= kMostSolids) forgetSolids();
+    const Frame& frame = frames_.back();
+    if (frame.discard || command.color.a == 0) return;
+    Box limit = paintable(frame);
+    if (isEmpty(limit)) return;
+    if (command.texture) {
+        // A target cannot be read while it is being drawn into.
+        if (command.texture != frame.texture) drawPicture(command, frame, limit);
+    } else {
+        drawFlat(command, frame, limit);
+    }
+}
+
+void PixmanRenderer::drawFlat(const DrawCommand& command, const Frame& frame, const Box& limit) {
+    Point corner[4];
+    if (!cornersOf(command, frame.height, corner)) return;
+    const bool additive = command.blend == BlendMode::Additive;
+    const uint32_t argb = premultipliedArgb(command.color);
+    if (isAxisAligned(corner[3] - corner[2], corner[0] - corner[2])) {
+        Box box = intersect(boundsOf(corner, true), limit);
+        if (isEmpty(box)) return;
+        pixman_op_t op = additive ? PIXMAN_OP_ADD : command.color.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+        pixman_image_composite32(op, solid(argb, false), nullptr, frame.image, 0, 0, 0, 0, box.x1, box.y1,
+                                 box.x2 - box.x1, box.y2 - box.y1);
+        return;
+    }
+    // Turned or skewed: the quad cut to what may be painted, then a fan of antialiased triangles.
+    std::vector<Point> polygon = {corner[0], corner[1], corner[3], corner[2]};
+    polygon = clipSide(polygon, true, limit.x1, 1);
+    polygon = clipSide(polygon, true, limit.x2, -1);
+    polygon = clipSide(polygon, false, limit.y1, 1);
+    polygon = clipSide(polygon, false, limit.y2, -1);
+    if (polygon.size() < 3) return;
+    std::vector<pixman_triangle_t> triangles;
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
+        triangles.push_back({fixedPoint(polygon[0]), fixedPoint(polygon[i]), fixedPoint(polygon[i + 1])});
+    pixman_composite_triangles(additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, solid(argb, false), frame.image,
+                               PIXMAN_a8, 0, 0, 0, 0, static_cast<int>(triangles.size()), triangles.data());
+}
+
+void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame, const Box& limit) {
+    Point corner[4];
+    if (!cornersOf(command, frame.height, corner)) return;
+    PixmanPicture* picture = PixmanPicture::of(*command.texture);
+    if (!picture) return;
+    const bool nearest = command.texture->getFilter() == TextureFilter::Nearest;
+    Placement placement;
+    if (!placement.place(command, corner, picture->getWidth(), picture->getHeight(), nearest)) return;
+    Box box = intersect(placement.box, limit);
+    if (isEmpty(box)) return;
+
+    pixman_image_t* source =
+        picture->sourcePart(placement.partX, placement.partY, placement.partWidth, placement.partHeight);
+    if (!source) return;
+    int sourceX = 0, sourceY = 0;
+    if (placement.copy) {
+        sourceX = box.x1 - static_cast<int>(placement.origin.x);
+        sourceY = box.y1 - static_cast<int>(placement.origin.y);
+    } else {
+        pixman_transform_t transform;
+        if (!placement.transformFrom(box, transform)) {
+            pixman_image_unref(source);
+            return;  // beyond what fixed point holds: nothing of it can be on the target
+        }
+        pixman_image_set_transform(source, &transform);
+        pixman_image_set_filter(source, nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        // Axis-aligned quads clamp at the picture's edges, as a GPU does; turned ones fade out
+        // over their edge pixels instead of showing jagged steps.
+        pixman_image_set_repeat(source, placement.axisAligned ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+    }
+
+    const Color4B& color = command.color;
+    const bool tinted = isTinted(color);
+    pixman_image_t* fade = color.a == 255 ? nullptr : solid(uint32_t{color.a} << 24, false);
+    pixman_image_t* tint = tinted ? solid(premultipliedArgb(color), true) : nullptr;
+    auto paint = [&](pixman_op_t op, pixman_image_t* mask) {
+        pixman_image_composite32(op, source, mask, frame.image, sourceX, sourceY, 0, 0, box.x1, box.y1,
+                                 box.x2 - box.x1, box.y2 - box.y1);
+    };
+    if (command.blend == BlendMode::Additive) {
+        paint(PIXMAN_OP_ADD, tinted ? tint : fade);
+    } else if (!tinted) {
+        // Opaque pictures on whole pixels replace what is below; pixman's OVER would find that too,
+        // but only after looking at every pixel.
+        bool replaces = picture->isOpaque() && !fade && placement.axisAligned;
+        paint(replaces ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, fade);
+    } else {
+        // A tinted OVER: component alpha would scale what lies below by the tint too, so take away
+        // what the picture covers first, then add the tinted picture.
+        paint(PIXMAN_OP_OUT_REVERSE, fade);
+        paint(PIXMAN_OP_ADD, tint);
+    }
+    pixman_image_unref(source);
+}
+
+pixman_image_t* PixmanRenderer::solid(uint32_t argb, bool componentAlpha) {
+    uint64_t key = argb | (componentAlpha ? uint64_t{1} << 32 : 0);
+    auto found = solids_.find(key);
+    if (found != solids_.end()) return found->second;
+    auto wide = [](uint32_t byte) { return static_cast<uint16_t>((byte & 0xff) * 257); };
+    pixman_color_t color{wide(argb >> 16), wide(argb >> 8), wide(argb), wide(argb >> 24)};
+    pixman_image_t* image = pixman_image_create_solid_fill(&color);
+    if (componentAlpha) pixman_image_set_component_alpha(image, 1);
+    solids_.emplace(key, image);
+    return image;
+}
+
+bool PixmanRenderer::readTarget(const Texture* target, Image* out) {
+    if (!target || !out) return false;
+    if (!target->isRenderTarget()) {
+        return out->initWithRawData(target->getPixels().data(), target->getPixels().size(),
+                                    target->getPixelsWide(), target->getPixelsHigh());
+    }
+    PixmanPicture* picture = PixmanPicture::of(*target);
+    return picture && picture->readInto(out);
+}
+
+bool PixmanRenderer::readWindow(Image* out) { return PixmanPicture::read(window_, out, true); }
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+// The face painted on the makeup stage, captured when the player leaves it,
+// is what a later stage shows on the bride through the compositor's addFace.
+#include <gtest/gtest.h>
+
+#include "game/app/GameMain.h"
+#include "game/core/GameCoreLayer.h"
+#include "game/core/GameData.h"
+#include "game/core/GameReaderManager.h"
+#include "game/stages/dressup/DressMediator.h"
+#include "platform/scene/RenderTexture.h"
+#include "support/GameHarness.h"
+
+using namespace game;
+
+namespace {
+
+// Stands in for the bride's stage: her scene file, and the face put on when it starts.
+class BrideStandIn : public DressMediator {
+public:
+    static BrideStandIn* create() { return platform::createAutoreleased<BrideStandIn>(); }
+    void onEnter() override {
+        setReaderUINode(
+            GameReaderManager::getNodeReaderFile("dressup.csb", "bottom", GameReaderManager::SCALE_SMALL));
+        DressMediator::onEnter();
+        addFace();
+    }
+
+private:
+    template <typename T, typename... Args>
+    friend T* platform::createAutoreleased(Args&&... args);
+    BrideStandIn() = default;
+};
+
+TEST(PaintedFaceTest, TheBrideWearsTheFaceCapturedWhenTheMakeupStageWasLeft) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.advance(2.0);
+    GameMain::getInstance()->onMakeUp();
+    game.advance(4.2);
+    EXPECT_EQ(GameData::getInstance()->getMakeUpRender(), nullptr);
+    GameMain::getInstance()->onStreet();
+    game.advance(1.1);
+    platform::RenderTexture* face = GameData::getInstance()->getMakeUpRender();
+    ASSERT_NE(face, nullptr);
+
+    for (int visit = 0; visit < 2; ++visit) {  // every stage that shows her, until the next capture
+        SCOPED_TRACE(visit);
+        GameCoreLayer::getInstance()->removeAllChildren();
+        GameCoreLayer::getInstance()->addScene(BrideStandIn::create());
+        game.frames(1);
+        platform::Node* slot = game.find("girl/face");
+        ASSERT_NE(slot, nullptr);
+        ASSERT_EQ(slot->getChildren().size(), 1u);
+        EXPECT_EQ(slot->getChildren()[0], face);
+        EXPECT_TRUE(game.isShown(*face));
+        const platform::Rect box = face->getBoundingBox();
+        EXPECT_NEAR(box.size.width, slot->getContentSize().width, 0.01);
+        EXPECT_NEAR(box.size.height, slot->getContentSize().height, 0.01);
+    }
+}
+
+}  // namespace
