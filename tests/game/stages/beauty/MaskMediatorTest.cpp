@@ -52,6 +52,7 @@ TEST_F(MaskMediatorTest, TwoPadsCloseTheEyesHideTheBagsAndClearTwoSecondsLater) 
     EXPECT_TRUE(node("yandai")->isVisible());
     ASSERT_TRUE(face->decodeYanMo(at("yanmo", 1)));
     EXPECT_FALSE(node("yandai")->isVisible()) << "the bags go as soon as every pad is on";
+    EXPECT_EQ(face->getYanPiVisNum(), 1) << "the full set opens once at once; the clear waits";
     EXPECT_TRUE(eyesClosed());
     game.advance(1.9);
     for (Node* pad : nodes("yanmo")) EXPECT_EQ(pad->getOpacity(), 255);
@@ -76,6 +77,17 @@ TEST_F(MaskMediatorTest, PadsClearingUnderTheLemonMaskLeaveTheEyesClosed) {
     EXPECT_EQ(face->getYanPiVisNum(), 1);
     face->clearBigYanMo();
     game.advance(0.6);
+    EXPECT_FALSE(eyesClosed());
+    EXPECT_EQ(face->getYanPiVisNum(), 0);
+}
+
+TEST_F(MaskMediatorTest, ThePadsStillClearOnTimeWhenTheLemonMaskComesOffMeanwhile) {
+    ASSERT_TRUE(face->decodeBigYanMo(at("bigyanmo")));
+    allPadsOn();
+    game.advance(1.0);
+    face->clearBigYanMo();  // the third shower
+    game.advance(1.7);
+    for (Node* pad : nodes("yanmo")) EXPECT_EQ(pad->getOpacity(), 1);
     EXPECT_FALSE(eyesClosed());
     EXPECT_EQ(face->getYanPiVisNum(), 0);
 }
