@@ -10,6 +10,11 @@
 //   StageChange/street GameMain::onStreet from the street, until the curtain is gone;
 //   StageChange/home   GameMain::onHome(true) from the title screen (a fully built stage);
 //   StageChange/hair_*, facial_mask  the hair wash, hair styling and facial mask, each from itself.
+//   StageChange/makeup the makeup stage from itself (its face captured on the way out).
+//   FaceCaptureAndBuild the makeup stage left and built again: the curtain's face capture (the
+//                      painted face drawn into a render texture) and its build step, timed
+//                      together; the removal and purge between them untimed. Keep it under 100 ms
+//                      (release).
 //   StageBuild/NAME    the curtain's build step alone (GameLoader::addNew: scene files read,
 //                      pictures decoded, the controller entered), the old stage removed and the
 //                      cache purged before it, untimed. Keep each well under 100 ms (release).
@@ -26,6 +31,7 @@
 #include "game/app/GameLoader.h"
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
+#include "game/core/GameData.h"
 #include "game/core/GameUiLayer.h"
 #include "host/headless/HeadlessHost.h"
 #include "platform/app/Director.h"
@@ -156,6 +162,30 @@ void BM_StageBuild(benchmark::State& state, game::SCENETYPE type) {
     state.counters["stage_built"] = game::GameCoreLayer::getInstance()->getUINode() ? 1 : 0;
 }
 
+void BM_FaceCaptureAndBuild(benchmark::State& state) {
+    Game* g = game();
+    if (!g) return state.SkipWithError("the game did not start");
+    g->change([] { game::GameMain::getInstance()->onStage(game::SCENE_MAKEUP); });
+    platform::RefPtr<game::GameLoader> loader(game::GameLoader::create());
+    loader->setLoaderType(game::SCENE_MAKEUP);
+    long logLines = 0;
+    for (auto _ : state) {
+        loader->saveFace();
+        state.PauseTiming();
+        loader->removeOld();
+        g->host->frame();
+        loader->purgeCache();
+        g->forgetRecords();
+        state.ResumeTiming();
+        loader->addNew();
+        state.PauseTiming();
+        logLines += long(g->host->getLogLines().size());
+        state.ResumeTiming();
+    }
+    state.counters["log_lines"] = double(logLines) / double(state.iterations());
+    state.counters["face_captured"] = game::GameData::getInstance()->getMakeUpRender() ? 1 : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_EmptyFrames)->Unit(benchmark::kMicrosecond);
@@ -165,6 +195,9 @@ BENCHMARK(BM_StageChangeToHome)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, hair_wash, game::SCENE_HAIRMASK1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, hair_style, game::SCENE_HAIRMASK2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FaceCaptureAndBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, street, game::SCENE_STREET)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, hair_wash, game::SCENE_HAIRMASK1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, hair_style, game::SCENE_HAIRMASK2)->Unit(benchmark::kMillisecond);

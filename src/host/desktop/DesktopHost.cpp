@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "game/app/GameMain.h"
 #include "host/PhotoFolder.h"
 #include "host/desktop/DesktopJavaSide.h"
 #include "host/desktop/FittedRenderer.h"
+#include "host/desktop/SoftwareWindow.h"
 #include "platform/app/Application.h"
 #include "platform/app/Director.h"
 #include "platform/app/WindowView.h"
@@ -74,7 +76,9 @@ DesktopHost::~DesktopHost() {
     platform::JavaBridge::setInstance(nullptr);
     audio_.reset();
     renderer_.reset();
-    windowRenderer_.reset();
+    windowRenderer_ = nullptr;
+    gpuRenderer_.reset();
+    software_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -116,7 +120,17 @@ bool DesktopHost::openWindow(platform::Application& app) {
         platform::log("DESKTOP: cannot open a window (%s)", SDL_GetError());
         return false;
     }
-    windowRenderer_ = platform::SdlRenderer::createForWindow(window_);
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || std::strcmp(driver, "software") != 0)
+        gpuRenderer_ = platform::SdlRenderer::createAccelerated(window_);
+    if (gpuRenderer_) {
+        windowRenderer_ = gpuRenderer_.get();
+        return true;
+    }
+    // SDL's own software renderer crashed on magnified clipped pictures and was slow; pixman draws instead.
+    platform::log("DESKTOP: no accelerated renderer, drawing in software");
+    software_ = SoftwareWindow::create(window_);
+    windowRenderer_ = software_ ? &software_->getRenderer() : nullptr;
     return windowRenderer_ != nullptr;
 }
 
@@ -164,7 +178,9 @@ void DesktopHost::loop(platform::Application& app) {
         last = now;
         java_->update(dt);
         java_->deliverPendingCallbacks();
+        if (software_) software_->followWindowSize();
         director().tick(dt, !minimised_);
+        if (software_ && !minimised_) software_->present();
         if (java_->wantsQuit()) quit_ = true;
         if (options_.quitAfter && now - started >= *options_.quitAfter) quit_ = true;
 
@@ -255,7 +271,7 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event, platform::Applicatio
 platform::Vec2 DesktopHost::pointsToPixels(float x, float y) const {
     int points = 0, pointsHigh = 0, pixels = 0, pixelsHigh = 0;
     SDL_GetWindowSize(window_, &points, &pointsHigh);
-    SDL_GetRendererOutputSize(windowRenderer_->getSdlRenderer(), &pixels, &pixelsHigh);
+    SDL_GetWindowSizeInPixels(window_, &pixels, &pixelsHigh);
     if (points <= 0 || pointsHigh <= 0) return {x, y};
     return {x * static_cast<float>(pixels) / static_cast<float>(points),
             y * static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh)};

@@ -17,6 +17,7 @@ struct SDL_Window;
 
 namespace platform {
 class Application;
+class Renderer;
 class SdlRenderer;
 class SdlMixerAudioPlayer;
 }  // namespace platform
@@ -25,6 +26,7 @@ namespace host {
 
 class DesktopJavaSide;
 class FittedRenderer;
+class SoftwareWindow;
 
 class DesktopHost {
 public:
@@ -59,7 +61,10 @@ private:
 
     HostOptions options_;
     SDL_Window* window_ = nullptr;
-    std::unique_ptr<platform::SdlRenderer> windowRenderer_;
+    // The window is drawn by the GPU, or in software when there is none (or it is asked for).
+    std::unique_ptr<platform::SdlRenderer> gpuRenderer_;
+    std::unique_ptr<SoftwareWindow> software_;
+    platform::Renderer* windowRenderer_ = nullptr;  // one of the two
     std::unique_ptr<FittedRenderer> renderer_;
     std::unique_ptr<platform::SdlMixerAudioPlayer> audio_;
     std::unique_ptr<DesktopJavaSide> java_;

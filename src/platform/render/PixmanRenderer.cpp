@@ -240,6 +240,10 @@ const uint32_t* PixmanRenderer::getWindowPixels() const { return pixman_image_ge
 
 int PixmanRenderer::getWindowStride() const { return pixman_image_get_stride(window_); }
 
+Size PixmanRenderer::getWindowSize() const {
+    return Size(static_cast<float>(frames_[0].width), static_cast<float>(frames_[0].height));
+}
+
 Size PixmanRenderer::getTargetSize() const {
     const Frame& frame = frames_.back();
     return Size(static_cast<float>(frame.width), static_cast<float>(frame.height));

@@ -60,8 +60,9 @@ public:
 
     // A new window size takes effect at the next beginFrame. False when it cannot be had.
     bool resizeWindow(int width, int height);
-    // The window's frame as drawn (x8r8g8b8 rows, `getWindowStride()` bytes apart), for a host
-    // that shows it.
+    // The window's frame as drawn (x8r8g8b8 rows, `getWindowStride()` bytes apart, of
+    // `getWindowSize()` pixels), for a host that shows it.
+    Size getWindowSize() const;
     const uint32_t* getWindowPixels() const;
     int getWindowStride() const;
 

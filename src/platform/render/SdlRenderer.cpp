@@ -101,6 +101,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window) {
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, window, nullptr));
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::createAccelerated(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info;
+    if (renderer && (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED))) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    return renderer ? std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, window, nullptr)) : nullptr;
+}
+
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height) {
     if (width <= 0 || height <= 0) {
         log("RENDER: cannot create an offscreen renderer of %d x %d", width, height);

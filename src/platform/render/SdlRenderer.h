@@ -38,6 +38,8 @@ class SdlRenderer : public Renderer {
 public:
     // Draws into the window: GPU where available, else software. Null and a log line on failure.
     static std::unique_ptr<SdlRenderer> createForWindow(SDL_Window* window);
+    // Draws into the window with the GPU; null (no log line) when there is none.
+    static std::unique_ptr<SdlRenderer> createAccelerated(SDL_Window* window);
     // Draws into an offscreen surface of width × height pixels with the software renderer.
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height);
     ~SdlRenderer() override;

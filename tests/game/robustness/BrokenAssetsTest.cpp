@@ -140,6 +140,12 @@ const Breakage kBreakages[] = {
     {"HairstylePictureMissing", "hair1_makeup.png", "TEXTURE: ", removeFile},
     {"MagazineSceneNotJson", "zazhi.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{\"root\": ["); }},
     {"MagazineModelPictureMissing", "fairButton1_mask.png", "TEXTURE: ", removeFile},
+    {"MakeUpSceneWrongTypes", "makeup.csb", "SCENE: ", mistypeKeys},
+    {"MakeUpPanelMissing", "makeup_UI.csb", "SCENE: ", removeFile},
+    {"MakeUpListSceneNotJson", "makeup_UI2.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{"); }},
+    {"MakeUpBlankLipsMissing", "mouth_kongbai.png", "SCENE: ", removeFile},
+    {"MakeUpLipColourPngCutShort", "mouth1.png", "IMAGE: ", cutInHalf},
+    {"MakeUpListIconMissing", "_lipstick1.png", "TEXTURE: ", removeFile},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
     {"ClickSoundGarbled", "buttonup.mp3",
      "AUDIO: ", [](const fs::path& f) { writeText(f, "ID3 not a sound"); }, true},
@@ -278,6 +284,27 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     press("right_menu/next", [] { GameMain::getInstance()->onMakeUp(); });
     wait(1.5);
     EXPECT_EQ(stage(), game::SCENE_MAKEUP);
+    // The makeup stage: the lipstick's list opened, the lips painted, a colour taken, the
+    // hairstyles' list opened from the last page.
+    wait(3.0);  // the panel slides to its first page
+    game->tap(110, 896);
+    wait(0.8);
+    game->touchDown(110, 896);
+    wait(0.6);  // held: picked up
+    for (int step = 1; step <= 30; ++step) {
+        game->touchMove(110 + 10.0f * static_cast<float>(step), 896 - 10.0f * static_cast<float>(step));
+        game->frames(1);
+    }
+    game->touchUp(410, 596);
+    wait(0.5);
+    game->tap(673, 400);
+    wait(0.5);
+    for (int page = 0; page < 3; ++page) {
+        game->drag(700, 1000, 250, 1000, 0.3);
+        wait(0.5);
+    }
+    game->tap(90, 896);
+    wait(0.8);
     pressMenuButton("camera", [] { game::GameButtonLayer::getInstance()->onScreen(nullptr); });
     wait(0.5);
     ASSERT_TRUE(overlayUp()) << "the photo panel did not open";

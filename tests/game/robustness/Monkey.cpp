@@ -37,7 +37,9 @@ constexpr std::array kTargetNames = {"mogu_jiejing", "setup", "close",         "
 // The hairstyle magazine's arrows and models (the tool panels' tools are found by useTool).
 constexpr std::array kMagazineNames = {"zuoButton_mask", "youButton_mask", "rentai13579_mask",
                                        "rentai246810_mask"};
-constexpr std::array kTargetClasses = {"PhoneListIconMediator"};
+// The makeup panel's list buttons (the lists open by a tap).
+constexpr std::array kMakeUpButtonNames = {"lipstick", "blushBtn", "eye_shadowBtn", "browbrushBtn"};
+constexpr std::array kTargetClasses = {"PhoneListIconMediator", "DressIconMediator"};
 constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png"};
 
 template <typename List>
@@ -309,7 +311,8 @@ void Monkey::collectTargets(Node* node, std::vector<Target>& targets) const {
     for (Node* child : node->getChildren()) {
         const std::string kind = host::SceneDump::className(*child);
         const bool wanted = listed(kTargetNames, child->getName()) ||
-                            listed(kMagazineNames, child->getName()) || listed(kTargetClasses, kind) ||
+                            listed(kMagazineNames, child->getName()) ||
+                            listed(kMakeUpButtonNames, child->getName()) || listed(kTargetClasses, kind) ||
                             listed(kTargetPictures, child->getPictureName());
         if (wanted && game_.isShown(*child)) {
             const Vec2 at = game_.screenCentre(*child);

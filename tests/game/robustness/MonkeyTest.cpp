@@ -10,10 +10,16 @@
 
 #include "game/app/GameMain.h"
 #include "game/app/SceneType.h"
+#include "game/core/GameCoreLayer.h"
 #include "game/core/GameSoundManager.h"
+#include "game/paint/DrawImageManager.h"
 #include "game/robustness/GameInvariants.h"
 #include "game/robustness/Monkey.h"
+#include "game/stages/makeup/MakeUpListMediator.h"
+#include "game/stages/makeup/MakeUpMediator.h"
 #include "game/ui/GameButtonLayer.h"
+#include "platform/base/RefPtr.h"
+#include "platform/image/Image.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -120,5 +126,61 @@ INSTANTIATE_TEST_SUITE_P(
                         game::SCENE_HAIRMASK2, "HairStyle", {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"}},
                     StageRun{game::SCENE_MASK, "FacialMask", {"mianmo.mp3", "shower.mp3"}}),
     [](const testing::TestParamInfo<StageRun>& info) { return info.param.name; });
+
+// From the facial mask stage the monkey finds the bar's next button to the makeup stage, and
+// there opens its lists and paints the face (kept there once it arrived).
+class MonkeyOnMakeUpTest : public testing::Test {
+protected:
+    static game::MakeUpMediator* makeUp() {
+        return dynamic_cast<game::MakeUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+    }
+    // Whether any working image of the face differs from its blank file.
+    static bool facePainted() {
+        if (!makeUp() || !game::DrawImageManager::hasInstance()) return false;
+        for (const char* file : game::MakeUpMediator::kBlankImages) {
+            platform::Image* working = game::DrawImageManager::getInstance()->getInitImageIcon(file);
+            platform::RefPtr<platform::Image> blank(platform::Image::create());
+            blank->initWithImageFile(file);
+            if (working->getDataLen() == blank->getDataLen() &&
+                !std::equal(blank->getData(), blank->getData() + blank->getDataLen(), working->getData()))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(MonkeyOnMakeUpTest, ReachesTheMakeUpStageOpensItsListsAndPaints) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.advance(2.5);
+    game::GameMain::getInstance()->onStage(game::SCENE_MASK);
+    game.advance(1.2);
+
+    gametest::Monkey monkey(game, 3);
+    bool reached = false, listOpened = false, painted = false;
+    for (int gesture = 0; gesture < kGestures / 2 && monkey.step(); ++gesture) {
+        const bool curtain = gametest::GameInvariants::curtainUp();
+        reached = reached || (!curtain && makeUp());
+        if (curtain) continue;
+        if (reached && !makeUp()) {  // led away by the bar: back, as a player who came to paint
+            game::GameMain::getInstance()->onStage(game::SCENE_MAKEUP);
+            game.advance(1.2);
+            continue;
+        }
+        if (!reached && game::GameButtonLayer::getInstance()->getButtonType() != game::SCENE_MASK) {
+            game::GameMain::getInstance()->onStage(game::SCENE_MASK);
+            game.advance(1.2);
+            continue;
+        }
+        const auto* list = game::MakeUpListMediator::makeupListInstance;
+        listOpened = listOpened || (list && list->getCurrentDressType() != game::DT_NONE);
+        painted = painted || facePainted();
+    }
+    monkey.settle();
+    ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    EXPECT_TRUE(reached) << "the bar's next button never led to the makeup stage";
+    EXPECT_TRUE(listOpened) << "no list of the makeup stage was ever opened";
+    EXPECT_TRUE(painted) << "the face was never painted";
+}
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
 #include "game/core/GameReset.h"
 #include "game/paint/DrawImageManager.h"
+#include "game/paint/PaintStroke.h"
 #include "game/stages/makeup/MakeUpMediator.h"
-#include "platform/actions/RotateTo.h"
+#include "game/toolkit/ToolIcon.h"
+#include "game/toolkit/ToolTip.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Sprite.h"
 
@@ -18,10 +19,6 @@ using platform::Touch;
 using platform::Vec2;
 
 namespace {
-
-constexpr float kTiltSeconds = 0.3f;
-constexpr float kSin30 = 0.5f;
-constexpr float kCos30 = 0.8660254f;
 
 // What each painting tool paints: the face layer, the working image it paints into and the
 // colour picture it paints from (prefix, tag, suffix: lipstick 3 paints from mouth3.png).
@@ -189,32 +186,21 @@ void MakeUpButtonMediator::onVirtualDropBegin(Touch* touch) {
     if (!paint) return;  // a list button picked up paints nothing
     const int tag = tool->getTag();
     paintsAtTip_ = !(tool->getName() == "blush" && tag >= kUprightBlush);
-    if (paintsAtTip_ && getDropIcon())
-        getDropIcon()->runAction(platform::RotateTo::create(kTiltSeconds, kTilt));
+    if (paintsAtTip_) ToolIcon::tilt(getDropIcon(), kTilt);
     MakeUpMediator* stage = stageOf(getCallBackNode());
     platform::Sprite* layer = stage ? stage->getFaceLayer(paint->layer) : nullptr;
     if (!layer) return;
-    DrawImageManager* painter = DrawImageManager::getInstance();
-    painter->addDrawImage(layer, paint->initImage,
-                          paint->drawPrefix + std::to_string(tag) + paint->drawSuffix, "", DRAW_COPY, kRadius,
-                          true);
-    painter->onBeganTouch(layer->convertToNodeSpace(touch->getLocation()));
+    PaintStroke::begin(layer, paint->initImage, paint->drawPrefix + std::to_string(tag) + paint->drawSuffix,
+                       DRAW_COPY, kRadius, true, touch->getLocation());
     paintedLayer_ = layer;
 }
 
 Vec2 MakeUpButtonMediator::paintPoint(const Vec2& touch) const {
-    platform::Sprite* icon = getDropIcon();
-    if (!paintsAtTip_ || !icon) return touch;
-    // The upper end of the icon once it leans 30° to the left.
-    const float halfHeight = icon->getContentSize().height / 2;
-    const Vec2 scale = GameOther::getNodeToParentScale(icon);
-    return Vec2(touch.x - halfHeight * kSin30 * scale.x, touch.y + halfHeight * kCos30 * scale.y);
+    return paintsAtTip_ ? ToolTip::tiltedLeftTip(getDropIcon(), touch) : touch;
 }
 
 void MakeUpButtonMediator::onVirtualDropMove(Touch* touch) {
-    if (!paintedLayer_) return;
-    DrawImageManager::getInstance()->onMovedTouch(
-        paintedLayer_->convertToNodeSpace(paintPoint(touch->getLocation())), true);
+    if (paintedLayer_) PaintStroke::move(paintedLayer_.get(), paintPoint(touch->getLocation()));
 }
 
 void MakeUpButtonMediator::onVirtualDropEnd(Touch*) {

@@ -4,6 +4,7 @@
 #include "game/core/GameReaderManager.h"
 #include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
+#include "game/paint/PaintStroke.h"
 #include "game/stages/makeup/MakeUpButtonMediator.h"
 #include "game/stages/makeup/MakeUpListMediator.h"
 #include "platform/actions/JumpTo.h"
@@ -36,13 +37,8 @@ const char* colourToolOf(DRESSTYPE type) {
     }
 }
 
-// Strokes still queued would land on the blank images once they are reloaded.
-void dropQueuedStamps() {
-    if (!DrawImageManager::hasInstance()) return;
-    DrawImageManager* painter = DrawImageManager::getInstance();
-    painter->getPendingStamps().clear();
-    painter->onEndTouch();
-}
+// The face layers the tools paint.
+constexpr const char* kPaintedLayers[] = {"lipstick", "eye_shadow", "blush", "eyebrow", "browbrush"};
 
 }  // namespace
 
@@ -54,7 +50,8 @@ void MakeUpMediator::onEnter() {
 }
 
 void MakeUpMediator::onExit() {
-    dropQueuedStamps();
+    // Stamps still queued would land on the blank images once they are reloaded.
+    for (const char* layer : kPaintedLayers) PaintStroke::abandon(getFaceLayer(layer));
     if (DrawImageManager::hasInstance()) {
         DrawImageManager* painter = DrawImageManager::getInstance();
         for (const char* image : kBlankImages) painter->initDrawImage(image);
