@@ -26,6 +26,10 @@ public:
     // The panel node being dragged (a sprite); null when no drag is under way.
     virtual platform::Node* getDropTargetNode() const { return dropTargetNode_; }
     virtual void setDropTargetNode(platform::Node* node) { dropTargetNode_ = node; }
+    // The dragged node's name, what the stage panels act on ("" when no drag is under way).
+    std::string getDropTargetName() const {
+        return dropTargetNode_ ? dropTargetNode_->getName() : std::string();
+    }
     // Hooks for the stage panels; nothing here.
     virtual void onVirtualDropBegin(platform::Touch* touch);
     virtual void onVirtualDropMove(platform::Touch* touch);

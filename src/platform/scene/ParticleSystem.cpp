@@ -45,6 +45,8 @@ ParticleColor colorStep(const ParticleColor& from, const ParticleColor& to, floa
             (to.a - from.a) / seconds};
 }
 
+bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 uint8_t toByte(float unit, uint8_t scale) { return static_cast<uint8_t>(std::lround(clamp01(unit) * scale)); }
 
 // --- the texture: a picture file, or the picture packed into the file itself
@@ -108,6 +110,11 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         log("PARTICLE: cannot read %s: %s", plistFile.c_str(), reason.c_str());
         return nullptr;
     }
+    return createWithPropertyList(dict, plistFile);
+}
+
+ParticleSystem* ParticleSystem::createWithPropertyList(const PropertyList& dict,
+                                                       const std::string& plistFile) {
     if (!dict.isDict() || !dict.find("maxParticles") || !dict.find("maxParticles")->isNumber()) {
         log("PARTICLE: cannot read %s: not a particle description (no maxParticles)", plistFile.c_str());
         return nullptr;
@@ -237,6 +244,8 @@ void ParticleSystem::advance(Particle& p, float dt) const {
                p.color.b + p.deltaColor.b * dt, p.color.a + p.deltaColor.a * dt};
     p.size = std::max(0.0f, p.size + p.deltaSize * dt);
     p.rotation += p.deltaRotation * dt;
+    // Enormous keys can fling a particle beyond any number; it can never be drawn again, so it dies.
+    if (!isFinite(p.offset) || !std::isfinite(p.size) || !std::isfinite(p.rotation)) p.timeToLive = 0;
 }
 
 Vec2 ParticleSystem::currentOrigin() const {
@@ -290,6 +299,10 @@ void ParticleSystem::drawParticle(Renderer& renderer, const Particle& p, Vec2 ce
     command.corners[1] = corner(half, -half);
     command.corners[2] = corner(-half, half);
     command.corners[3] = corner(half, half);
+    // Beyond any number on the target (a huge particle on a scaled node): nothing a renderer can draw.
+    for (const Vec2& at : command.corners) {
+        if (!isFinite(at)) return;
+    }
     command.textureRect = Rect(Vec2(), texture_->getContentSize());
     command.color = {toByte(p.color.r, color.r), toByte(p.color.g, color.g), toByte(p.color.b, color.b),
                      toByte(p.color.a, opacity)};

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class PropertyList;
+
 class ParticleSystem : public Node {
 public:
     using PositionType = ParticleConfig::PositionType;
@@ -24,6 +26,9 @@ public:
     // in the asset root or beside the file, else the embedded `textureImageData`.
     // Null and one log line when the file is missing or is no particle description.
     static ParticleSystem* create(const std::string& plistFile);
+    // The same from a property list already read; `plistFile` names it in log lines, and a texture
+    // file is looked for beside it.
+    static ParticleSystem* createWithPropertyList(const PropertyList& dict, const std::string& plistFile);
     // From a description already read; `texture` may be null (nothing is drawn until one is set).
     static ParticleSystem* createWithConfig(const ParticleConfig& config, Texture* texture);
 

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "platform/files/Gzip.h"
+#include "platform/files/PackTestSupport.h"
 
 using platform::inflateGzip;
 
 namespace {
 
-// windowBits 16 + 15 writes a gzip header, 15 a zlib one.
-std::vector<uint8_t> pack(const std::vector<uint8_t>& plain, int windowBits) {
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::vector<uint8_t> out(deflateBound(&stream, plain.size()) + 32);
-    stream.next_in = const_cast<Bytef*>(plain.data());
-    stream.avail_in = static_cast<uInt>(plain.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
+using packtest::deflateBytes;
 
 // Larger than one inflate chunk, and not all alike.
 std::vector<uint8_t> sample() {
@@ -35,13 +22,13 @@ TEST(GzipTest, UnpacksGzipAndZlibStreams) {
     for (int windowBits : {16 + 15, 15}) {
         std::vector<uint8_t> out;
         std::string reason;
-        ASSERT_TRUE(inflateGzip(pack(sample(), windowBits), out, reason)) << reason;
+        ASSERT_TRUE(inflateGzip(deflateBytes(sample(), windowBits), out, reason)) << reason;
         EXPECT_EQ(out, sample());
     }
 }
 
 TEST(GzipTest, RefusesCutShortAndForeignData) {
-    std::vector<uint8_t> packed = pack(sample(), 16 + 15);
+    std::vector<uint8_t> packed = deflateBytes(sample(), 16 + 15);
     std::vector<uint8_t> cut(packed.begin(), packed.begin() + packed.size() / 2);
     std::vector<uint8_t> foreign = {'n', 'o', 't', ' ', 'g', 'z', 'i', 'p'};
     for (const auto& input : {cut, foreign, std::vector<uint8_t>{}}) {
@@ -55,7 +42,7 @@ TEST(GzipTest, RefusesCutShortAndForeignData) {
 
 TEST(GzipTest, RefusesToUnpackBeyondTheLimit) {
     // 100 kB of zeros pack into a few hundred bytes.
-    std::vector<uint8_t> packed = pack(std::vector<uint8_t>(100000), 16 + 15);
+    std::vector<uint8_t> packed = deflateBytes(std::vector<uint8_t>(100000), 16 + 15);
     std::vector<uint8_t> out;
     std::string reason;
     EXPECT_FALSE(inflateGzip(packed, out, reason, 99999));

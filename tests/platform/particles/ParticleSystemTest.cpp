@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "platform/TestScratch.h"
 #include "platform/base/Random48.h"
 #include "platform/files/AssetPath.h"
+#include "platform/files/PackTestSupport.h"
 #include "platform/image/PixelTestSupport.h"
 #include "platform/scene/ParticleSystem.h"
 
@@ -39,26 +39,7 @@ std::vector<uint8_t> readBytes(const std::string& path) {
 
 // A picture file as particle files embed it: gzipped, then base64.
 std::string packTexture(const std::vector<uint8_t>& file) {
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
-    std::vector<uint8_t> packed(deflateBound(&stream, file.size()) + 32);
-    stream.next_in = const_cast<Bytef*>(file.data());
-    stream.avail_in = static_cast<uInt>(file.size());
-    stream.next_out = packed.data();
-    stream.avail_out = static_cast<uInt>(packed.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (std::size_t i = 0; i < packed.size(); i += 3) {
-        uint32_t group = packed[i] << 16;
-        if (i + 1 < packed.size()) group |= packed[i + 1] << 8;
-        if (i + 2 < packed.size()) group |= packed[i + 2];
-        for (std::size_t k = 0; k < 4; ++k)
-            text += i + k <= packed.size() ? alphabet[(group >> (18 - 6 * k)) & 63] : '=';
-    }
-    return text;
+    return packtest::base64(packtest::deflateBytes(file));
 }
 
 Vec2 centerOf(const DrawCommand& command) {
@@ -259,6 +240,21 @@ TEST_F(ParticleSystemTest, ParticlesMoveAsTheirEmitterKeysSay) {
         EXPECT_NEAR(offset.y, c.expected.y, 1.0f);
         system->removeFromParent();
     }
+}
+
+TEST_F(ParticleSystemTest, ParticlesFlungBeyondAnyNumberDrawNothingAndDie) {
+    // Found by fuzzing: finite but enormous keys overflow a particle's corners to infinity, which no
+    // renderer can turn into pixels.
+    ParticleSystem* system = startOne({{"speed", 3e38}, {"gravityx", 3e38}, {"startParticleSize", 3e38}});
+    for (int frame = 0; frame < 30; ++frame) {
+        run(1 / 60.0f);
+        for (const DrawCommand& command : draw()) {
+            for (const Vec2& corner : command.corners) {
+                ASSERT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y)) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_EQ(system->getParticleCount(), 0u) << "none can still be drawn";
 }
 
 TEST_F(ParticleSystemTest, TangentialAccelerationTurnsParticlesAntiClockwise) {

@@ -137,17 +137,30 @@ std::vector<Point> ownHairHalf(double cx, double faceY, double spread, double le
 // The hair frames the face: a cap down to the fringe and two locks beside the
 // cheeks, so the face stays clear. `spread` widens it (dry and fluffy), `length`
 // lets the locks hang lower (wet or straight). Strands run down the hair, not across.
-void ownHair(Canvas& c, const Color& colour, double spread, double length, HairEnds ends) {
+// The whole outline in the hair picture's space (y down), and how round its curves are.
+std::vector<Point> ownHairShape(double spread, double length, HairEnds ends) {
     const double cx = kHairW / 2.0;
     // The face centre lies at -kHair from the picture's centre (y up), so here (y down):
     const double faceY = kHairH / 2.0 + head::kHair.y;
-    const double fringe = faceY - 80, bottom = faceY + 260 + length;
+    const double fringe = faceY - 80;
     const std::vector<Point> right = ownHairHalf(cx, faceY, spread, length, ends);
     std::vector<Point> shape = {{cx, faceY - 300}};
     shape.insert(shape.end(), right.begin(), right.end());
     shape.push_back({cx, fringe - 25});
     for (auto it = right.rbegin(); it != right.rend(); ++it) shape.push_back({2 * cx - it->x, it->y});
-    const double tension = ends == HairEnds::Clumps ? 0.3 : 0.5;
+    return shape;
+}
+double ownHairTension(HairEnds ends) { return ends == HairEnds::Clumps ? 0.3 : 0.5; }
+
+// The wet hair at the basin ("hair_wash_fair.png").
+constexpr double kWashSpread = 0.95, kWashLength = 120;
+
+void ownHair(Canvas& c, const Color& colour, double spread, double length, HairEnds ends) {
+    const double cx = kHairW / 2.0;
+    const double faceY = kHairH / 2.0 + head::kHair.y;
+    const double bottom = faceY + 260 + length;
+    const std::vector<Point> shape = ownHairShape(spread, length, ends);
+    const double tension = ownHairTension(ends);
     c.smoothShape(shape, tension);
     c.fill(colour);
     c.shade();
@@ -175,7 +188,7 @@ void writeOwnHair(Output& out) {
         double spread, length;
         HairEnds ends;
     } looks[] = {{"shi_fair_mask.png", kChocolate.lighter(0.1), 0.95, 120, HairEnds::Clumps},
-                 {"hair_wash_fair.png", kChocolate.lighter(0.1), 0.95, 120, HairEnds::Clumps},
+                 {"hair_wash_fair.png", kChocolate.lighter(0.1), kWashSpread, kWashLength, HairEnds::Clumps},
                  {"gan_fair_mask.png", kBrown, 1.05, 30, HairEnds::Fluffy},
                  {"zhi_fair_mask.png", kBrown.darker(0.05), 0.9, 150, HairEnds::Sleek}};
     for (const auto& look : looks) {
@@ -198,11 +211,24 @@ void writeOwnHair(Output& out) {
 // Hair-wash paint layer (covers the top of the head) and its pictures.
 constexpr int kWashW = 520, kWashH = 300;
 
+// Keeps what is drawn next on the wet hair: the wash layer lies over the top of the head, the
+// forehead included, and conditioner or rinse belongs on the hair only.
+void clipToWashedHair(Canvas& c) {
+    cairo_save(c.cr());
+    // The hair picture's top-left corner in the layer (both placed from the face; y down here).
+    cairo_translate(c.cr(), kWashW / 2.0 - kHairW / 2.0 + (head::kHair.x - head::kWashLayer.x),
+                    kWashH / 2.0 - kHairH / 2.0 - (head::kHair.y - head::kWashLayer.y));
+    c.smoothShape(ownHairShape(kWashSpread, kWashLength, HairEnds::Clumps), ownHairTension(HairEnds::Clumps));
+    cairo_restore(c.cr());  // the path stays where it was traced
+    cairo_clip(c.cr());
+}
+
 void writeWashLayers(Output& out) {
     Canvas blank(kWashW, kWashH);
     blank.savePng(out, "hufasu_touming_mask.png");
     {  // conditioner: creamy swirls
         Canvas c(kWashW, kWashH);
+        clipToWashedHair(c);
         c.ellipse(kWashW / 2.0, kWashH / 2.0, kWashW * 0.47, kWashH * 0.45);
         c.fill(kCream.withAlpha(0.85));
         c.decorate(Pattern::Waves, kPink.withAlpha(0.6), 26);
@@ -211,6 +237,7 @@ void writeWashLayers(Output& out) {
     }
     {  // the rinse: a clear blue sheen
         Canvas c(kWashW, kWashH);
+        clipToWashedHair(c);
         c.ellipse(kWashW / 2.0, kWashH / 2.0, kWashW * 0.47, kWashH * 0.45);
         c.fill(kSky.withAlpha(0.45), false);
         c.decorate(Pattern::Dots, kWhite.withAlpha(0.7), 22);

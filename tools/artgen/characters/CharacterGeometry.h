@@ -43,6 +43,7 @@ inline constexpr double kCheekSpacing = 112;
 inline constexpr double kEarSpacing = 158;  // ear centres at ± this, at kEyes.y - 5
 inline constexpr Vec kEarLobes{0, -58};     // lobes at ± kEarSpacing
 inline constexpr Vec kHair{0, -70};
+inline constexpr Vec kWashLayer{0, 150};       // the hair wash's paint layer over the top of the head
 inline constexpr Size kHairPicture{640, 800};  // "hair" N "_makeup.png"
 inline constexpr Vec kEarring{0, -160};
 inline constexpr Size kEarringPicture{420, 220};  // both earrings, hanging from the lobes

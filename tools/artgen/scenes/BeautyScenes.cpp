@@ -80,7 +80,7 @@ void writeMask(Output& out) {
 }
 
 // Hair-wash layer: covers the top of the head, where foam and conditioner go.
-constexpr Vec kWashHair = onFace({0, 150});
+constexpr Vec kWashHair = onFace(head::kWashLayer);
 
 void writeHairWash(Output& out) {
     SceneNode::root()

@@ -26,11 +26,6 @@ HairMask1Mediator* HairMask1ButtonMediator::bride() const {
     return dynamic_cast<HairMask1Mediator*>(getCallBackNode());
 }
 
-std::string HairMask1ButtonMediator::toolName() const {
-    platform::Node* tool = getDropTargetNode();
-    return tool ? tool->getName() : std::string();
-}
-
 void HairMask1ButtonMediator::onEnter() {
     setIsDropHeight(false);
     onRun();
@@ -46,7 +41,7 @@ void HairMask1ButtonMediator::onRun() {
 void HairMask1ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {
     HairMask1Mediator* stage = bride();
     if (!stage) return;
-    const std::string tool = toolName();
+    const std::string tool = getDropTargetName();
     const platform::Vec2 at = touch->getLocation();
     GameSoundManager* sound = GameSoundManager::getInstance();
     platform::Sprite* layer = stage->getHairMask();
@@ -70,7 +65,7 @@ void HairMask1ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {
 void HairMask1ButtonMediator::onVirtualDropMove(platform::Touch* touch) {
     HairMask1Mediator* stage = bride();
     if (!stage) return;
-    const std::string tool = toolName();
+    const std::string tool = getDropTargetName();
     const platform::Vec2 at = touch->getLocation();
     if (tool == "famo_1") {
         stage->addPaoPao(at);
@@ -86,7 +81,7 @@ void HairMask1ButtonMediator::onVirtualDropEnd(platform::Touch*) {
     sound->stopLoopEffect("shower.mp3");
     sound->stopLoopEffect("mianmo.mp3");
     DrawImageManager::getInstance()->onEndTouch();
-    const std::string tool = toolName();
+    const std::string tool = getDropTargetName();
     if (tool == "famo_chongxi") GameEffectLayer::getInstance()->removeParticleEffect(getDropIcon());
     HairMask1Mediator* stage = bride();
     if (!stage) return;

@@ -29,7 +29,6 @@ private:
     HairMask1ButtonMediator() = default;
 
     HairMask1Mediator* bride() const;
-    std::string toolName() const;
 };
 
 }  // namespace game

@@ -31,11 +31,6 @@ HairMask2Mediator* HairMask2ButtonMediator::stage() const {
     return dynamic_cast<HairMask2Mediator*>(getCallBackNode());
 }
 
-std::string HairMask2ButtonMediator::toolName() const {
-    platform::Node* tool = getDropTargetNode();
-    return tool ? tool->getName() : std::string();
-}
-
 bool HairMask2ButtonMediator::pressingMagazineButton() const {
     platform::Node* pressed = getClickTargetNode();
     return pressed && pressed->getName() == "hair";
@@ -84,7 +79,7 @@ Vec2 HairMask2ButtonMediator::scissorsTip(const Vec2& touch) const {
 void HairMask2ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {
     HairMask2Mediator* styling = stage();
     if (!styling) return;
-    const std::string tool = toolName();
+    const std::string tool = getDropTargetName();
     const Vec2 at = touch->getLocation();
     GameSoundManager* sound = GameSoundManager::getInstance();
     GameEffectLayer* effects = GameEffectLayer::getInstance();
@@ -113,7 +108,7 @@ void HairMask2ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {
 void HairMask2ButtonMediator::onVirtualDropMove(platform::Touch* touch) {
     HairMask2Mediator* styling = stage();
     if (!styling) return;
-    const std::string tool = toolName();
+    const std::string tool = getDropTargetName();
     const Vec2 at = touch->getLocation();
     GameEffectLayer* effects = GameEffectLayer::getInstance();
     if (tool == "famo_1") {
@@ -141,7 +136,7 @@ void HairMask2ButtonMediator::onVirtualDropEnd(platform::Touch*) {
     GameEffectLayer::getInstance()->removeParticleEffect(getDropIcon());
     HairMask2Mediator* styling = stage();
     if (!styling) return;
-    const std::string tool = toolName();
+    const std::string tool = getDropTargetName();
     if (tool == "famo_1") styling->decodeDianReMao();
     if (tool == "ranfa") styling->removeRanFaHead();
 }

@@ -42,7 +42,6 @@ private:
     HairMask2ButtonMediator() = default;
 
     HairMask2Mediator* stage() const;
-    std::string toolName() const;
     bool pressingMagazineButton() const;
 };
 
