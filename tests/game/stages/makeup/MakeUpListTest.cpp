@@ -246,6 +246,23 @@ TEST_F(MakeUpListTest, ChoosingAColourBringsOutItsToolAndAnItemIsDrawnOnTheHead)
     EXPECT_EQ(stage()->getReaderUINode()->getChildByName("hair")->getChildrenCount(), 1u);
 }
 
+TEST_F(MakeUpListTest, AColourChosenWhileItsToolIsInUseLeavesOneToolInPlace) {
+    enterMakeUp();
+    tapItem("lipstick", 0);
+    pickUp(visibleTool("lipstick"));
+    const Vec2 icon = game.screenCentre(*icons()[2]);
+    ASSERT_TRUE(game.fingerDown(1, icon.x, icon.y));  // a second finger chooses colour 3
+    game.frames(1);
+    game.fingerUp(1, icon.x, icon.y);
+    ASSERT_EQ(GameData::getInstance()->getLipstickNum(), 3);
+    release();  // the first tool flies back
+    std::vector<int> shown;
+    for (Node* tool : panel()->getToolsNamed("lipstick")) {
+        if (tool->isVisible()) shown.push_back(tool->getTag());
+    }
+    EXPECT_EQ(shown, std::vector<int>{3});
+}
+
 TEST_F(MakeUpListTest, TheHeadShowsEveryItemChosenBeforeAndTheChosenColoursTools) {
     GameData* data = GameData::getInstance();
     data->setHairNum(4);
