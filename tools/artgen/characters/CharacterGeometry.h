@@ -161,6 +161,8 @@ inline constexpr Size kBubbleWords{250, 110};  // drawn to sit on the frame when
 // the paint target "shabow_touming_mask", covers kLittleHair (centre in its node space).
 inline constexpr Size kLittleGirl{300, 420};
 inline constexpr Slot kLittleHair{"shabow_touming_mask", {150, 300}, {260, 220}, 1};
+// Her face (at half the bride's size) lies this far below the hair's centre.
+inline constexpr double kLittleFaceBelowHair = 30;
 
 // The lookup scene writers use: the slot of that name (the first, an empty one if none).
 template <std::size_t N>

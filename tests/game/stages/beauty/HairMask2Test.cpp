@@ -79,7 +79,8 @@ TEST_F(HairMask2Test, EachPageShowsItsFigure) {
 }
 
 TEST_F(HairMask2Test, TheTreatmentPaintsTheSmallFigureUntilThePageTurns) {
-    const Vec2 hair = onScreen(stage()->getLittleHairLayer());
+    const Vec2 layer = onScreen(stage()->getLittleHairLayer());
+    const Vec2 hair{layer.x, layer.y - 60};  // above her fringe
     EXPECT_EQ(littleAlpha(hair), 0);
     actAt("famo_1", hair, kTreatmentTip);
     EXPECT_GT(littleAlpha(hair), 100);
