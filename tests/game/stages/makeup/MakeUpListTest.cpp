@@ -113,6 +113,30 @@ TEST_F(MakeUpListTest, EachItemOpensItsListAndASecondTapClosesIt) {
     }
 }
 
+TEST_F(MakeUpListTest, ListButtonsTintWhenPressedAndAreNeverPickedUp) {
+    enterMakeUp();
+    const std::pair<const char*, int> buttons[] = {
+        {"hair", 3},     {"eye", 3},          {"earring", 3},       {"necklace", 3},
+        {"headwear", 3}, {"browbrushBtn", 2}, {"eye_shadowBtn", 2}, {"blush_brushBtn", 2}};
+    for (const auto& [name, page] : buttons) {
+        showPage(page);
+        Node* button = visibleTool(name);
+        if (!button) continue;  // the panel's file may use the other blush button
+        SCOPED_TRACE(name);
+        const Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+        ASSERT_TRUE(game.touchDown(at.x, 1024 - at.y));
+        game.frames(1);
+        EXPECT_LT(button->getColor().r, 180);  // grey, turning white
+        game.advance(0.6);                     // held still
+        EXPECT_EQ(panel()->getDropTargetNode(), nullptr);
+        game.touchMove(at.x, 1024 - at.y - 120);  // and swiped straight up
+        game.frames(1);
+        EXPECT_EQ(panel()->getDropTargetNode(), nullptr);
+        game.touchUp(at.x, 1024 - at.y - 120);
+        game.advance(1.0);
+    }
+}
+
 TEST_F(MakeUpListTest, ToolsHopWhenTappedAndTheBlushStickOpensNoList) {
     enterMakeUp();
     Node* lipstick = visibleTool("lipstick");
