@@ -145,6 +145,22 @@ struct ScreenGame {
     }
 };
 
+// The director draws with a renderer of `backend` while this lives, then with the host's again.
+class DrawnWith {
+public:
+    explicit DrawnWith(Backend backend)
+        : renderer_(makeRenderer(backend)), hosts_(Director::getInstance().getRenderer()) {
+        Director::getInstance().setRenderer(renderer_.get());
+    }
+    ~DrawnWith() { Director::getInstance().setRenderer(hosts_); }
+    DrawnWith(const DrawnWith&) = delete;
+    DrawnWith& operator=(const DrawnWith&) = delete;
+
+private:
+    std::unique_ptr<platform::Renderer> renderer_;
+    platform::Renderer* hosts_;
+};
+
 void BM_Frame(benchmark::State& state, const Screen* screen, Backend backend) {
     if (!BenchAssets::useBuildAssets()) {
         state.SkipWithError("no generated assets beside the executable");
@@ -155,15 +171,12 @@ void BM_Frame(benchmark::State& state, const Screen* screen, Backend backend) {
         state.SkipWithError("the game did not reach the screen");
         return;
     }
-    std::unique_ptr<platform::Renderer> renderer = makeRenderer(backend);
-    platform::Renderer* hosts = Director::getInstance().getRenderer();
-    Director::getInstance().setRenderer(renderer.get());
+    DrawnWith drawn(backend);
     for (int warm = 0; warm < 3; ++warm) Director::getInstance().tick(kFrame, true);  // pictures converted
     for (auto _ : state) {
         at.swipe();
         Director::getInstance().tick(kFrame, true);
     }
-    Director::getInstance().setRenderer(hosts);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
 }
 
@@ -188,16 +201,13 @@ void BM_Snapshot(benchmark::State& state, void (*take)(), Backend backend) {
         state.SkipWithError("the game did not reach the street");
         return;
     }
-    std::unique_ptr<platform::Renderer> renderer = makeRenderer(backend);
-    platform::Renderer* hosts = Director::getInstance().getRenderer();
-    Director::getInstance().setRenderer(renderer.get());
+    DrawnWith drawn(backend);
     Director::getInstance().tick(kFrame, true);
     take();
     for (auto _ : state) {
         take();
         platform::AutoreleasePool::getInstance().drain();
     }
-    Director::getInstance().setRenderer(hosts);
 }
 
 // --- update ----------------------------------------------------------------------------------
