@@ -16,15 +16,15 @@
 #include "game/paint/DrawImageManager.h"
 #include "game/robustness/GameInvariants.h"
 #include "game/robustness/Monkey.h"
+#include "game/stages/dressup/DressUpMediator.h"
 #include "game/stages/dressup/ManDressUpListMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
-#include "game/stages/dressup/DressUpMediator.h"
 #include "game/stages/makeup/MakeUpListMediator.h"
 #include "game/stages/makeup/MakeUpMediator.h"
 #include "game/ui/GameButtonLayer.h"
-#include "platform/scene/MenuItemImage.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
+#include "platform/scene/MenuItemImage.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -209,7 +209,8 @@ TEST(MonkeyOnGroomTest, DressesTheGroomAndSwitchesToTheRoomAndBack) {
     const game::ManDressUpMediator* roomShownBy = nullptr;  // the stage last seen in its room view
     for (int gesture = 0; gesture < kGestures && monkey.step(); ++gesture) {
         if (gametest::GameInvariants::curtainUp()) continue;
-        auto* groom = dynamic_cast<game::ManDressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+        auto* groom =
+            dynamic_cast<game::ManDressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
         if (!groom) {
             game::GameMain::getInstance()->onStage(game::SCENE_MANDRESSUP);
             game.advance(1.2);
@@ -227,8 +228,9 @@ TEST(MonkeyOnGroomTest, DressesTheGroomAndSwitchesToTheRoomAndBack) {
     EXPECT_TRUE(pageOpened) << "no page of the groom's wardrobe was ever opened";
     EXPECT_NE(roomShownBy, nullptr) << "the room view was never opened";
     EXPECT_TRUE(backToGroom) << "the groom view never came back";
-    const bool dressed = data->getManCoatNum() != 1 || data->getManPants() != 1 || data->getManShoesNum() != 0 ||
-                         data->getManTieNum() != 0 || data->getManWaitaoNum() != 0 || data->getManShouchiNum() != 0;
+    const bool dressed = data->getManCoatNum() != 1 || data->getManPants() != 1 ||
+                         data->getManShoesNum() != 0 || data->getManTieNum() != 0 ||
+                         data->getManWaitaoNum() != 0 || data->getManShouchiNum() != 0;
     EXPECT_TRUE(dressed) << "the groom was never dressed";
 }
 
