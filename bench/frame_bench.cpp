@@ -13,10 +13,12 @@
 // Update: timers and actions alone for a busy scene (300 sprites with endless actions and a
 // dozen timers) against a plain loop doing the same motion and transform maths.
 //
-// Reference: one memcpy of a window's worth of pixels. The table printed at the end puts the
-// backends and the memcpy side by side, in milliseconds.
+// Reference: one memcpy of a window's worth of pixels, from the cache and from memory. The table
+// printed at the end puts the backends and the memcpys side by side: CPU milliseconds, the median
+// of the repetitions (--benchmark_repetitions=N).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -292,6 +294,21 @@ void BM_MemcpyWindow(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
 }
 
+// The same bytes from and to buffers that take turns, 48 MB in all, so that the copy comes from memory
+// rather than the cache, as a frame's pictures mostly do.
+void BM_MemcpyWindowUncached(benchmark::State& state) {
+    constexpr int kBuffers = 16;
+    std::vector<std::vector<uint8_t>> buffers(kBuffers, std::vector<uint8_t>(kWindowBytes, 1));
+    int next = 0;
+    for (auto _ : state) {
+        std::memcpy(buffers[next].data(), buffers[(next + kBuffers / 2) % kBuffers].data(), kWindowBytes);
+        next = (next + 1) % kBuffers;
+        benchmark::DoNotOptimize(buffers[next].data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
+}
+
 // The usual console output, then one table: each screen's frame with both backends, and how many
 // frame memcpys the pixman frame takes.
 class SideBySideReporter : public benchmark::ConsoleReporter {
@@ -300,19 +317,20 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            milliseconds_[run.benchmark_name()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            // CPU time: on a shared machine the wall clock also counts other programs' turns.
+            milliseconds_[run.benchmark_name()].push_back(
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3);
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        double memcpy = value("Memcpy/window");
-        std::printf("\n%-16s %12s %12s %12s %16s\n", "ms per frame", "SDL software", "pixman", "memcpy",
-                    "pixman/memcpy");
+        double memcpy = median("Memcpy/window"), cold = median("Memcpy/window_uncached");
+        std::printf("\nCPU ms (median)  %12s %12s %12s %12s %14s\n", "SDL software", "pixman", "memcpy",
+                    "uncached", "pixman/memcpy");
         auto row = [&](const std::string& label, const std::string& sdl, const std::string& pixman) {
-            double p = value(pixman);
-            std::printf("%-16s %12.3f %12.3f %12.3f %15.1fx\n", label.c_str(), value(sdl), p, memcpy,
-                        memcpy > 0 ? p / memcpy : 0.0);
+            double p = median(pixman);
+            std::printf("%-16s %12.3f %12.3f %12.3f %12.3f %13.1fx\n", label.c_str(), median(sdl), p, memcpy,
+                        cold, memcpy > 0 ? p / memcpy : 0.0);
         };
         for (const Screen& screen : kScreens)
             row(screen.name, std::string("Frame/") + screen.name + "/sdl",
@@ -323,11 +341,14 @@ public:
     }
 
 private:
-    double value(const std::string& name) const {
+    double median(const std::string& name) const {
         auto found = milliseconds_.find(name);
-        return found == milliseconds_.end() ? 0 : found->second;
+        if (found == milliseconds_.end() || found->second.empty()) return 0;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
     }
-    std::map<std::string, double> milliseconds_;
+    std::map<std::string, std::vector<double>> milliseconds_;
 };
 
 }  // namespace
@@ -353,6 +374,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Update/busy_stage", BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Update/plain_loop", BM_PlainTransformLoop)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Memcpy/window", BM_MemcpyWindow)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Memcpy/window_uncached", BM_MemcpyWindowUncached)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     SideBySideReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -51,7 +51,8 @@ public:
         StampRaster raster(kSize, kSize, kRadius);
         size_t bytes = 0;
         for (const DrawRect& s : stamps_)
-            raster.forEachSpan(s, [&](const StampSpan& span) { bytes += 4 * static_cast<size_t>(span.xEnd - span.xBegin); });
+            raster.forEachSpan(
+                s, [&](const StampSpan& span) { bytes += 4 * static_cast<size_t>(span.xEnd - span.xBegin); });
         return bytes;
     }
     void paint(DRAWTYPE type) {

@@ -140,13 +140,14 @@ void BM_StageChangeTo(benchmark::State& state, game::SCENETYPE type) {
     stageChange(state, [type] { game::GameMain::getInstance()->onStage(type); });
 }
 
-void BM_StageBuild(benchmark::State& state, game::SCENETYPE type) {
-    Game* g = game();
-    if (!g) return state.SkipWithError("the game did not start");
-    platform::RefPtr<game::GameLoader> loader(game::GameLoader::create());
-    loader->setLoaderType(type);
+// Runs the curtain's build step of the loader's stage over and over, timed together with `first`
+// (run before the old stage goes), the removal and purge between them untimed. The log lines the
+// game wrote, per build.
+double timeBuilds(benchmark::State& state, Game* g, game::GameLoader* loader,
+                  const std::function<void()>& first) {
     long logLines = 0;
     for (auto _ : state) {
+        if (first) first();
         state.PauseTiming();
         loader->removeOld();
         g->host->frame();  // what the old stage let go of is freed
@@ -158,7 +159,15 @@ void BM_StageBuild(benchmark::State& state, game::SCENETYPE type) {
         logLines += long(g->host->getLogLines().size());
         state.ResumeTiming();
     }
-    state.counters["log_lines"] = double(logLines) / double(state.iterations());
+    return double(logLines) / double(state.iterations());
+}
+
+void BM_StageBuild(benchmark::State& state, game::SCENETYPE type) {
+    Game* g = game();
+    if (!g) return state.SkipWithError("the game did not start");
+    platform::RefPtr<game::GameLoader> loader(game::GameLoader::create());
+    loader->setLoaderType(type);
+    state.counters["log_lines"] = timeBuilds(state, g, loader.get(), nullptr);
     state.counters["stage_built"] = game::GameCoreLayer::getInstance()->getUINode() ? 1 : 0;
 }
 
@@ -168,21 +177,7 @@ void BM_FaceCaptureAndBuild(benchmark::State& state) {
     g->change([] { game::GameMain::getInstance()->onStage(game::SCENE_MAKEUP); });
     platform::RefPtr<game::GameLoader> loader(game::GameLoader::create());
     loader->setLoaderType(game::SCENE_MAKEUP);
-    long logLines = 0;
-    for (auto _ : state) {
-        loader->saveFace();
-        state.PauseTiming();
-        loader->removeOld();
-        g->host->frame();
-        loader->purgeCache();
-        g->forgetRecords();
-        state.ResumeTiming();
-        loader->addNew();
-        state.PauseTiming();
-        logLines += long(g->host->getLogLines().size());
-        state.ResumeTiming();
-    }
-    state.counters["log_lines"] = double(logLines) / double(state.iterations());
+    state.counters["log_lines"] = timeBuilds(state, g, loader.get(), [&] { loader->saveFace(); });
     state.counters["face_captured"] = game::GameData::getInstance()->getMakeUpRender() ? 1 : 0;
 }
 

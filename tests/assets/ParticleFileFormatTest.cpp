@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/TestScratch.h"
-
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/base/RefPtr.h"

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/TestScratch.h"
-
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
 #include "platform/files/SceneFileLoader.h"

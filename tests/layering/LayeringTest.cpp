@@ -55,7 +55,8 @@ std::string gameFolder(const std::string& path) {
 }
 
 // Bottom to top. A folder may include itself and any folder before it.
-const std::vector<std::string> kGameOrder = {"core", "bridge", "paint", "app", "toolkit", "ui", "screens", "stages"};
+const std::vector<std::string> kGameOrder = {"core",    "bridge", "paint",   "app",
+                                             "toolkit", "ui",     "screens", "stages"};
 
 // The one place the game is put together: the application object makes the button bar (a layer
 // above the stage flow) before it starts the stage flow.

@@ -14,7 +14,6 @@
 #include "platform/input/EventDispatcher.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
-#include "support/GameStateReset.h"
 
 namespace testsupport {
 
@@ -60,10 +59,10 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)), outDir
 }
 
 GameHarness::~GameHarness() {
-    host_.reset();  // the scene goes before the application that built it
+    // The scene goes before the application that built it. The host resets the game's state as it
+    // goes: at the end rather than at boot, since a test may set up the store before it boots the game.
+    host_.reset();
     ownApp_.reset();
-    // At the end rather than at boot: a test may set up the store before it boots the game.
-    resetGameState();
     platform::setLogEcho(true);
     std::error_code error;
     std::filesystem::remove_all(outDirectory_, error);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #include "game/core/GameReset.h"
 #include "platform/scene/RenderTexture.h"
@@ -11,23 +12,44 @@ namespace game {
 
 namespace {
 
-// Every locked item number, category after category, in the order of the pairs below.
-constexpr std::array<int, 36> kRewardItems = {
-    4, 8,           // eyes
-    5, 10, 15, 20,  // hair
-    9, 12,          // eye shadow
-    9, 12,          // blush
-    9, 12,          // lipstick
-    4, 8,           // headwear
-    4, 8,           // necklace
-    3, 6,  9,  12,  // dress
-    3, 6,  9,  12,  // veil
-    4, 8,           // shoes
-    4, 8,           // bridesmaid's dress
-    3, 6,  9,       // bridesmaid's hand-held item
-    4, 8,           // groom's jacket
-    2, 4,  6,       // groom's hand-held item
+// The categories with items offered for a video: their locked item numbers, and
+// the list and flags of GameData that hold them.
+struct RewardOffer {
+    DRESSTYPE category;
+    std::vector<int> items;
+    GameData::RewardList GameData::*list;
+    GameData::RewardFlags GameData::*flags;
 };
+
+const std::array<RewardOffer, 14>& rewardOffers() {
+    static const std::array<RewardOffer, 14> offers = {{
+        {DT_EYE, {4, 8}, &GameData::eyeRewardList, &GameData::eyeRewardFlags},
+        {DT_HAIR, {5, 10, 15, 20}, &GameData::hairRewardList, &GameData::hairRewardFlags},
+        {DT_EYESHADOW, {9, 12}, &GameData::eyeshadowRewardList, &GameData::eyeshadowRewardFlags},
+        {DT_BLUSH, {9, 12}, &GameData::blushRewardList, &GameData::blushRewardFlags},
+        {DT_LIPSTICK, {9, 12}, &GameData::lipstickRewardList, &GameData::lipstickRewardFlags},
+        {DT_HEADWEAR, {4, 8}, &GameData::headWearRewardList, &GameData::headWearRewardFlags},
+        {DT_NECKLACE, {4, 8}, &GameData::necklaceRewardList, &GameData::necklaceRewardFlags},
+        {DT_DRESS, {3, 6, 9, 12}, &GameData::dressRewardList, &GameData::dressRewardFlags},
+        {DT_TOUSHA, {3, 6, 9, 12}, &GameData::toushaRewardList, &GameData::toushaRewardFlags},
+        {DT_SHOES, {4, 8}, &GameData::shoesRewardList, &GameData::shoesRewardFlags},
+        {DT_FRIEND_DRESS, {4, 8}, &GameData::friendDressRewardList, &GameData::friendDressRewardFlags},
+        {DT_FRIEND_SHOUCHI,
+         {3, 6, 9},
+         &GameData::friendShouchiRewardList,
+         &GameData::friendShouchiRewardFlags},
+        {DT_MAN_WAITAO, {4, 8}, &GameData::manWaitaoRewardList, &GameData::manWaitaoRewardFlags},
+        {DT_MAN_SHOUCHI, {2, 4, 6}, &GameData::manShouchiRewardList, &GameData::manShouchiRewardFlags},
+    }};
+    return offers;
+}
+
+const RewardOffer* findRewardOffer(DRESSTYPE category) {
+    for (const RewardOffer& offer : rewardOffers()) {
+        if (offer.category == category) return &offer;
+    }
+    return nullptr;
+}
 
 // Each category's property: the getter and setter that hold the item worn.
 struct ItemProperty {
@@ -97,60 +119,29 @@ void GameData::resetForNewRun() {
 }
 
 GameData::GameData() {
-    // Category, how many numbers of kRewardItems it takes, its list and flags.
-    rewardPairs_ = {
-        {DT_EYE, 2, &eyeRewardList, &eyeRewardFlags},
-        {DT_HAIR, 4, &hairRewardList, &hairRewardFlags},
-        {DT_EYESHADOW, 2, &eyeshadowRewardList, &eyeshadowRewardFlags},
-        {DT_BLUSH, 2, &blushRewardList, &blushRewardFlags},
-        {DT_LIPSTICK, 2, &lipstickRewardList, &lipstickRewardFlags},
-        {DT_HEADWEAR, 2, &headWearRewardList, &headWearRewardFlags},
-        {DT_NECKLACE, 2, &necklaceRewardList, &necklaceRewardFlags},
-        {DT_DRESS, 4, &dressRewardList, &dressRewardFlags},
-        {DT_TOUSHA, 4, &toushaRewardList, &toushaRewardFlags},
-        {DT_SHOES, 2, &shoesRewardList, &shoesRewardFlags},
-        {DT_FRIEND_DRESS, 2, &friendDressRewardList, &friendDressRewardFlags},
-        {DT_FRIEND_SHOUCHI, 3, &friendShouchiRewardList, &friendShouchiRewardFlags},
-        {DT_MAN_WAITAO, 2, &manWaitaoRewardList, &manWaitaoRewardFlags},
-        {DT_MAN_SHOUCHI, 3, &manShouchiRewardList, &manShouchiRewardFlags},
-    };
-    fillRewardTables();
+    for (const RewardOffer& offer : rewardOffers()) {
+        this->*offer.list = offer.items;
+        (this->*offer.flags).assign(kRewardFlagCount, false);
+    }
 }
 
 GameData::~GameData() { setMakeUpRender(nullptr); }
 
-void GameData::fillRewardTables() {
-    std::size_t next = 0;
-    for (RewardPair& pair : rewardPairs_) {
-        for (std::size_t i = 0; i < pair.count && next < kRewardItems.size(); ++i) {
-            pair.list->push_back(kRewardItems[next++]);
-        }
-        pair.flags->assign(kRewardFlagCount, false);
-    }
-}
-
-const GameData::RewardPair* GameData::findRewardPair(DRESSTYPE dressType) const {
-    for (const RewardPair& pair : rewardPairs_) {
-        if (pair.dressType == dressType) return &pair;
-    }
-    return nullptr;
-}
-
 GameData::RewardList* GameData::getRewardList(DRESSTYPE dressType) {
-    const RewardPair* pair = findRewardPair(dressType);
-    return pair ? pair->list : nullptr;
+    const RewardOffer* offer = findRewardOffer(dressType);
+    return offer ? &(this->*offer->list) : nullptr;
 }
 
 GameData::RewardFlags* GameData::getRewardFlags(DRESSTYPE dressType) {
-    const RewardPair* pair = findRewardPair(dressType);
-    return pair ? pair->flags : nullptr;
+    const RewardOffer* offer = findRewardOffer(dressType);
+    return offer ? &(this->*offer->flags) : nullptr;
 }
 
 bool GameData::isRewardLocked(DRESSTYPE dressType, int itemNum) {
-    const RewardPair* pair = findRewardPair(dressType);
-    if (!pair || itemNum < 0 || itemNum >= kRewardFlagCount) return false;
-    for (int locked : *pair->list) {
-        if (locked == itemNum) return !(*pair->flags)[static_cast<std::size_t>(itemNum)];
+    const RewardList* list = getRewardList(dressType);
+    if (!list || itemNum < 0 || itemNum >= kRewardFlagCount) return false;
+    for (int locked : *list) {
+        if (locked == itemNum) return !(*getRewardFlags(dressType))[static_cast<std::size_t>(itemNum)];
     }
     return false;
 }

@@ -122,17 +122,7 @@ protected:
     virtual ~GameData();
 
 private:
-    struct RewardPair {
-        DRESSTYPE dressType;
-        std::size_t count;
-        RewardList* list;
-        RewardFlags* flags;
-    };
-    const RewardPair* findRewardPair(DRESSTYPE dressType) const;
-    void fillRewardTables();
-
     platform::RenderTexture* makeUpRender_ = nullptr;
-    std::vector<RewardPair> rewardPairs_;
 };
 
 }  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 using platform::Node;
 using platform::Vec2;
 
-Node* GameReaderManager::getNodeReaderFile(const std::string& file, const std::string& place, int scaleType) {
+Node* GameReaderManager::getNodeReaderFile(const std::string& file, const std::string& place,
+                                           ScaleType scaleType) {
     Node* root = platform::SceneFileLoader::load(file);
     if (!root) return nullptr;  // the loader has logged the file
     applyScale(root, scaleType);
@@ -18,7 +19,7 @@ Node* GameReaderManager::getNodeReaderFile(const std::string& file, const std::s
     return root;
 }
 
-void GameReaderManager::applyScale(Node* root, int scaleType) {
+void GameReaderManager::applyScale(Node* root, ScaleType scaleType) {
     switch (scaleType) {
         case SCALE_SMALL:
             root->setScale(GameOther::getWindowSmallScale());

@@ -21,14 +21,14 @@ public:
     // Places: "center", "bottom", "bottom_left", "bottom_right", "right_center", "left_center";
     // any other string keeps the authored position.
     static platform::Node* getNodeReaderFile(const std::string& file, const std::string& place,
-                                             int scaleType);
+                                             ScaleType scaleType);
     // The direct child of `parent` with that name, or null.
     static platform::Node* getNodeFromParent(platform::Node* parent, const std::string& name);
     // The direct child with that name if it is a sprite, else null.
     static platform::Sprite* getSpriteFromParent(platform::Node* parent, const std::string& name);
 
     // The two halves of getNodeReaderFile, for roots built some other way.
-    static void applyScale(platform::Node* root, int scaleType);
+    static void applyScale(platform::Node* root, ScaleType scaleType);
     static void applyPlace(platform::Node* root, const std::string& place);
 };
 

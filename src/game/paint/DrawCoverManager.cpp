@@ -68,6 +68,22 @@ private:
     std::vector<float> share_, keep_;
 };
 
+// Wider vectors where the processor has them (x86 only: the attribute names x86
+// features); no fused multiply-add, so every variant rounds exactly like the
+// single-pixel blend. Defined before its use, as clang requires of clones.
+#if defined(__x86_64__) || defined(__i386__)
+#define WEDDING_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define WEDDING_VECTOR_CLONES
+#endif
+WEDDING_VECTOR_CLONES void blendSpan(uint8_t* __restrict target, const uint8_t* __restrict source,
+                                     const float* __restrict keep, const float* __restrict share,
+                                     size_t bytes) {
+    for (size_t j = 0; j < bytes; ++j)
+        target[j] = pixelblend::coverWith(target[j], source[j], keep[j], share[j]);
+}
+#undef WEDDING_VECTOR_CLONES
+
 }  // namespace
 
 void DrawCoverManager::onDrawCoverImage(const DrawRect& stamp, int32_t x, int32_t y) {
@@ -116,15 +132,6 @@ void DrawCoverManager::drawCoverData() {
         blendSpan(buffers.init + offset, buffers.draw + offset, spanKeep.data(), spanShare.data(), bytes);
         return painted;
     });
-}
-
-// Wider vectors where the processor has them; no fused multiply-add, so every
-// variant rounds exactly like the single-pixel blend.
-__attribute__((target_clones("avx2", "default"))) void DrawCoverManager::blendSpan(
-    uint8_t* __restrict target, const uint8_t* __restrict source, const float* __restrict keep,
-    const float* __restrict share, size_t bytes) {
-    for (size_t j = 0; j < bytes; ++j)
-        target[j] = pixelblend::coverWith(target[j], source[j], keep[j], share[j]);
 }
 
 }  // namespace game

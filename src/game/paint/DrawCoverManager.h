@@ -17,10 +17,6 @@ public:
 
 protected:
     DrawCoverManager() = default;
-
-private:
-    static void blendSpan(uint8_t* target, const uint8_t* source, const float* keep, const float* share,
-                          size_t bytes);
 };
 
 }  // namespace game

@@ -62,11 +62,10 @@ void ButtonMediator::onEnter() {
 
 // --- touches
 
-bool ButtonMediator::onTouchBegan(Touch* touch, platform::Event* event) {
+bool ButtonMediator::onTouchBegan(Touch* touch, platform::Event*) {
     // Refused before anything is saved: a second finger must not move the pick-up of the first.
     if (getClickTargetNode() || getDropTargetNode()) return false;
     savedTouch_ = touch;
-    savedEvent_ = event;
     Vec2 location = touch->getLocation();
     beginPoint_ = previousPoint_ = currentPoint_ = location;
     if (Node* strip = getPageStrip()) {

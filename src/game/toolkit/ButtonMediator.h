@@ -107,7 +107,6 @@ private:
     platform::Vec2 currentPoint_;
     int currentPageValue_ = 0;  // minus the page shown
     platform::RefPtr<platform::Touch> savedTouch_;
-    platform::Event* savedEvent_ = nullptr;
     bool moved_ = false;
     platform::Layer* pageIndicator_ = nullptr;
     platform::Node* hoppingNode_ = nullptr;

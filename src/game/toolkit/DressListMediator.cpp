@@ -27,7 +27,7 @@ Node* DressListMediator::getPanelNode(const char* name) const {
     return getReaderUINode() ? getReaderUINode()->getChildByName(name) : nullptr;
 }
 
-float DressListMediator::hiddenShift() const {
+float DressListMediator::getHideDistance() const {
     Node* root = getReaderUINode();
     Node* background = getPanelNode("bg");
     return root && background ? background->getBoundingBox().size.width * root->getScaleX() : 0;
@@ -38,7 +38,7 @@ void DressListMediator::initDressIcon() {
     if (!root) return;
     if (getIsVer()) {
         shownPosition_ = root->getPosition();
-        root->setPosition(shownPosition_ + Vec2(hiddenShift(), 0));
+        root->setPosition(shownPosition_ + Vec2(getHideDistance(), 0));
     } else {
         shownPosition_ = Vec2(root->getPositionX(), GameOther::getWindowSize().width * kShownY / 768);
         root->setPosition(root->getPositionX(), kHiddenY);
@@ -124,7 +124,8 @@ void DressListMediator::onDressBack() {
         // A close during the opening slide would otherwise fight it.
         root->stopAllActions();
         if (getIsVer()) {
-            root->runAction(platform::MoveTo::create(kSlideSeconds, shownPosition_ + Vec2(hiddenShift(), 0)));
+            root->runAction(
+                platform::MoveTo::create(kSlideSeconds, shownPosition_ + Vec2(getHideDistance(), 0)));
         } else {
             root->setPosition(shownPosition_.x, kHiddenY);
         }

@@ -66,6 +66,9 @@ public:
     ListMediator* getList() const { return list_.get(); }
     // Where the panel's root stands while open.
     platform::Vec2 getShownPosition() const { return shownPosition_; }
+    // How far right a vertical panel moves to leave the window: the width of "bg" times the
+    // root's scale (0 without them). Stages that push the whole panel aside use it too.
+    float getHideDistance() const;
 
 protected:
     DressListMediator() = default;
@@ -88,8 +91,6 @@ protected:
     platform::Node* getPanelNode(const char* name) const;
 
 private:
-    // The distance a vertical panel moves to hide: the width of "bg" in the root's parent.
-    float hiddenShift() const;
     void removeList();
     void showList();
 

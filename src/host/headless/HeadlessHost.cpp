@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/app/GameMain.h"
+#include "game/core/GameReset.h"
 #include "host/headless/SceneDump.h"
 #include "platform/app/Application.h"
 #include "platform/app/Director.h"
@@ -51,6 +52,8 @@ HeadlessHost::~HeadlessHost() {
     platform::JavaBridge::setInstance(nullptr);
     platform::setLogSink(previousSink_);
     game::GameMain::clearSeedOverride();
+    // A later host in this process (tests start many) finds the game as a fresh process would.
+    game::GameReset::resetAll();
 }
 
 bool HeadlessHost::start(platform::Application& app) {

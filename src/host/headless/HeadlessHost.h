@@ -38,7 +38,8 @@ public:
     };
 
     explicit HeadlessHost(Settings settings);
-    // Puts the platform back as it was: no scene, renderer, audio player, Java side or log sink.
+    // Puts the platform back as it was (no scene, renderer, audio player, Java side or log sink) and
+    // the game as a fresh process finds it (GameReset).
     ~HeadlessHost();
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;

@@ -9,6 +9,7 @@
 #include "platform/image/Image.h"
 #include "platform/image/Texture.h"
 #include "platform/render/PixmanPicture.h"
+#include "platform/render/TurnedPicturePainter.h"
 
 namespace platform {
 
@@ -127,6 +128,8 @@ struct PixmanRenderer::Placement {
                bool nearest);
     // The transform relative to `from`, the corner of the box actually painted.
     bool transformFrom(const Box& from, pixman_transform_t& out) const;
+    // The same for the turned-picture painter.
+    TurnedPicturePainter::Map mapFrom(const Box& from) const;
 
 private:
     double inverse[2][2]{};
@@ -193,6 +196,16 @@ bool PixmanRenderer::Placement::transformFrom(const Box& from, pixman_transform_
     f.m[0][2] = inverse[0][0] * shift.x + inverse[0][1] * shift.y + partOrigin.x;
     f.m[1][2] = inverse[1][0] * shift.x + inverse[1][1] * shift.y + partOrigin.y;
     return pixman_transform_from_pixman_f_transform(&out, &f);
+}
+
+TurnedPicturePainter::Map PixmanRenderer::Placement::mapFrom(const Box& from) const {
+    const Point centre = Point{from.x1 + 0.5, from.y1 + 0.5} - topLeft;
+    TurnedPicturePainter::Map map;
+    map.u = inverse[0][0] * centre.x + inverse[0][1] * centre.y + partOrigin.x;
+    map.v = inverse[1][0] * centre.x + inverse[1][1] * centre.y + partOrigin.y;
+    map.uPerX = inverse[0][0], map.vPerX = inverse[1][0];
+    map.uPerY = inverse[0][1], map.vPerY = inverse[1][1];
+    return map;
 }
 
 std::unique_ptr<PixmanRenderer> PixmanRenderer::createOffscreen(int width, int height) {
@@ -381,6 +394,10 @@ void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame,
     Box box = intersect(placement.box, limit);
     if (isEmpty(box)) return;
 
+    if (!placement.axisAligned && !nearest && !isTinted(command.color)) {
+        paintTurned(command, *picture, placement, frame, box);
+        return;
+    }
     pixman_image_t* source =
         picture->sourcePart(placement.partX, placement.partY, placement.partWidth, placement.partHeight);
     if (!source) return;
@@ -423,6 +440,23 @@ void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame,
         paint(PIXMAN_OP_ADD, tint);
     }
     pixman_image_unref(source);
+}
+
+void PixmanRenderer::paintTurned(const DrawCommand& command, const PixmanPicture& picture,
+                                 const Placement& placement, const Frame& frame, const Box& box) {
+    auto pixelsOf = [](pixman_image_t* image) {
+        return TurnedPicturePainter::Pixels{pixman_image_get_data(image), pixman_image_get_width(image),
+                                            pixman_image_get_height(image),
+                                            pixman_image_get_stride(image) / 4};
+    };
+    TurnedPicturePainter::Pixels part = pixelsOf(picture.pixels());
+    part.data += static_cast<std::ptrdiff_t>(placement.partY) * part.stride + placement.partX;
+    part.width = placement.partWidth;
+    part.height = placement.partHeight;
+    TurnedPicturePainter::paint(part, placement.mapFrom(box),
+                                command.blend == BlendMode::Additive ? TurnedPicturePainter::Blend::Add
+                                                                     : TurnedPicturePainter::Blend::Over,
+                                command.color.a, pixelsOf(frame.image), box.x1, box.y1, box.x2, box.y2);
 }
 
 pixman_image_t* PixmanRenderer::solid(uint32_t argb, bool componentAlpha) {

@@ -88,6 +88,9 @@ private:
 
     void drawFlat(const DrawCommand& command, const Frame& frame, const Box& limit);
     void drawPicture(const DrawCommand& command, const Frame& frame, const Box& limit);
+    // Turned, untinted, smooth: TurnedPicturePainter rather than pixman's general path.
+    void paintTurned(const DrawCommand& command, const PixmanPicture& picture, const Placement& placement,
+                     const Frame& frame, const Box& box);
     // Solid images for masks and flat colours, made once per colour (until there are many).
     pixman_image_t* solid(uint32_t argb, bool componentAlpha);
     void forgetSolids();

@@ -176,7 +176,7 @@ private:
     int tag_ = kInvalidTag;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
-    unsigned arrival_ = 0;         // order of arrival among siblings, for stable z ordering
+    unsigned arrival_ = 0;  // order of arrival among siblings, for stable z ordering
     unsigned nextArrival_ = 0;
 
     Vec2 position_;

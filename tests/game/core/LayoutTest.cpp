@@ -75,7 +75,7 @@ TEST_F(LayoutTest, EachScaleTypeScalesTheRoot) {
                                      {3, 0.5f, 0.5f}, {4, 2, 0.5f}, {7, 1, 1}};
     for (const Case& c : cases) {
         RefPtr<Node> root = designRoot();
-        GameReaderManager::applyScale(root.get(), c.type);
+        GameReaderManager::applyScale(root.get(), static_cast<GameReaderManager::ScaleType>(c.type));
         EXPECT_FLOAT_EQ(root->getScaleX(), c.sx) << "type " << c.type;
         EXPECT_FLOAT_EQ(root->getScaleY(), c.sy) << "type " << c.type;
     }
@@ -124,7 +124,9 @@ TEST_F(LayoutTest, BottomDockingOnAWideWindowLeavesEqualMarginsAndSitsOnTheBotto
 }
 
 TEST_F(LayoutTest, MissingSceneFileGivesNull) {
-    EXPECT_EQ(GameReaderManager::getNodeReaderFile("no_such_file.csb", "center", 0), nullptr);
+    EXPECT_EQ(
+        GameReaderManager::getNodeReaderFile("no_such_file.csb", "center", GameReaderManager::SCALE_SMALL),
+        nullptr);
 }
 
 TEST_F(LayoutTest, ClickHitsTheContentRectangleWithItsEdges) {

@@ -238,6 +238,8 @@ TEST_F(PixmanRendererTest, EveryKindOfQuadMatchesTheReference) {
     part.textureRect = Rect(4, 2, 8, 7);
     DrawCommand additive = placed(picture.get(), 40, 44, 20, 2.5f, 2.5f, both);
     additive.blend = BlendMode::Additive;
+    DrawCommand turnedAdditive = placed(picture.get(), 44, 38, -35, 2.2f, 1.8f, faded);
+    turnedAdditive.blend = BlendMode::Additive;
     DrawCommand flatAdditive = placed(nullptr, 48, 40, 0, 5, 4, Color4B{40, 200, 90, 120});
     flatAdditive.blend = BlendMode::Additive;
     const Case cases[] = {
@@ -259,9 +261,14 @@ TEST_F(PixmanRendererTest, EveryKindOfQuadMatchesTheReference) {
         {"faded", placed(picture.get(), 48, 40, 15, 3, 3, faded)},
         {"tinted and faded, opaque picture", placed(opaque.get(), 48, 40, 0, 3, 3, both)},
         {"additive, tinted and faded", additive},
+        {"additive, turned and faded", turnedAdditive},
         {"flat, upright and faded", placed(nullptr, 48.4f, 40.2f, 0, 5.3f, 3.1f, Color4B{250, 40, 90, 140})},
         {"flat, additive", flatAdditive},
         {"into a render texture", placed(picture.get(), 40, 30, 30, 2, 2, both), {}, true},
+        {"turned and faded into a render texture",
+         placed(picture.get(), 40, 30, 50, 2, 2.5f, faded),
+         {},
+         true},
         {"opaque into a render texture", placed(opaque.get(), 40, 30, 0, 2.5f, 2.5f, plain), {}, true},
     };
     RefPtr<Texture> target(Texture::createRenderTarget(kWidth, kHeight));

@@ -7,6 +7,7 @@
 #include "Output.h"
 #include "Registry.h"
 #include "characters/CharacterGeometry.h"
+#include "characters/HeadArt.h"
 #include "draw/Canvas.h"
 
 namespace artgen {
@@ -252,6 +253,24 @@ void writeWashLayers(Output& out) {
     bubble.savePng(out, "paopao_mask.png");
 }
 
+// The small figure's hair layer lies over her whole head: below the fringe her face stays clear
+// of the treatment and the rinse.
+void clearLittleFace(Canvas& c) {
+    const auto& layer = characters::kLittleHair;
+    const double faceX = characters::kLittleGirl.width / 2 - (layer.centre.x - layer.size.width / 2);
+    const double faceY = characters::kLittleFaceBelowHair + layer.size.height / 2;  // y down
+    constexpr double kFaceScale = 0.5, kFringe = -70;  // the fringe's lower edge, in face units
+    cairo_save(c.cr());
+    cairo_rectangle(c.cr(), 0, faceY + kFringe * kFaceScale, layer.size.width, layer.size.height);
+    cairo_clip(c.cr());
+    cairo_translate(c.cr(), faceX, faceY);
+    cairo_scale(c.cr(), kFaceScale, kFaceScale);
+    characters::HeadArt::faceShape(c);
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+    cairo_fill(c.cr());
+    cairo_restore(c.cr());
+}
+
 // The small figure's hair layer and the treatment pictures it is painted from.
 void writeLittleHair(Output& out) {
     const int w = static_cast<int>(characters::kLittleHair.size.width);
@@ -264,6 +283,7 @@ void writeLittleHair(Output& out) {
         c.fill(kMint.withAlpha(0.8));
         c.decorate(Pattern::Dots, kWhite.withAlpha(0.8), 18);
         c.outline(kMint, 0);
+        clearLittleFace(c);
         c.savePng(out, "shabow_shuidi_mask.png");
     }
     {
@@ -271,6 +291,7 @@ void writeLittleHair(Output& out) {
         c.ellipse(w / 2.0, h / 2.0, w * 0.46, h * 0.44);
         c.fill(kSky.withAlpha(0.3), false);
         c.outline(kSky, 0);
+        clearLittleFace(c);
         c.savePng(out, "fair_shuidi_mask.png");
     }
     Canvas cap(300, 200);  // the heated cap, dome over the head

@@ -168,7 +168,7 @@ void BodyArt::bridesmaid(Canvas& c) {
 
 void BodyArt::littleGirl(Canvas& c) {
     const double w = kLittleGirl.width, h = kLittleGirl.height;
-    const Point face{w / 2, h - kLittleHair.centre.y + 30};
+    const Point face{w / 2, h - kLittleHair.centre.y + kLittleFaceBelowHair};
     // A pink party dress and little arms below the big head.
     c.smoothShape({{w / 2 - 50, 250}, {w / 2 + 50, 250}, {w / 2 + 120, h - 8}, {w / 2 - 120, h - 8}}, 0.3);
     c.fill(kPink);

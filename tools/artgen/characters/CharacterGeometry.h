@@ -43,7 +43,7 @@ inline constexpr double kCheekSpacing = 112;
 inline constexpr double kEarSpacing = 158;  // ear centres at ± this, at kEyes.y - 5
 inline constexpr Vec kEarLobes{0, -58};     // lobes at ± kEarSpacing
 inline constexpr Vec kHair{0, -70};
-inline constexpr Vec kWashLayer{0, 150};  // the hair wash's paint layer over the top of the head
+inline constexpr Vec kWashLayer{0, 150};       // the hair wash's paint layer over the top of the head
 inline constexpr Size kHairPicture{640, 800};  // "hair" N "_makeup.png"
 inline constexpr Vec kEarring{0, -160};
 inline constexpr Size kEarringPicture{420, 220};  // both earrings, hanging from the lobes
@@ -161,6 +161,8 @@ inline constexpr Size kBubbleWords{250, 110};  // drawn to sit on the frame when
 // the paint target "shabow_touming_mask", covers kLittleHair (centre in its node space).
 inline constexpr Size kLittleGirl{300, 420};
 inline constexpr Slot kLittleHair{"shabow_touming_mask", {150, 300}, {260, 220}, 1};
+// Her face (at half the bride's size) lies this far below the hair's centre.
+inline constexpr double kLittleFaceBelowHair = 30;
 
 // The lookup scene writers use: the slot of that name (the first, an empty one if none).
 template <std::size_t N>

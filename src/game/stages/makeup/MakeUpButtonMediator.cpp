@@ -167,6 +167,16 @@ void MakeUpButtonMediator::onVirtualEnd() {
     }
 }
 
+void MakeUpButtonMediator::setDropTargetNode(Node* node) {
+    Node* returned = getDropTargetNode();
+    ButtonMediator::setDropTargetNode(node);
+    MakeUpMediator* stage = stageOf(getCallBackNode());
+    if (node || !returned || !stage) return;
+    for (const ListOpener& opener : kListOpeners) {
+        if (returned->getName() == opener.item) stage->decodeClickMask(opener.type, false);
+    }
+}
+
 void MakeUpButtonMediator::onVirtualPage() {
     if (MakeUpMediator* stage = stageOf(getCallBackNode())) stage->closeDressRect();
 }

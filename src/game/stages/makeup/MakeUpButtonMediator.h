@@ -48,6 +48,9 @@ public:
     void onVirtualEnd() override;
     // Flipping the page closes the list.
     void onVirtualPage() override;
+    // A colour tool back in its place after a drag shows again only if it is still the chosen
+    // colour (another may have been chosen in the list meanwhile).
+    void setDropTargetNode(platform::Node* node) override;
     // A locked tool whose video was asked for is unlocked, for the rest of the run.
     void onVirtualRewardLock(platform::Node* tool) override;
 

@@ -79,7 +79,8 @@ TEST_F(HairMask2Test, EachPageShowsItsFigure) {
 }
 
 TEST_F(HairMask2Test, TheTreatmentPaintsTheSmallFigureUntilThePageTurns) {
-    const Vec2 hair = onScreen(stage()->getLittleHairLayer());
+    const Vec2 layer = onScreen(stage()->getLittleHairLayer());
+    const Vec2 hair{layer.x, layer.y - 60};  // above her fringe
     EXPECT_EQ(littleAlpha(hair), 0);
     actAt("famo_1", hair, kTreatmentTip);
     EXPECT_GT(littleAlpha(hair), 100);
@@ -87,6 +88,43 @@ TEST_F(HairMask2Test, TheTreatmentPaintsTheSmallFigureUntilThePageTurns) {
     nextPage();
     EXPECT_EQ(stage()->getPanel()->getCurrentPage(), 1);
     EXPECT_EQ(littleAlpha(hair), 0);
+}
+
+TEST_F(HairMask2Test, EachToolSoundsSpraysAndTiltsAsItShouldWhileInUse) {
+    struct Case {
+        int page;
+        const char* tool;
+        const char* loop;  // "" for none
+        size_t sprays;     // following the tool on the effect layer
+        float tilt;        // degrees, clockwise
+        const char* picture;
+    };
+    const Case cases[] = {
+        {0, "famo_1", "mianmo.mp3", 0, -30, "famo_1_style.png"},
+        {0, "famo_chongxi", "shower.mp3", 1, 0, "_shower_mask.png"},
+        {1, "chuifengji", "chunfengji.mp3", 1, 30, "chuifengji_tool.png"},
+        {1, "jiandao", "", 0, 30, "jiandao_mask.png"},
+        {1, "zhibanjia", "", 1, 0, "_zhibanjia_mask.png"},
+        {2, "ranfa", "", 0, 0, "ranfa_tool.png"},
+    };
+    int page = 0;
+    for (const Case& c : cases) {
+        for (; page < c.page; ++page) nextPage();
+        pickUp(c.tool);
+        moveTo({finger_.x, finger_.y - 120});  // up over the stage, clear of any figure's hair
+        game.advance(0.2);                     // the tilt takes 0.3 s
+        platform::Sprite* icon = stage()->getPanel()->getDropIcon();
+        ASSERT_NE(icon, nullptr) << c.tool;
+        EXPECT_EQ(icon->getPictureName(), c.picture) << c.tool;
+        EXPECT_NEAR(icon->getRotation(), c.tilt, 0.01f) << c.tool;
+        for (const char* loop : {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"})
+            EXPECT_EQ(playing(loop), std::string(loop) == c.loop) << c.tool << " " << loop;
+        EXPECT_EQ(sprays(), c.sprays) << c.tool;
+        release();
+        EXPECT_FALSE(playing("mianmo.mp3") || playing("shower.mp3") || playing("chunfengji.mp3")) << c.tool;
+        EXPECT_EQ(sprays(), 0u) << c.tool;
+        game.advance(7.0);  // the heated cap after the treatment
+    }
 }
 
 TEST_F(HairMask2Test, TheCapLocksTheSceneWhileItSteams) {
@@ -230,7 +268,11 @@ TEST_F(HairMask2Test, TheOldHairstyleGoesByItselfEvenWhenReplacedOrLeftFirst) {
     game::GameMain::getInstance()->onMask();
     game.advance(6.0);
     EXPECT_EQ(GameData::getInstance()->getHairNum(), 14);
-    EXPECT_TRUE(game.find("hair/hair14_makeup.png") || game.isShown("hair")) << "the mask stage shows it";
+    platform::Node* maskHair = game.find("MaskMediator/hair");
+    ASSERT_NE(maskHair, nullptr);
+    ASSERT_EQ(maskHair->getChildren().size(), 1u);
+    EXPECT_EQ(maskHair->getChildren()[0]->getPictureName(), "hair14_makeup.png")
+        << "the mask stage shows it dyed";
 }
 
 TEST_F(HairMask2Test, TheMagazineButtonOpensTheMagazineAndIsNeverDragged) {

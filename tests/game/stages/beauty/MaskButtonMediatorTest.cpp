@@ -139,23 +139,43 @@ TEST_F(MaskButtonMediatorTest, SprayingToolsCarryTheirParticlesAndLetThemGoAtThe
 }
 
 TEST_F(MaskButtonMediatorTest, TiltedToolsActAtTheirTipNotUnderTheFinger) {
+    // w: the tool's length on screen, h: its unscaled thickness; the tip lies off the finger.
+    struct Case {
+        const char* tool;
+        const char* mark;
+        float tilt;
+        Vec2 (*tip)(float w, float h);
+        bool (*done)(const Node* mark);
+    };
+    const Case cases[] = {
+        {"fenci", "fenci", 30,
+         [](float w, float h) { return Vec2(-(w * 0.5f * 0.866f - h * 0.5f), w * 0.25f); },
+         [](const Node* spot) { return spot->getOpacity() < 255; }},
+        {"zameijia", "zamei", 60,
+         [](float w, float h) { return Vec2(-w * 0.25f, w * 0.5f * 0.866f + h * 0.5f); },
+         [](const Node* hair) { return !hair->isVisible(); }},
+    };
     turnToPage(3);
-    Node* spot = node("fenci");
-    const Vec2 target = worldOf(spot);
-    // The finger right on the spot: the tilted tip is far off to the upper left.
-    const Vec2 from = pickUp("fenci");
-    game.advance(0.35);  // the 30° tilt
-    Vec2 at = moveAlong(from, {target + Vec2(0, -80), target, target + Vec2(0, 2)});
-    EXPECT_EQ(spot->getOpacity(), 255);
-    // Now the tip: half the tool's length at 30°, less its half height, from the finger.
-    Node* icon = panel->getDropIcon();
-    const float w = icon->getContentSize().width * icon->getScaleX();
-    const float h = icon->getContentSize().height;
-    const Vec2 tipOffset(-(w * 0.5f * 0.866f - h * 0.5f), w * 0.5f * 0.5f);
-    at = moveAlong(at, {target - tipOffset + Vec2(0, -4), target - tipOffset});
-    EXPECT_LT(spot->getOpacity(), 255);
-    up(at);
-    EXPECT_FLOAT_EQ(icon->getRotation(), 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Node* mark = node(c.mark);
+        const Vec2 target = worldOf(mark);
+        const Vec2 from = pickUp(c.tool);
+        game.advance(0.35);  // the tilt
+        Node* icon = panel->getDropIcon();
+        EXPECT_FLOAT_EQ(icon->getRotation(), c.tilt);
+        // The finger right on the mark, come from the left and above so that the tip, off to the
+        // upper left, never passed it.
+        Vec2 at = moveAlong(from, {target + Vec2(-200, -200), target + Vec2(-200, 60), target + Vec2(0, 60),
+                                   target, target + Vec2(0, 2)});
+        EXPECT_FALSE(c.done(mark));
+        const Vec2 tip =
+            c.tip(icon->getContentSize().width * icon->getScaleX(), icon->getContentSize().height);
+        at = moveAlong(at, {target - tip + Vec2(0, -4), target - tip});
+        EXPECT_TRUE(c.done(mark));
+        up(at);
+        game.advance(0.4);
+    }
 }
 
 TEST_F(MaskButtonMediatorTest, OneDragPutsOnOnePadAndTheNoseStripHintsBlinkOnlyWhileSought) {

@@ -3,7 +3,10 @@
 // marks, freckles, brow hairs and the bride's hairstyle.
 #include <gtest/gtest.h>
 
+#include "game/app/GameMain.h"
+#include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
+#include "game/stages/beauty/HairMask2Mediator.h"
 #include "game/stages/beauty/MaskFixture.h"
 #include "platform/scene/ParticleSystem.h"
 
@@ -200,6 +203,38 @@ TEST_F(MaskHairTest, TheBrideWearsTheHairstyleOfTheStore) {
     ASSERT_NE(hair, nullptr);
     EXPECT_EQ(hair->getPictureName(), "hair7_makeup.png");
     EXPECT_TRUE(game.isShown(*hair));
+}
+
+// The hairstyle chosen in hair styling's magazine is the one the facial mask shows.
+class MaskAfterMagazineTest : public gametest::MaskFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.boot());
+        game.advance(1.6);
+        game::GameMain::getInstance()->onHairMask2();
+        waitForCurtain();
+        auto* styling =
+            dynamic_cast<game::HairMask2Mediator*>(game::GameCoreLayer::getInstance()->getUINode());
+        ASSERT_NE(styling, nullptr);
+        styling->addZaZhi();
+        game.advance(1.0);        // flipped open on its first page
+        tapOn("youButton_mask");  // the next page: hairstyles 3 and 4
+        tapOn("rentai246810_mask");
+        game.advance(1.0);  // closed
+        enterMask();
+    }
+    void tapOn(const std::string& name) {
+        const Vec2 at = game.screenCentre(*game.find("zazhi/" + name));
+        game.tap(at.x, at.y);
+        game.frames(1);
+    }
+};
+
+TEST_F(MaskAfterMagazineTest, TheBrideWearsTheModelsHairstyle) {
+    ASSERT_EQ(game::GameData::getInstance()->getHairNum(), 4);
+    Node* hair = node("hair")->getChildByTag(game::MaskMediator::kHairTag);
+    ASSERT_NE(hair, nullptr);
+    EXPECT_EQ(hair->getPictureName(), "hair4_makeup.png");
 }
 
 }  // namespace

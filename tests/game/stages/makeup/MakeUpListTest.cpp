@@ -113,6 +113,30 @@ TEST_F(MakeUpListTest, EachItemOpensItsListAndASecondTapClosesIt) {
     }
 }
 
+TEST_F(MakeUpListTest, ListButtonsTintWhenPressedAndAreNeverPickedUp) {
+    enterMakeUp();
+    const std::pair<const char*, int> buttons[] = {
+        {"hair", 3},     {"eye", 3},          {"earring", 3},       {"necklace", 3},
+        {"headwear", 3}, {"browbrushBtn", 2}, {"eye_shadowBtn", 2}, {"blush_brushBtn", 2}};
+    for (const auto& [name, page] : buttons) {
+        showPage(page);
+        Node* button = visibleTool(name);
+        if (!button) continue;  // the panel's file may use the other blush button
+        SCOPED_TRACE(name);
+        const Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+        ASSERT_TRUE(game.touchDown(at.x, 1024 - at.y));
+        game.frames(1);
+        EXPECT_LT(button->getColor().r, 180);  // grey, turning white
+        game.advance(0.6);                     // held still
+        EXPECT_EQ(panel()->getDropTargetNode(), nullptr);
+        game.touchMove(at.x, 1024 - at.y - 120);  // and swiped straight up
+        game.frames(1);
+        EXPECT_EQ(panel()->getDropTargetNode(), nullptr);
+        game.touchUp(at.x, 1024 - at.y - 120);
+        game.advance(1.0);
+    }
+}
+
 TEST_F(MakeUpListTest, ToolsHopWhenTappedAndTheBlushStickOpensNoList) {
     enterMakeUp();
     Node* lipstick = visibleTool("lipstick");
@@ -244,6 +268,23 @@ TEST_F(MakeUpListTest, ChoosingAColourBringsOutItsToolAndAnItemIsDrawnOnTheHead)
     EXPECT_EQ(GameData::getInstance()->getHairNum(), 3);
     EXPECT_EQ(slotPicture(stage()->getReaderUINode(), "hair"), "hair3_makeup.png");
     EXPECT_EQ(stage()->getReaderUINode()->getChildByName("hair")->getChildrenCount(), 1u);
+}
+
+TEST_F(MakeUpListTest, AColourChosenWhileItsToolIsInUseLeavesOneToolInPlace) {
+    enterMakeUp();
+    tapItem("lipstick", 0);
+    pickUp(visibleTool("lipstick"));
+    const Vec2 icon = game.screenCentre(*icons()[2]);
+    ASSERT_TRUE(game.fingerDown(1, icon.x, icon.y));  // a second finger chooses colour 3
+    game.frames(1);
+    game.fingerUp(1, icon.x, icon.y);
+    ASSERT_EQ(GameData::getInstance()->getLipstickNum(), 3);
+    release();  // the first tool flies back
+    std::vector<int> shown;
+    for (Node* tool : panel()->getToolsNamed("lipstick")) {
+        if (tool->isVisible()) shown.push_back(tool->getTag());
+    }
+    EXPECT_EQ(shown, std::vector<int>{3});
 }
 
 TEST_F(MakeUpListTest, TheHeadShowsEveryItemChosenBeforeAndTheChosenColoursTools) {
