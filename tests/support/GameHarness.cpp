@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "game/app/AppDelegate.h"
+#include "game/core/GameReaderManager.h"
 #include "host/headless/SceneDump.h"
+#include "platform/app/Application.h"
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
 #include "platform/input/EventDispatcher.h"
@@ -73,7 +75,46 @@ bool GameHarness::boot() {
     return boot(*ownApp_);
 }
 
-bool GameHarness::boot(platform::Application& app) { return host_->start(app); }
+bool GameHarness::boot(platform::Application& app) {
+    game::GameReaderManager::clearMissingNodes();  // what tests before this one asked for is theirs
+    return host_->start(app);
+}
+
+namespace {
+
+// Runs an empty scene and nothing else.
+class EmptySceneApp : public platform::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        platform::Director::getInstance().runWithScene(platform::Scene::create());
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+}  // namespace
+
+bool GameHarness::bootScene() {
+    ownApp_ = std::make_unique<EmptySceneApp>();
+    return boot(*ownApp_);
+}
+
+bool GameHarness::touchDown(const platform::Vec2& world, int finger) {
+    return platform::Director::getInstance().getEventDispatcher().dispatchTouchBegan(finger, world);
+}
+
+void GameHarness::touchMove(const platform::Vec2& world, int finger) {
+    platform::Director::getInstance().getEventDispatcher().dispatchTouchMoved(finger, world);
+}
+
+void GameHarness::touchUp(const platform::Vec2& world, int finger) {
+    platform::Director::getInstance().getEventDispatcher().dispatchTouchEnded(finger, world);
+}
+
+const std::vector<std::string>& GameHarness::missingNodes() const {
+    return game::GameReaderManager::getMissingNodes();
+}
 
 void GameHarness::frames(int count) {
     for (int i = 0; i < count; ++i) host_->frame();

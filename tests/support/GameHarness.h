@@ -10,6 +10,14 @@
 //   game.advance(2.0);
 //   game.tapNode("street/shop_1");
 //   EXPECT_TRUE(game.heard("audio music bg.mp3 loop"));
+//
+// It is the one fixture of the game's and the hosts' tests. A test of a single
+// controller or layer boots an empty scene instead and adds what it tests:
+//
+//   class PanelTest : public testsupport::GameFixture {};   // SetUp: bootScene()
+//   TEST_F(PanelTest, ...) { scene()->addChild(panel); touchDown(worldPoint); advance(0.3); }
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +58,8 @@ public:
     bool boot();
     // Launches `app` instead (kept alive by the caller).
     bool boot(platform::Application& app);
+    // Launches no game: an empty running scene, for tests of single controllers and layers.
+    bool bootScene();
 
     // --- time (virtual seconds; whole frames of 1/60 s)
     void advance(double seconds) { host_->advance(seconds); }
@@ -71,6 +81,10 @@ public:
     void fingerMove(int finger, float x, float y);
     void fingerUp(int finger, float x, float y);
     void fingerCancel(int finger, float x, float y);
+    // At a world point (origin lower-left, as node positions are given); `finger` is the touch id.
+    bool touchDown(const platform::Vec2& world, int finger = 1);
+    void touchMove(const platform::Vec2& world, int finger = 1);
+    void touchUp(const platform::Vec2& world, int finger = 1);
     // Taps the centre of the node's on-screen rectangle. False when no node has that path.
     bool tapNode(const std::string& path);
     void pressBack() { host_->pressBack(); }
@@ -103,6 +117,8 @@ public:
     bool called(const std::string& javaMethod) const { return count(javaMethod) > 0; }
     int count(const std::string& javaMethod) const;
     bool logged(const std::string& line) const;
+    // The scene-file nodes the game asked for and did not find ("parent/name"), since boot.
+    const std::vector<std::string>& missingNodes() const;
     // Forgets the lines recorded so far, to look only at what comes next.
     void clearRecords();
 
@@ -119,6 +135,13 @@ private:
     std::string outDirectory_;
     std::unique_ptr<host::HeadlessHost> host_;
     std::unique_ptr<platform::Application> ownApp_;
+};
+
+// The harness as a GoogleTest fixture, with an empty scene running when the test starts. A fixture
+// that overrides SetUp calls GameFixture::SetUp() first.
+class GameFixture : public testing::Test, public GameHarness {
+protected:
+    void SetUp() override { ASSERT_TRUE(bootScene()); }
 };
 
 }  // namespace testsupport

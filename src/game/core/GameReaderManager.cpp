@@ -1,6 +1,9 @@
 #include "game/core/GameReaderManager.h"
 
+#include <algorithm>
+
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "platform/files/SceneFileLoader.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
@@ -67,9 +70,34 @@ void GameReaderManager::applyPlace(Node* root, const std::string& place) {
     }
 }
 
-Node* GameReaderManager::getNodeFromParent(Node* parent, const std::string& name) {
-    return parent ? parent->getChildByName(name) : nullptr;
+namespace {
+
+std::vector<std::string>& missingNodes() {
+    static std::vector<std::string> missing;
+    static const GameReset::Entry reset([] { GameReaderManager::clearMissingNodes(); });
+    return missing;
 }
+
+void noteMissing(const Node& parent, const std::string& name) {
+    std::vector<std::string>& missing = missingNodes();
+    std::string entry = parent.getName() + "/" + name;
+    // Each once: a stage asks for its parts again on every touch.
+    if (std::find(missing.begin(), missing.end(), entry) == missing.end())
+        missing.push_back(std::move(entry));
+}
+
+}  // namespace
+
+Node* GameReaderManager::getNodeFromParent(Node* parent, const std::string& name) {
+    if (!parent) return nullptr;  // the parent itself was missing, and noted then
+    Node* child = parent->getChildByName(name);
+    if (!child) noteMissing(*parent, name);
+    return child;
+}
+
+const std::vector<std::string>& GameReaderManager::getMissingNodes() { return missingNodes(); }
+
+void GameReaderManager::clearMissingNodes() { missingNodes().clear(); }
 
 platform::Sprite* GameReaderManager::getSpriteFromParent(Node* parent, const std::string& name) {
     return dynamic_cast<platform::Sprite*>(getNodeFromParent(parent, name));

@@ -3,6 +3,7 @@
 // rules and docks it to a side of the window. Static functions, no state.
 
 #include <string>
+#include <vector>
 
 namespace platform {
 class Node;
@@ -22,10 +23,15 @@ public:
     // any other string keeps the authored position.
     static platform::Node* getNodeReaderFile(const std::string& file, const std::string& place,
                                              ScaleType scaleType);
-    // The direct child of `parent` with that name, or null.
+    // The direct child of `parent` with that name, or null. A parent without it is noted (below).
     static platform::Node* getNodeFromParent(platform::Node* parent, const std::string& name);
     // The direct child with that name if it is a sprite, else null.
     static platform::Sprite* getSpriteFromParent(platform::Node* parent, const std::string& name);
+
+    // The names asked of a parent that did not have them, as "parent/name", each once, in order:
+    // a scene file without a node the code asks for shows here (tests check it stays empty).
+    static const std::vector<std::string>& getMissingNodes();
+    static void clearMissingNodes();
 
     // The two halves of getNodeReaderFile, for roots built some other way.
     static void applyScale(platform::Node* root, ScaleType scaleType);

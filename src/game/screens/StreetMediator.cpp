@@ -265,7 +265,7 @@ float StreetMediator::streetScale() const {
 }
 
 Node* StreetMediator::streetChild(const char* name) const {
-    return streetNode_ ? streetNode_->getChildByName(name) : nullptr;
+    return GameReaderManager::getNodeFromParent(streetNode_.get(), name);
 }
 
 void StreetMediator::decodeMoGu() {

@@ -58,6 +58,8 @@ bool barVisible() { return GameButtonLayer::getInstance()->isVisible(); }
 class SceneFlowTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game.boot()); }
+    // Every node the stages asked their scene files for was there.
+    void TearDown() override { EXPECT_EQ(game.missingNodes(), std::vector<std::string>{}); }
 
     // From start-up to the title screen, with the records cleared.
     void reachTitle() {

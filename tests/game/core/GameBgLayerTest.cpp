@@ -8,7 +8,6 @@
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameData.h"
 #include "game/support/JavaCallRecorder.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "platform/app/Director.h"
 #include "platform/audio/RecordingAudioPlayer.h"
@@ -16,6 +15,7 @@
 #include "platform/java/JavaBridge.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "support/GameHarness.h"
 
 using game::GameBgLayer;
 using game::GameData;
@@ -26,10 +26,10 @@ namespace {
 
 constexpr uint64_t kSeed = 42;
 
-class GameBgLayerTest : public gametest::SceneFixture {
+class GameBgLayerTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         for (const char* picture : {"show_hongtan_light.png", "starbgeffect.png", "stareffect.png",
                                     "huaban_jiejing.png", "caidai1.png", "caidai2.png", "caidai3.png"}) {
             gametest::addTestPicture(picture);
@@ -43,7 +43,7 @@ protected:
         scene()->addChild(layer);
     }
     void TearDown() override {
-        SceneFixture::TearDown();
+        GameFixture::TearDown();
         layer->removeAllChildren();
         layer->switchEffectsOff();
         platform::AudioPlayer::setInstance(nullptr);

@@ -3,11 +3,11 @@
 
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameMediator.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "platform/base/RefPtr.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "support/GameHarness.h"
 
 using game::GameMediator;
 using platform::Node;
@@ -41,10 +41,10 @@ private:
     ProbeMediator() = default;
 };
 
-class GameMediatorTest : public gametest::SceneFixture {
+class GameMediatorTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         gametest::addTestPicture("head.png", 40, 20);
         mediator = ProbeMediator::create();
         scene()->addChild(mediator.get());
@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         mediator = nullptr;
         parent = nullptr;
-        SceneFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     RefPtr<ProbeMediator> mediator;

@@ -123,6 +123,21 @@ TEST_F(LayoutTest, BottomDockingOnAWideWindowLeavesEqualMarginsAndSitsOnTheBotto
     EXPECT_FLOAT_EQ(box.getMaxY(), 1024);
 }
 
+TEST_F(LayoutTest, ANodeNotFoundIsNotedOnceWithItsParent) {
+    GameReaderManager::clearMissingNodes();
+    RefPtr<Node> root = designRoot();
+    root->setName("girl");
+    Node* hand = Node::create();
+    hand->setName("hand");
+    root->addChild(hand);
+    EXPECT_EQ(GameReaderManager::getNodeFromParent(root.get(), "hand"), hand);
+    EXPECT_EQ(GameReaderManager::getSpriteFromParent(root.get(), "yanpi"), nullptr);
+    EXPECT_EQ(GameReaderManager::getNodeFromParent(root.get(), "yanpi"), nullptr);
+    EXPECT_EQ(GameReaderManager::getNodeFromParent(nullptr, "eye"), nullptr);  // noted with its parent
+    EXPECT_EQ(GameReaderManager::getMissingNodes(), std::vector<std::string>{"girl/yanpi"});
+    GameReaderManager::clearMissingNodes();
+}
+
 TEST_F(LayoutTest, MissingSceneFileGivesNull) {
     EXPECT_EQ(
         GameReaderManager::getNodeReaderFile("no_such_file.csb", "center", GameReaderManager::SCALE_SMALL),

@@ -9,7 +9,6 @@
 #include "game/core/GameData.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/core/GameUiLayer.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/app/Director.h"
@@ -20,6 +19,7 @@
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "support/GameHarness.h"
 
 using game::GameCoreLayer;
 using game::GameData;
@@ -31,10 +31,10 @@ using platform::Vec2;
 
 namespace {
 
-class OverlayLayersTest : public gametest::SceneFixture {
+class OverlayLayersTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         gametest::addTestPicture("black_alpha.png", 1, 1);
         gametest::addTestPicture("icon.png", 20, 20);
         for (Node* layer : layers()) {
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         for (Node* layer : layers()) layer->removeAllChildren();
-        SceneFixture::TearDown();  // also puts the lock and the task back
+        GameFixture::TearDown();  // also puts the lock and the task back
     }
     static std::vector<Node*> layers() {
         return {GameCoreLayer::getInstance(), GameUiLayer::getInstance(), GameEffectLayer::getInstance()};

@@ -59,6 +59,8 @@ TEST_P(MonkeyTest, WildInputLeavesTheGameAliveAndConsistent) {
     }
     monkey.settle();
     ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    // Every node the game asked a scene file for was there.
+    EXPECT_EQ(game.missingNodes(), std::vector<std::string>{});
     // Steered onto what is there to press, it gets from the title screen to the street.
     EXPECT_TRUE(monkey.screensSeen().count("HomeMediator"));
     EXPECT_TRUE(monkey.screensSeen().count("StreetMediator"));
@@ -110,6 +112,8 @@ TEST_P(MonkeyOnStageTest, WildInputOnTheStageLeavesTheGameAliveAndConsistent) {
     }
     monkey.settle();
     ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    // Every node the game asked a scene file for was there.
+    EXPECT_EQ(game.missingNodes(), std::vector<std::string>{});
     bool toolUsed = false;
     for (const std::string& line : game.audioLines()) {
         for (const std::string& sound : GetParam().toolSounds) {
@@ -178,6 +182,8 @@ TEST_F(MonkeyOnMakeUpTest, ReachesTheMakeUpStageOpensItsListsAndPaints) {
     }
     monkey.settle();
     ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    // Every node the game asked a scene file for was there.
+    EXPECT_EQ(game.missingNodes(), std::vector<std::string>{});
     EXPECT_TRUE(reached) << "the bar's next button never led to the makeup stage";
     EXPECT_TRUE(listOpened) << "no list of the makeup stage was ever opened";
     EXPECT_TRUE(painted) << "the face was never painted";

@@ -10,12 +10,12 @@
 #include "game/core/GameData.h"
 #include "game/support/DressStageProbe.h"
 #include "game/support/JavaCallRecorder.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "platform/audio/RecordingAudioPlayer.h"
 #include "platform/java/JavaBridge.h"
 #include "platform/scene/Scene.h"
+#include "support/GameHarness.h"
 
 using namespace game;
 using gametest::DressStageProbe;
@@ -26,10 +26,10 @@ namespace {
 
 constexpr platform::Color3B kGrey{166, 166, 166};
 
-class DressIconMediatorTest : public gametest::SceneFixture {
+class DressIconMediatorTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         for (const char* name : {"icon.png", "getfree.png", "dui.png", "bottom.png"}) {
             gametest::addTestPicture(name, 40, 40);
         }
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         icons.clear();
         stage = nullptr;
-        SceneFixture::TearDown();
+        GameFixture::TearDown();
         platform::AudioPlayer::setInstance(nullptr);
         platform::JavaBridge::setInstance(nullptr);
     }

@@ -10,7 +10,6 @@
 #include "game/core/GameData.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/support/DressStageProbe.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/DressListMediator.h"
@@ -21,6 +20,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/TableViewCell.h"
+#include "support/GameHarness.h"
 
 using namespace game;
 using gametest::DressStageProbe;
@@ -89,10 +89,10 @@ private:
     DropDressStage() = default;
 };
 
-class DressListMediatorTest : public gametest::SceneFixture {
+class DressListMediatorTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         gametest::addTestPicture("bg_panel.png", 200, 600);
         gametest::addTestPicture("back_panel.png", 60, 60);
         gametest::addTestPicture("item.png", 80, 80);
@@ -103,7 +103,7 @@ protected:
     void TearDown() override {
         panel = nullptr;
         stage = nullptr;
-        SceneFixture::TearDown();
+        GameFixture::TearDown();
     }
     void makePanel(bool vertical) {
         panel = TestPanel::create();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameEffectLayer.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/DropMediator.h"
 #include "platform/app/Director.h"
@@ -11,6 +10,7 @@
 #include "platform/input/Touch.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "support/GameHarness.h"
 
 using game::DropMediator;
 using platform::RefPtr;
@@ -37,10 +37,10 @@ private:
     ProbeDrop() = default;
 };
 
-class DropMediatorTest : public gametest::SceneFixture {
+class DropMediatorTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         gametest::addTestPicture("tool.png", 30, 30);
         gametest::addTestPicture("in_use.png", 50, 50);
         scene()->addChild(game::GameEffectLayer::getInstance());
@@ -59,7 +59,7 @@ protected:
         target = nullptr;
         page = nullptr;
         drop = nullptr;
-        SceneFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     RefPtr<ProbeDrop> drop;

@@ -8,7 +8,6 @@
 #include "game/core/GameData.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/core/GameMediator.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/ListDropStage.h"
 #include "game/toolkit/ListIconMediator.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/TableViewCell.h"
+#include "support/GameHarness.h"
 
 using game::ListIconMediator;
 using game::ListMediator;
@@ -78,14 +78,10 @@ private:
     PlainStage() = default;
 };
 
-void touchMove(const Vec2& point) {
-    platform::Director::getInstance().getEventDispatcher().dispatchTouchMoved(1, point);
-}
-
-class ListMediatorTest : public gametest::SceneFixture {
+class ListMediatorTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         gametest::addTestPicture("icon.png", 100, 100);
         gametest::addTestPicture("target.png", 80, 80);
         for (const char* name : {"getfree.png", "dui.png", "back.png", "top.png", "bottom.png"}) {
@@ -102,7 +98,7 @@ protected:
         list = nullptr;
         stage = nullptr;
         icons.clear();
-        SceneFixture::TearDown();
+        GameFixture::TearDown();
     }
 
     // `count` icons of `size` pixels, each with a main picture of that size.

@@ -11,7 +11,6 @@
 #include "game/core/GameOther.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/support/JavaCallRecorder.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/ButtonMediator.h"
 #include "platform/app/Director.h"
@@ -22,6 +21,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "support/GameHarness.h"
 
 using game::ButtonMediator;
 using game::DrawImageManager;
@@ -74,10 +74,10 @@ private:
     TestPanel() = default;
 };
 
-class ToolPanelTest : public gametest::SceneFixture {
+class ToolPanelTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         platform::AudioPlayer::setInstance(&audio);
         platform::JavaBridge::setInstance(&java);
         writePictures();
@@ -93,7 +93,7 @@ protected:
     void TearDown() override {
         face = nullptr;
         panel = nullptr;
-        SceneFixture::TearDown();
+        GameFixture::TearDown();
         platform::AudioPlayer::setInstance(nullptr);
         platform::JavaBridge::setInstance(nullptr);
         ButtonMediator::makeupButtonInstance = nullptr;
@@ -172,8 +172,8 @@ protected:
         return count;
     }
 
-    static void move(Vec2 to) {
-        platform::Director::getInstance().getEventDispatcher().dispatchTouchMoved(1, to);
+    void move(Vec2 to) {
+        touchMove(to);
         advance(1.0 / 60);
     }
     Node* strip() const { return panel->getPageStrip(); }

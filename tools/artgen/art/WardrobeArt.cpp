@@ -23,6 +23,7 @@ void writePanelBackground(Output& out, int height, const std::string& file) {
 void writeWardrobePanel(Output& out) {
     writePanelBackground(out, layout::kWardrobeHeight, "bg_list.png");
     writePanelBackground(out, layout::kMakeupWardrobeHeight, "bg_list_makeup.png");
+    writePanelBackground(out, layout::kDressWardrobeHeight, "bg_list_dressup.png");
     Canvas back(84, 84);  // the close arrow is a full-size round button above the list
     ui::roundButton(back, kRose,
                     [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); });

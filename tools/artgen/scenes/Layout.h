@@ -32,6 +32,10 @@ inline constexpr int kWardrobeHeight = 860;
 // upper-right button (from 830), so neither covers the other.
 inline constexpr int kMakeupWardrobeHeight = 590;
 inline constexpr int kMakeupWardrobeBottom = 225;
+// The dress-up stages' panel ends below the bar's upper-right button too, so that its close
+// arrow is not under the exit button.
+inline constexpr int kDressWardrobeHeight = 755;
+inline constexpr int kDressWardrobeBottom = 60;
 
 // Chat panel of the phone and its entries.
 inline constexpr int kChatWidth = 460;

@@ -45,7 +45,7 @@ void writeCategoryButtons(Output& out, const std::string& fileName, const std::s
 
 ARTGEN_GENERATOR("scenes_wardrobe", [](Output& out) {
     writeWardrobe(out, "makeup_UI2.csb", "bg_list_makeup.png", kMakeupWardrobeHeight, kMakeupWardrobeBottom);
-    writeWardrobe(out, "dressup_UI2.csb");
+    writeWardrobe(out, "dressup_UI2.csb", "bg_list_dressup.png", kDressWardrobeHeight, kDressWardrobeBottom);
     writeWardrobe(out, "jiaju_UI.csb");
     writeCategoryButtons(out, "dressup_UI.csb", "dressup");
     writeCategoryButtons(out, "frienddressup_UI.csb", "friend");

@@ -8,7 +8,6 @@
 
 #include "game/core/GameData.h"
 #include "game/stages/dressup/DressMediator.h"
-#include "game/support/SceneFixture.h"
 #include "game/support/TestPictures.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "platform/TestScratch.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "support/GameHarness.h"
 
 using namespace game;
 using platform::Node;
@@ -81,17 +81,17 @@ std::vector<std::string> pictures(Node* slot) {
     return names;
 }
 
-class DressMediatorTest : public gametest::SceneFixture {
+class DressMediatorTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        GameFixture::SetUp();
         gametest::addTestPicture("face_dressup.png", 120, 150);
         stage = TestDressStage::create();
         scene()->addChild(stage.get());
     }
     void TearDown() override {
         stage = nullptr;
-        SceneFixture::TearDown();
+        GameFixture::TearDown();
     }
     RefPtr<TestDressStage> stage;
 };

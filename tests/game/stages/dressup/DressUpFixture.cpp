@@ -125,6 +125,12 @@ void DressUpFixture::dragIconTo(game::DressIconMediator* wanted, const Vec2& wor
     game.frames(1);
 }
 
+bool DressUpFixture::heardEffect(const std::string& file) const {
+    const std::string start = "audio effect " + file + " ";
+    return std::any_of(game.audioLines().begin(), game.audioLines().end(),
+                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
 void DressUpFixture::swipe(const Vec2& from, const Vec2& to) {
     down(from);
     game.frames(1);

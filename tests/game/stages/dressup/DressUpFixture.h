@@ -56,6 +56,8 @@ protected:
     void down(const platform::Vec2& world) { game.touchDown(world.x, kWindowHeight - world.y); }
     void moveTo(const platform::Vec2& world) { game.touchMove(world.x, kWindowHeight - world.y); }
     void up(const platform::Vec2& world) { game.touchUp(world.x, kWindowHeight - world.y); }
+    // Whether the sound effect `file` was played since the records were last cleared.
+    bool heardEffect(const std::string& file) const;
     // Down at `from`, a few moves to `to`, up there.
     void swipe(const platform::Vec2& from, const platform::Vec2& to);
 
