@@ -233,10 +233,11 @@ bool PixmanRenderer::makeWindow(int width, int height) {
     if (!made) return false;
     if (window_) pixman_image_unref(window_);
     window_ = made;
-    frames_.assign(1, Frame{});
-    frames_[0].image = window_;
-    frames_[0].width = width;
-    frames_[0].height = height;
+    Frame frame;
+    frame.image = window_;
+    frame.width = width;
+    frame.height = height;
+    frames_.reset(frame);
     pendingWidth_ = width;
     pendingHeight_ = height;
     return true;
@@ -254,37 +255,29 @@ const uint32_t* PixmanRenderer::getWindowPixels() const { return pixman_image_ge
 int PixmanRenderer::getWindowStride() const { return pixman_image_get_stride(window_); }
 
 Size PixmanRenderer::getWindowSize() const {
-    return Size(static_cast<float>(frames_[0].width), static_cast<float>(frames_[0].height));
+    return Size(static_cast<float>(frames_.window().width), static_cast<float>(frames_.window().height));
 }
 
-Size PixmanRenderer::getTargetSize() const {
-    const Frame& frame = frames_.back();
-    return Size(static_cast<float>(frame.width), static_cast<float>(frame.height));
-}
-
-void PixmanRenderer::popAllTargets(const char* when) {
-    if (frames_.size() > 1) log("RENDER: %zu render targets still pushed at %s", frames_.size() - 1, when);
-    frames_.resize(1);
-}
+Size PixmanRenderer::getTargetSize() const { return frames_.topSize(); }
 
 void PixmanRenderer::beginFrame(const Color4B& clear) {
-    popAllTargets("the start of a frame");
-    if ((pendingWidth_ != frames_[0].width || pendingHeight_ != frames_[0].height) &&
+    frames_.popAll("the start of a frame");
+    if ((pendingWidth_ != frames_.window().width || pendingHeight_ != frames_.window().height) &&
         !makeWindow(pendingWidth_, pendingHeight_)) {
         log("RENDER: cannot resize the software frame to %d x %d", pendingWidth_, pendingHeight_);
-        pendingWidth_ = frames_[0].width;
-        pendingHeight_ = frames_[0].height;
+        pendingWidth_ = frames_.window().width;
+        pendingHeight_ = frames_.window().height;
     }
-    frames_[0].clips.clear();
+    frames_.window().clips.clear();
     uint32_t argb = premultipliedArgb(Color4B{clear.r, clear.g, clear.b, 255});
     pixman_color_t color{static_cast<uint16_t>(((argb >> 16) & 0xff) * 257),
                          static_cast<uint16_t>(((argb >> 8) & 0xff) * 257),
                          static_cast<uint16_t>((argb & 0xff) * 257), 0xffff};
-    pixman_box32_t all{0, 0, frames_[0].width, frames_[0].height};
+    pixman_box32_t all{0, 0, frames_.window().width, frames_.window().height};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, window_, &color, 1, &all);
 }
 
-void PixmanRenderer::endFrame() { popAllTargets("the end of a frame"); }
+void PixmanRenderer::endFrame() { frames_.popAll("the end of a frame"); }
 
 PixmanRenderer::Box PixmanRenderer::paintable(const Frame& frame) const {
     Box all{0, 0, frame.width, frame.height};
@@ -292,7 +285,7 @@ PixmanRenderer::Box PixmanRenderer::paintable(const Frame& frame) const {
 }
 
 void PixmanRenderer::pushClip(const Rect& rect) {
-    Frame& frame = frames_.back();
+    Frame& frame = frames_.top();
     // Same rounding as the GPU backend's scissor: edges to the nearest pixel.
     Box box{toPixel(std::round(rect.getMinX())), toPixel(std::round(frame.height - rect.getMaxY())),
             toPixel(std::round(rect.getMaxX())), toPixel(std::round(frame.height - rect.getMinY()))};
@@ -300,7 +293,7 @@ void PixmanRenderer::pushClip(const Rect& rect) {
 }
 
 void PixmanRenderer::popClip() {
-    Frame& frame = frames_.back();
+    Frame& frame = frames_.top();
     if (frame.clips.empty()) {
         log("RENDER: popClip without a matching pushClip");
         return;
@@ -311,15 +304,7 @@ void PixmanRenderer::popClip() {
 void PixmanRenderer::pushTarget(const Texture* target, bool clear, const Color4B& clearColor) {
     Frame frame;
     frame.texture = target;
-    bool alreadyPushed = false;
-    for (const Frame& pushed : frames_) alreadyPushed = alreadyPushed || (target && pushed.texture == target);
-    PixmanPicture* picture = nullptr;
-    if (!target || !target->isRenderTarget() || alreadyPushed) {
-        log("RENDER: cannot draw into %s",
-            alreadyPushed ? "a target that is already being drawn" : "a texture that is not a render target");
-    } else {
-        picture = PixmanPicture::of(*target);
-    }
+    PixmanPicture* picture = frames_.canPush(target) ? PixmanPicture::of(*target) : nullptr;
     frame.discard = picture == nullptr;
     if (picture) {
         frame.image = picture->pixels();
@@ -330,21 +315,15 @@ void PixmanRenderer::pushTarget(const Texture* target, bool clear, const Color4B
         frame.width = target->getPixelsWide();
         frame.height = target->getPixelsHigh();
     }
-    frames_.push_back(frame);
+    frames_.push(frame);
 }
 
-void PixmanRenderer::popTarget() {
-    if (frames_.size() <= 1) {
-        log("RENDER: popTarget without a matching pushTarget");
-        return;
-    }
-    frames_.pop_back();
-}
+void PixmanRenderer::popTarget() { frames_.pop(); }
 
 void PixmanRenderer::draw(const DrawCommand& command) {
     // Forgotten between draws, never while a draw holds some of them.
     if (solids_.size() >= kMostSolids) forgetSolids();
-    const Frame& frame = frames_.back();
+    const Frame& frame = frames_.top();
     if (frame.discard || command.color.a == 0) return;
     Box limit = paintable(frame);
     if (isEmpty(limit)) return;

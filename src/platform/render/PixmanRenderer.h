@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/TargetStack.h"
 
 // pixman's picture type, as pixman.h declares it (only the backend's sources include that).
 typedef union pixman_image pixman_image_t;
@@ -84,7 +85,6 @@ private:
     bool makeWindow(int width, int height);
     // The part of the current target that may be painted.
     Box paintable(const Frame& frame) const;
-    void popAllTargets(const char* when);
 
     void drawFlat(const DrawCommand& command, const Frame& frame, const Box& limit);
     void drawPicture(const DrawCommand& command, const Frame& frame, const Box& limit);
@@ -98,7 +98,7 @@ private:
     pixman_image_t* window_ = nullptr;  // owned, x8r8g8b8
     int pendingWidth_ = 0;
     int pendingHeight_ = 0;
-    std::vector<Frame> frames_;
+    TargetStack<Frame> frames_;
     std::unordered_map<uint64_t, pixman_image_t*> solids_;
 };
 

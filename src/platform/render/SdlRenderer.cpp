@@ -136,14 +136,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface
         premultipliedTargets_ = SDL_SetTextureBlendMode(probe, premultipliedOver()) == 0;
         SDL_DestroyTexture(probe);
     }
-    frames_.emplace_back();
+    frames_.reset(Frame{});
     if (surface_) {
-        frames_[0].width = surface_->w;
-        frames_[0].height = surface_->h;
+        frames_.window().width = surface_->w;
+        frames_.window().height = surface_->h;
     } else {
         resizeWindowFrame();
     }
-    activate(frames_[0]);
+    activate(frames_.window());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -162,7 +162,7 @@ void SdlRenderer::resizeWindowFrame() {
     // The software renderer reports the size of the current target, so ask with none set.
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    Frame& base = frames_[0];
+    Frame& base = frames_.window();
     if (base.width == width && base.height == height && (windowFrame_ || windowFrameFailed_)) return;
     if (windowFrame_) SDL_DestroyTexture(windowFrame_);
     windowFrame_ = nullptr;
@@ -200,26 +200,18 @@ bool SdlRenderer::clipIsEmpty(const Frame& frame) const {
            std::lround(clip.getMaxY()) <= std::lround(clip.getMinY());
 }
 
-Size SdlRenderer::getTargetSize() const {
-    const Frame& frame = frames_.back();
-    return Size(static_cast<float>(frame.width), static_cast<float>(frame.height));
-}
-
-void SdlRenderer::popAllTargets(const char* when) {
-    if (frames_.size() > 1) log("RENDER: %zu render targets still pushed at %s", frames_.size() - 1, when);
-    frames_.resize(1);
-}
+Size SdlRenderer::getTargetSize() const { return frames_.topSize(); }
 
 void SdlRenderer::beginFrame(const Color4B& clear) {
-    popAllTargets("the start of a frame");
-    frames_[0].clips.clear();
+    frames_.popAll("the start of a frame");
+    frames_.window().clips.clear();
     if (window_) resizeWindowFrame();
-    activate(frames_[0]);
+    activate(frames_.window());
     clearCurrent(clear);
 }
 
 void SdlRenderer::endFrame() {
-    popAllTargets("the end of a frame");
+    frames_.popAll("the end of a frame");
     if (!window_) {
         SDL_RenderFlush(renderer_);
         return;
@@ -231,7 +223,7 @@ void SdlRenderer::endFrame() {
         SDL_RenderCopy(renderer_, windowFrame_, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
-    activate(frames_[0]);
+    activate(frames_.window());
 }
 
 void SdlRenderer::clearCurrent(const Color4B& color) {
@@ -241,7 +233,7 @@ void SdlRenderer::clearCurrent(const Color4B& color) {
 }
 
 void SdlRenderer::draw(const DrawCommand& command) {
-    const Frame& frame = frames_.back();
+    const Frame& frame = frames_.top();
     if (frame.discard || clipIsEmpty(frame)) return;
     SDL_Texture* texture = nullptr;
     bool premultiply = false;
@@ -314,13 +306,13 @@ Rect SdlRenderer::textureCoordinates(const DrawCommand& command) {
 }
 
 void SdlRenderer::pushClip(const Rect& rect) {
-    Frame& frame = frames_.back();
+    Frame& frame = frames_.top();
     frame.clips.push_back(frame.clips.empty() ? rect : frame.clips.back().intersection(rect));
     activate(frame);
 }
 
 void SdlRenderer::popClip() {
-    Frame& frame = frames_.back();
+    Frame& frame = frames_.top();
     if (frame.clips.empty()) {
         log("RENDER: popClip without a matching pushClip");
         return;
@@ -332,11 +324,7 @@ void SdlRenderer::popClip() {
 void SdlRenderer::pushTarget(const Texture* target, bool clear, const Color4B& clearColor) {
     Frame frame;
     frame.texture = target;
-    bool alreadyPushed = false;
-    for (const Frame& pushed : frames_) alreadyPushed = alreadyPushed || (target && pushed.texture == target);
-    if (!target || !target->isRenderTarget() || alreadyPushed) {
-        log("RENDER: cannot draw into %s",
-            alreadyPushed ? "a target that is already being drawn" : "a texture that is not a render target");
+    if (!frames_.canPush(target)) {
         frame.discard = true;
     } else {
         frame.sdlTarget = textureFor(target);
@@ -345,19 +333,14 @@ void SdlRenderer::pushTarget(const Texture* target, bool clear, const Color4B& c
         frame.width = target->getPixelsWide();
         frame.height = target->getPixelsHigh();
     }
-    frames_.push_back(frame);
+    frames_.push(frame);
     if (frame.discard) return;
-    activate(frames_.back());
+    activate(frames_.top());
     if (clear) clearCurrent(premultiplied(clearColor));
 }
 
 void SdlRenderer::popTarget() {
-    if (frames_.size() <= 1) {
-        log("RENDER: popTarget without a matching pushTarget");
-        return;
-    }
-    frames_.pop_back();
-    activate(frames_.back());
+    if (frames_.pop()) activate(frames_.top());
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
@@ -399,7 +382,7 @@ SDL_Texture* SdlRenderer::makeTexture(const Texture* texture) {
         // A new target starts transparent, not with whatever memory it got.
         SDL_SetRenderTarget(renderer_, made);
         clearCurrent(Color4B{0, 0, 0, 0});
-        activate(frames_.back());
+        activate(frames_.top());
     }
     return made;
 }
@@ -432,7 +415,7 @@ bool SdlRenderer::readFrame(const Frame& frame, Image* out, Readback kind) {
                                 static_cast<std::size_t>(frame.height) * 4);
     SDL_SetRenderTarget(renderer_, frame.sdlTarget);
     int status = SDL_RenderReadPixels(renderer_, nullptr, kPictureFormat, pixels.data(), frame.width * 4);
-    activate(frames_.back());
+    activate(frames_.top());
     if (status != 0) {
         log("RENDER: cannot read pixels back: %s", SDL_GetError());
         return false;
@@ -459,6 +442,6 @@ bool SdlRenderer::readTarget(const Texture* target, Image* out) {
     return frame.sdlTarget && readFrame(frame, out, Readback::Target);
 }
 
-bool SdlRenderer::readWindow(Image* out) { return readFrame(frames_[0], out, Readback::Window); }
+bool SdlRenderer::readWindow(Image* out) { return readFrame(frames_.window(), out, Readback::Window); }
 
 }  // namespace platform

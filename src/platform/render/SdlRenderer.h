@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/render/TargetStack.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -87,7 +88,6 @@ private:
     // Targets hold premultiplied pixels; the window is opaque.
     enum class Readback { Target, Window };
     bool readFrame(const Frame& frame, Image* out, Readback kind);
-    void popAllTargets(const char* when);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;        // not owned
@@ -96,7 +96,7 @@ private:
     bool windowFrameFailed_ = false;
     bool accelerated_ = false;
     bool premultipliedTargets_ = false;  // whether targets can be shown with a premultiplied blend
-    std::vector<Frame> frames_;
+    TargetStack<Frame> frames_;
     // Textures' backend handles hold a weak copy: once the renderer is gone they know
     // that SDL has already freed their SDL textures.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -146,6 +146,13 @@ const Breakage kBreakages[] = {
     {"MakeUpBlankLipsMissing", "mouth_kongbai.png", "SCENE: ", removeFile},
     {"MakeUpLipColourPngCutShort", "mouth1.png", "IMAGE: ", cutInHalf},
     {"MakeUpListIconMissing", "_lipstick1.png", "TEXTURE: ", removeFile},
+    {"BrideSceneWrongTypes", "dressup.csb", "SCENE: ", mistypeKeys},
+    {"BrideButtonsMissing", "dressup_UI.csb", "SCENE: ", removeFile},
+    {"BrideListSceneNotJson", "dressup_UI2.csb",
+     "SCENE: ", [](const fs::path& f) { writeText(f, "{\"format\": 1"); }},
+    {"BrideDressPictureMissing", "dress4.png", "TEXTURE: ", removeFile},
+    {"BrideEarringsPngCutShort", "earring5_dress.png", "TEXTURE: ", cutInHalf},
+    {"BrideIconStandMissing", "2ban_dressup.png", "TEXTURE: ", removeFile},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
     {"ClickSoundGarbled", "buttonup.mp3",
      "AUDIO: ", [](const fs::path& f) { writeText(f, "ID3 not a sound"); }, true},
@@ -311,6 +318,28 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     game->tap(738, 30);  // its close button, in the upper-right corner
     wait(0.5);
     EXPECT_FALSE(overlayUp()) << "the photo panel cannot be left";
+
+    // The bride: the accessories' page, an icon tapped (the search finds earrings 5) and pulled
+    // onto her, the earrings dragged off her, the list closed.
+    GameMain::getInstance()->onDressUp();
+    wait(3.5);  // the curtain, then the buttons slide in
+    EXPECT_EQ(stage(), game::SCENE_DRESSUP);
+    game->tap(95, 490);  // the second category button
+    wait(0.8);
+    press("DressIconMediator", nullptr);
+    wait(0.5);
+    if (const platform::Node* icon = game->find("DressIconMediator")) {
+        const platform::Vec2 at = game->screenCentre(*icon);
+        game->drag(at.x, at.y, 384, 400, 0.5);
+        wait(0.5);
+    }
+    if (const platform::Node* earrings = game->find("girl/earring")) {
+        const platform::Vec2 at = game->screenCentre(*earrings);
+        game->drag(at.x, at.y, at.x - 250, at.y + 200, 0.4);
+        wait(0.5);
+    }
+    press("DressUpListMediator/back", nullptr);
+    wait(0.5);
 
     // Leaving through the exit question: whatever its scene file holds, the player gets out.
     press("right_menu/exit", [] { game::GameButtonLayer::getInstance()->onExitBtn(nullptr); });
