@@ -22,6 +22,9 @@ public:
     // Forever: moves to `to`, then back to `from`, `seconds` each way.
     static void swingForever(platform::Node* node, const platform::Vec2& from, const platform::Vec2& to,
                              float seconds);
+    // The pulse of a button that wants pressing, forever: every 2 s it shrinks to 0.9 x `scale`,
+    // swells to 1.1 x and settles back at `scale`, 0.1 s each (the node is set to `scale` first).
+    static void pulse(platform::Node* node, float scale);
 };
 
 }  // namespace game

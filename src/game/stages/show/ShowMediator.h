@@ -24,6 +24,7 @@
 namespace game {
 
 class DressUpMediator;
+class ManDressUpMediator;
 class ShowButtonMediator;
 
 class ShowMediator : public GameMediator {
@@ -60,7 +61,7 @@ public:
     void decodeHaiOuMoveX(platform::Node* bird);
 
     DressUpMediator* getBride() const { return bride_; }
-    GameMediator* getGroom() const { return groom_; }
+    ManDressUpMediator* getGroom() const { return groom_; }
     GameMediator* getFriend() const { return friend_; }
     ShowButtonMediator* getButtons() const { return buttons_; }
 
@@ -79,7 +80,7 @@ private:
     void addFigure(GameMediator* figure);
 
     GameMediator* friend_ = nullptr;  // children; null where that figure cannot be built
-    GameMediator* groom_ = nullptr;
+    ManDressUpMediator* groom_ = nullptr;
     DressUpMediator* bride_ = nullptr;
     ShowButtonMediator* buttons_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
 #include "game/stages/dressup/DressUpMediator.h"
+#include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/show/ShowButtonMediator.h"
 #include "game/stages/show/ShowMediator.h"
 #include "platform/scene/Node.h"
@@ -55,6 +56,11 @@ protected:
         return nullptr;
     }
     static Node* bride() { return show()->getBride()->getGirl(); }
+    static Node* groom() { return show()->getGroom()->getGirl(); }
+    void chooseFigure(int n) {
+        press(look(buttons()->getRenwuPanel(), "renwu_" + std::to_string(n), 1));
+        ASSERT_EQ(buttons()->getRenwuNum(), n);
+    }
     static Vec2 centre(Node* node) {
         const Rect box = node->getNodeToWorldTransform().applyRect(Rect(Vec2(), node->getContentSize()));
         return Vec2(box.getMidX(), box.getMidY());
@@ -215,6 +221,97 @@ TEST_F(ShowTest, ClosedPickersNeverTakeATouchOpenOnesNeverLetOneThroughToAFigure
     dragWorld(Vec2(first.getMaxX() + 3, panel.getMidY()), Vec2(300, 500));
     EXPECT_EQ(bride()->getPosition(), before);
     EXPECT_EQ(buttons()->getBgNum(), 2);
+}
+
+TEST_F(ShowTest, EachFigureChoiceShowsItsCompanionAndHidesTheOther) {
+    ASSERT_NE(show()->getGroom(), nullptr);
+    openFigures();
+    struct Case {
+        int choice;
+        bool groom;
+        bool bridesmaid;
+    };
+    for (const Case& c :
+         {Case{2, true, false}, Case{3, false, true}, Case{1, false, false}, Case{2, true, false}}) {
+        SCOPED_TRACE(c.choice);
+        game.clearRecords();
+        chooseFigure(c.choice);
+        EXPECT_EQ(countSound("buttondown.mp3"), 1);
+        EXPECT_EQ(game.isShown(*groom()), c.groom);
+        if (show()->getFriend()) {
+            EXPECT_EQ(game.isShown(*show()->getFriend()), c.bridesmaid);
+        }
+        EXPECT_TRUE(game.isShown(*bride()));
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(look(buttons()->getRenwuPanel(), "renwu_" + std::to_string(k), 2)->isVisible(),
+                      k == c.choice);
+        }
+    }
+    // The groom stands 250 units to the right of the bride, in his outfit.
+    EXPECT_NEAR(show()->getGroom()->getPositionX(), 250, 0.01);
+    EXPECT_FALSE(groom()->getChildByName("coat")->getChildren().empty());
+}
+
+TEST_F(ShowTest, AFigureTakesATouchOnlyWhileShownAndTheOneDrawnOnTopFirst) {
+    ASSERT_NE(show()->getGroom(), nullptr);
+    const Rect brideBox = box(bride());
+    const Rect groomBox = box(groom());
+    ASSERT_LT(groomBox.getMinX(), brideBox.getMaxX());  // they overlap
+    const Vec2 overlap((groomBox.getMinX() + brideBox.getMaxX()) / 2, 600);
+    const Vec2 groomOnly((brideBox.getMaxX() + 768) / 2, 600);
+
+    // The groom is not chosen: a drag where he would stand is the bride's, and beside her nobody's.
+    Vec2 brideAt = bride()->getPosition();
+    const Vec2 groomAt = groom()->getPosition();
+    dragWorld(overlap, Vec2(overlap.x - 100, overlap.y));
+    EXPECT_LT(bride()->getPosition().x, brideAt.x);
+    dragWorld(groomOnly, Vec2(groomOnly.x - 100, groomOnly.y));
+    EXPECT_EQ(groom()->getPosition(), groomAt);
+    dragWorld(Vec2(overlap.x - 100, overlap.y), overlap);  // the bride back in her place
+
+    // With the groom: the bride, drawn over him, takes a touch where both stand.
+    openFigures();
+    chooseFigure(2);
+    brideAt = bride()->getPosition();
+    dragWorld(overlap, Vec2(overlap.x, overlap.y + 80));
+    EXPECT_GT(bride()->getPosition().y, brideAt.y);
+    EXPECT_EQ(groom()->getPosition(), groomAt);
+    brideAt = bride()->getPosition();
+    dragWorld(groomOnly, Vec2(groomOnly.x - 50, groomOnly.y + 40));
+    EXPECT_LT(groom()->getPosition().x, groomAt.x);
+    EXPECT_GT(groom()->getPosition().y, groomAt.y);
+    EXPECT_EQ(bride()->getPosition(), brideAt);
+}
+
+TEST_F(ShowTest, AFigureDraggedFarOutKeepsAQuarterOfItselfInsideTheWindow) {
+    struct Case {
+        const char* name;
+        Vec2 by;
+    };
+    for (const Case& c : {Case{"left", Vec2(-3000, 0)}, Case{"right", Vec2(3000, 0)},
+                          Case{"up", Vec2(0, 3000)}, Case{"down", Vec2(0, -3000)}}) {
+        SCOPED_TRACE(c.name);
+        const Rect before = box(bride());
+        const Vec2 from(before.getMidX(), before.getMidY());
+        // A drag far past the edge, in one long stroke.
+        game.drag(from.x, 1024 - from.y, from.x + c.by.x, 1024 - (from.y + c.by.y), 0.5);
+        game.frames(1);
+        const Rect after = box(bride());
+        const float insideX = std::min(after.getMaxX(), 768.0f) - std::max(after.getMinX(), 0.0f);
+        const float insideY = std::min(after.getMaxY(), 1024.0f) - std::max(after.getMinY(), 0.0f);
+        EXPECT_GE(insideX, after.size.width / 4 - 0.5f);
+        EXPECT_GE(insideY, after.size.height / 4 - 0.5f);
+        EXPECT_TRUE(c.by.x == 0 || insideX < after.size.width / 2) << "she went out as far as allowed";
+        EXPECT_TRUE(c.by.y == 0 || insideY < after.size.height / 2);
+        // And she can be taken back.
+        const Vec2 grip(std::clamp(after.getMidX(), std::max(after.getMinX(), 0.0f) + 5,
+                                   std::min(after.getMaxX(), 768.0f) - 5),
+                        std::clamp(after.getMidY(), std::max(after.getMinY(), 0.0f) + 5,
+                                   std::min(after.getMaxY(), 1024.0f) - 5));
+        dragWorld(grip, Vec2(grip.x + (from.x - after.getMidX()), grip.y + (from.y - after.getMidY())));
+        EXPECT_NEAR(box(bride()).getMidX(), before.getMidX(), 1);
+        EXPECT_NEAR(box(bride()).getMidY(), before.getMidY(), 1);
+    }
 }
 
 TEST_F(ShowTest, EveryBalloonRisesAndFallsInTheSameRandomTimeBetweenOneAndFourSeconds) {
