@@ -40,10 +40,14 @@ constexpr std::array kMagazineNames = {"zuoButton_mask", "youButton_mask", "rent
 // The makeup panel's list buttons (the lists open by a tap).
 constexpr std::array kMakeUpButtonNames = {"lipstick", "blushBtn", "eye_shadowBtn", "browbrushBtn"};
 constexpr std::array kTargetClasses = {"PhoneListIconMediator", "DressIconMediator"};
-// The dress-up stages' category buttons, and the bride's accessories, which come off when dragged
-// away (on the makeup stage's head these slots are only touched).
-constexpr std::array kDressUpNames = {"dressbutton", "earring", "necklace", "headwear", "shoes", "shoutao"};
-constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png"};
+// The dress-up stages' category buttons and wardrobe close arrows, the furniture notice's button,
+// and the bride's accessories, which come off when dragged away (on the makeup stage's head these
+// slots are only touched).
+constexpr std::array kDressUpNames = {"dressbutton", "back",     "OK_tishik", "earring",
+                                      "necklace",    "headwear", "shoes",     "shoutao"};
+// The photo panel's buttons and the groom stage's two view buttons.
+constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png",
+                                        "anniu_jiaju.png", "anniu_man.png"};
 
 template <typename List>
 bool listed(const List& list, const std::string& value) {

@@ -17,11 +17,14 @@
 #include "game/robustness/GameInvariants.h"
 #include "game/robustness/Monkey.h"
 #include "game/stages/dressup/DressUpMediator.h"
+#include "game/stages/dressup/ManDressUpListMediator.h"
+#include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/makeup/MakeUpListMediator.h"
 #include "game/stages/makeup/MakeUpMediator.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
+#include "platform/scene/MenuItemImage.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -189,6 +192,46 @@ TEST_F(MonkeyOnMakeUpTest, ReachesTheMakeUpStageOpensItsListsAndPaints) {
     EXPECT_TRUE(reached) << "the bar's next button never led to the makeup stage";
     EXPECT_TRUE(listOpened) << "no list of the makeup stage was ever opened";
     EXPECT_TRUE(painted) << "the face was never painted";
+}
+
+// On the groom stage the monkey opens his pages, dresses him and switches to the room and back
+// (kept there: a trip away by the bar brings it back).
+TEST(MonkeyOnGroomTest, DressesTheGroomAndSwitchesToTheRoomAndBack) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.advance(2.5);
+    game::GameMain::getInstance()->onStage(game::SCENE_MANDRESSUP);
+    game.advance(1.2);
+    game::GameData* data = game::GameData::getInstance();
+
+    gametest::Monkey monkey(game, 3);
+    bool pageOpened = false, backToGroom = false;
+    const game::ManDressUpMediator* roomShownBy = nullptr;  // the stage last seen in its room view
+    for (int gesture = 0; gesture < kGestures && monkey.step(); ++gesture) {
+        if (gametest::GameInvariants::curtainUp()) continue;
+        auto* groom =
+            dynamic_cast<game::ManDressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+        if (!groom) {
+            game::GameMain::getInstance()->onStage(game::SCENE_MANDRESSUP);
+            game.advance(1.2);
+            continue;
+        }
+        const auto* list = game::ManDressUpListMediator::makeDressupListInstance;
+        pageOpened = pageOpened || (list && list->getCurrentDressType() != game::DT_NONE);
+        const bool inRoom = groom->getGroomButton() && groom->getGroomButton()->isVisible();
+        backToGroom = backToGroom || (roomShownBy == groom && !inRoom);  // not by a rebuilt stage
+        if (inRoom) roomShownBy = groom;
+    }
+    monkey.settle();
+    ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    EXPECT_EQ(game.missingNodes(), std::vector<std::string>{});
+    EXPECT_TRUE(pageOpened) << "no page of the groom's wardrobe was ever opened";
+    EXPECT_NE(roomShownBy, nullptr) << "the room view was never opened";
+    EXPECT_TRUE(backToGroom) << "the groom view never came back";
+    const bool dressed = data->getManCoatNum() != 1 || data->getManPants() != 1 ||
+                         data->getManShoesNum() != 0 || data->getManTieNum() != 0 ||
+                         data->getManWaitaoNum() != 0 || data->getManShouchiNum() != 0;
+    EXPECT_TRUE(dressed) << "the groom was never dressed";
 }
 
 // From the street the monkey finds the bride's shop, and on her stage dresses her from the list and

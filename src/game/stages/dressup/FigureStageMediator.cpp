@@ -56,6 +56,11 @@ void FigureStageMediator::onDressBack() {
 
 // --- touches --------------------------------------------------------------------------------------
 
+void FigureStageMediator::onExit() {
+    drag_ = FigureDrag();
+    DressMediator::onExit();
+}
+
 bool FigureStageMediator::onTouchBegan(platform::Touch* touch, platform::Event*) {
     if (!getIsShow()) return onDressTouchBegan(touch);
     return isVisible() && drag_.begin(getGirl(), touch);

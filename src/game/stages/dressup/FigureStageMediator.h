@@ -46,6 +46,9 @@ public:
     // The wardrobe panel closed: the buttons back to their normal look.
     void onDressBack() override;
 
+    // A show-mode drag under way is forgotten (the figure stays where it was).
+    void onExit() override;
+
     // Show mode: a touch on "girl" while the controller is visible starts dragging the figure.
     // Otherwise the subclass's own touches (none by default).
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
