@@ -7,9 +7,9 @@ namespace game {
 namespace {
 
 constexpr WardrobePageList::Category kCategories[] = {
-    {DT_FRIEND_COAT, 8, "_coat", "_friend.png"},       {DT_FRIEND_PANTS, 8, "_pants", "_friend.png"},
-    {DT_FRIEND_DRESS, 8, "_dress", "_friend.png"},     {DT_FRIEND_BAG, 10, "_bag", "_friend.png"},
-    {DT_FRIEND_SHOES, 8, "_shoes", "_friend.png"},     {DT_FRIEND_SHOUCHI, 10, "_shouchi", "_friend.png"},
+    {DT_FRIEND_COAT, 8, "_coat", "_friend.png"},   {DT_FRIEND_PANTS, 8, "_pants", "_friend.png"},
+    {DT_FRIEND_DRESS, 8, "_dress", "_friend.png"}, {DT_FRIEND_BAG, 10, "_bag", "_friend.png"},
+    {DT_FRIEND_SHOES, 8, "_shoes", "_friend.png"}, {DT_FRIEND_SHOUCHI, 10, "_shouchi", "_friend.png"},
 };
 
 // On the tag-3 page the hand-held items follow ten bags and eight pairs of shoes.

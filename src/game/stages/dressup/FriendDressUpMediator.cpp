@@ -31,7 +31,7 @@ constexpr DRESSTYPE kOutfit[] = {DT_FRIEND_BAG,   DT_FRIEND_COAT,  DT_FRIEND_DRE
                                  DT_FRIEND_PANTS, DT_FRIEND_SHOES, DT_FRIEND_SHOUCHI};
 
 constexpr FigureStageMediator::DropSquare kDropSquares[] = {
-    {DT_FRIEND_DRESS, "dress", 300}, {DT_FRIEND_BAG, "bag", 200},   {DT_FRIEND_COAT, "coat", 200},
+    {DT_FRIEND_DRESS, "dress", 300}, {DT_FRIEND_BAG, "bag", 200},     {DT_FRIEND_COAT, "coat", 200},
     {DT_FRIEND_PANTS, "pants", 400}, {DT_FRIEND_SHOES, "shoes", 300}, {DT_FRIEND_SHOUCHI, "shouchi", 700},
 };
 
@@ -48,7 +48,7 @@ struct TaskRule {
 };
 
 constexpr TaskRule kTaskRules[] = {
-    {25, {1, 4}, {1, 3}, {1, 6}, {0, 0}, {0, 0}, {1, 2}},   // 1 church: 3 of 4
+    {25, {1, 4}, {1, 3}, {1, 6}, {0, 0}, {0, 0}, {1, 2}},    // 1 church: 3 of 4
     {17, {7, 10}, {8, 10}, {7, 8}, {5, 8}, {5, 8}, {7, 8}},  // 2 seaside: 4 of 6
     {20, {5, 6}, {4, 7}, {0, 0}, {1, 4}, {1, 4}, {3, 6}},    // 3 shopping: 3 of 5
 };
@@ -94,7 +94,8 @@ void FriendDressUpMediator::onExit() {
 
 void FriendDressUpMediator::onRun() {
     if (getReaderUINode()) return;  // built once, at the first entry
-    setReaderUINode(GameReaderManager::getNodeReaderFile("friend.csb", "bottom", GameReaderManager::SCALE_BIG));
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile("friend.csb", "bottom", GameReaderManager::SCALE_BIG));
     for (DRESSTYPE type : kOutfit) addDressUpDress(type);
     if (Node* bubble = getBubble()) bubble->setVisible(false);
     if (getIsShow()) return;
@@ -115,7 +116,9 @@ void FriendDressUpMediator::addShowButton() {
     addChild(menu);
 }
 
-Node* FriendDressUpMediator::getBubble() const { return GameReaderManager::getNodeFromParent(getGirl(), "duihua"); }
+Node* FriendDressUpMediator::getBubble() const {
+    return GameReaderManager::getNodeFromParent(getGirl(), "duihua");
+}
 
 // --- the show -------------------------------------------------------------------------------------
 

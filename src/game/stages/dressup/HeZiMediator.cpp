@@ -54,7 +54,8 @@ void HeZiMediator::onEnter() {
 
 void HeZiMediator::onRun() {
     if (getReaderUINode()) return;  // built once, at the first entry
-    setReaderUINode(GameReaderManager::getNodeReaderFile("hezi.csb", "center", GameReaderManager::SCALE_SMALL));
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile("hezi.csb", "center", GameReaderManager::SCALE_SMALL));
     addPrize();
     setShown("guanbi", true);
     if (Node* closed = node("guanbi")) {
@@ -64,9 +65,8 @@ void HeZiMediator::onRun() {
     setShown("dakai", false);
     setShown("hezi_all", false);
     if (Node* rays = node("guang_show")) {
-        rays->runAction(platform::RepeatForever::create(
-            platform::Sequence::create({platform::RotateTo::create(kRaySeconds, -180),
-                                        platform::RotateTo::create(kRaySeconds, -360)})));
+        rays->runAction(platform::RepeatForever::create(platform::Sequence::create(
+            {platform::RotateTo::create(kRaySeconds, -180), platform::RotateTo::create(kRaySeconds, -360)})));
     }
 }
 
@@ -106,8 +106,8 @@ void HeZiMediator::onAction() {
         flash->runAction(platform::ScaleTo::create(kFlashSeconds, 1));
     }
     // Timed on the box itself, so that a scene file without the flash still opens.
-    runAction(platform::Sequence::create(
-        {platform::DelayTime::create(kFlashSeconds), platform::CallFunc::create([this] { onGaiZiAction(); })}));
+    runAction(platform::Sequence::create({platform::DelayTime::create(kFlashSeconds),
+                                          platform::CallFunc::create([this] { onGaiZiAction(); })}));
 }
 
 void HeZiMediator::onGaiZiAction() {
@@ -115,8 +115,8 @@ void HeZiMediator::onGaiZiAction() {
         if (Node* shut = closed->getChildByName("libao2_hezi1")) shut->setVisible(false);
         if (Node* lifting = closed->getChildByName("libao2_hezi2")) lifting->setVisible(true);
     }
-    runAction(platform::Sequence::create(
-        {platform::DelayTime::create(kLidSeconds), platform::CallFunc::create([this] { onEffectAction(); })}));
+    runAction(platform::Sequence::create({platform::DelayTime::create(kLidSeconds),
+                                          platform::CallFunc::create([this] { onEffectAction(); })}));
 }
 
 void HeZiMediator::onEffectAction() {

@@ -34,8 +34,12 @@ protected:
         return lines;
     }
     void dressForChurch() {  // dress 6, bag 3, shoes 2 (hand-held 5 misses): 75
-        wear({{game::DT_FRIEND_DRESS, 6}, {game::DT_FRIEND_COAT, 0}, {game::DT_FRIEND_PANTS, 0},
-              {game::DT_FRIEND_BAG, 3}, {game::DT_FRIEND_SHOES, 2}, {game::DT_FRIEND_SHOUCHI, 5}});
+        wear({{game::DT_FRIEND_DRESS, 6},
+              {game::DT_FRIEND_COAT, 0},
+              {game::DT_FRIEND_PANTS, 0},
+              {game::DT_FRIEND_BAG, 3},
+              {game::DT_FRIEND_SHOES, 2},
+              {game::DT_FRIEND_SHOUCHI, 5}});
     }
 };
 
@@ -85,8 +89,10 @@ TEST_F(FriendDialogueTest, AMissedTaskNamesThePlaceAndTheVerdictComesAtFourteen)
         int task;
         std::string friendPlace, bridePlace;
     };
-    const Case cases[] = {{1, "f_church_2", "g_church_2"}, {2, "f_seaside_2", "g_seaside_2"},
-                          {3, "f_shopping_2", "g_shopping_2"}, {0, "", ""}};
+    const Case cases[] = {{1, "f_church_2", "g_church_2"},
+                          {2, "f_seaside_2", "g_seaside_2"},
+                          {3, "f_shopping_2", "g_shopping_2"},
+                          {0, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.task);
         GameData::getInstance()->setFriendShoesNum(0);
@@ -95,7 +101,7 @@ TEST_F(FriendDialogueTest, AMissedTaskNamesThePlaceAndTheVerdictComesAtFourteen)
         pressShow();
         game.frames(1);
         EXPECT_EQ(linesUntil(12), (std::vector<std::string>{"g_pretty_1|", "|f_thanks_1", "|f_but_2",
-                                                             "|" + c.friendPlace, c.bridePlace + "|"}));
+                                                            "|" + c.friendPlace, c.bridePlace + "|"}));
         game.advance(shown + 13.9 - game.time());
         EXPECT_EQ(verdictPanel(), nullptr);
         game.advance(0.2);

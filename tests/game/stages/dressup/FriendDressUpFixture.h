@@ -38,8 +38,8 @@ protected:
     void pressShow();
     std::vector<game::DressIconMediator*> icons() const;
 
-    // The line shown in a speech bubble besides its frame ("..._duihuak", the bride's "girl_diuhuak"), "" when none; "hidden" when the bubble
-    // itself is hidden.
+    // The line shown in a speech bubble besides its frame ("..._duihuak", the bride's "girl_diuhuak"), ""
+    // when none; "hidden" when the bubble itself is hidden.
     static std::string lineOf(const platform::Node* bubble);
     std::string brideLine() const;
     std::string friendLine() const;

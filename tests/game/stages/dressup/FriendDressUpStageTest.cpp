@@ -4,6 +4,7 @@
 // the bride in and sends the panels out of the window.
 #include <gtest/gtest.h>
 
+#include "game/app/GameMain.h"
 #include "game/core/GameData.h"
 #include "game/core/GameOther.h"
 #include "game/stages/dressup/DressUpMediator.h"
@@ -12,7 +13,6 @@
 #include "game/toolkit/CategoryButtonMediator.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/DressListMediator.h"
-#include "game/app/GameMain.h"
 #include "platform/base/RefPtr.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/MenuItemImage.h"
