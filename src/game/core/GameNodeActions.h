@@ -15,6 +15,9 @@ public:
     // Removes the node with clean-up but keeps it alive to the end of the frame, for removal from
     // inside one of its own actions or handlers.
     static void removeSafely(platform::Node* node);
+    // The pulse of a button that wants pressing, forever: every 2 s it shrinks to 0.9 x `scale`,
+    // swells to 1.1 x and settles back at `scale`, 0.1 s each (the node is set to `scale` first).
+    static void pulse(platform::Node* node, float scale);
 };
 
 }  // namespace game
