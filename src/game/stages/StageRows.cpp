@@ -14,6 +14,7 @@
 #include "game/stages/dressup/DressUpMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/makeup/MakeUpMediator.h"
+#include "game/stages/show/ShowMediator.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ GameMediator* createMask() { return MaskMediator::create(); }
 GameMediator* createMakeUp() { return MakeUpMediator::create(); }
 GameMediator* createDressUp() { return DressUpMediator::create(); }
 GameMediator* createManDressUp() { return ManDressUpMediator::create(); }
+GameMediator* createShow() { return ShowMediator::create(); }
 
 // The painted face outlives the stage: later stages show it on the bride.
 void leaveMakeUp(platform::Node* stage) {
@@ -52,7 +54,7 @@ const std::array<StageRow, 11> kRows = {{
     {SCENE_DRESSUP,       kWithExit, {},              SCENE_DRESSUP,       true,  false,       nullptr,   "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createDressUp, nullptr},
     {SCENE_FRIENDDRESSUP, kMenuOnly, {},              SCENE_FRIENDDRESSUP, true,  false,       nullptr,   "back_friend.jpg",    {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},
     {SCENE_MANDRESSUP,    kWithExit, {},              SCENE_MANDRESSUP,    true,  false,       nullptr,   "background_man.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createManDressUp, nullptr},
-    {SCENE_SHOW,          kWithExit, {},              SCENE_SHOW,          true,  false,       "bg1.mp3", "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_MEIGUI,           nullptr,      nullptr},
+    {SCENE_SHOW,          kWithExit, {},              SCENE_SHOW,          true,  false,       "bg1.mp3", "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_MEIGUI,           createShow,   nullptr},
 }};
 // clang-format on
 
