@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,17 +65,30 @@ const std::string kToStreet = kToTitle + "tap 384 400\nwait 4\n";
 // The stage layer's task timer rings the phone after 240 s; the chat then fills in 16 s.
 const std::string kToPhoneChat = kToStreet + "wait 241\ntap 680 904\nwait 16\n";
 
+// The bride's stage from the street's third shop front, with the category button that opens the
+// 30-icon page (earrings, necklaces, headwear) pressed.
+const std::string kToBridePage =
+    kToStreet + "drag 600 500 150 500 0.3\nwait 0.5\ntap 551 919\nwait 4\n" + "tap 95 490\nwait 1.5\n";
+
+// A finger dragged to and fro between two points (top-left window pixels) during the frames.
+struct Swipe {
+    platform::Vec2 from, to;
+};
+const Swipe kAlongStreet{{600, 500}, {150, 500}};
+const Swipe kUpAndDownTheList{{673, 880}, {673, 280}};
+
 struct Screen {
     const char* name;
-    std::string script;    // from launch to the screen
-    bool swiping = false;  // a finger drags the street to and fro during the frames
+    std::string script;  // from launch to the screen
+    std::optional<Swipe> swipe;
 };
 
 const Screen kScreens[] = {
-    {"title", kToTitle},
-    {"street", kToStreet},
-    {"street_swiping", kToStreet, true},
-    {"phone_chat", kToPhoneChat},
+    {"title", kToTitle, std::nullopt},
+    {"street", kToStreet, std::nullopt},
+    {"street_swiping", kToStreet, kAlongStreet},
+    {"phone_chat", kToPhoneChat, std::nullopt},
+    {"bride_page_scrolling", kToBridePage, kUpAndDownTheList},
 };
 
 enum class Backend { SdlSoftware, Pixman };
@@ -117,14 +131,16 @@ struct ScreenGame {
             game.reset();
             return;
         }
-        if (wanted.swiping) game->touchDown(600, 500);
+        if (wanted.swipe) game->touchDown(wanted.swipe->from.x, wanted.swipe->from.y);
     }
 
-    // The finger's next point: across the street and back every 80 frames.
+    // The finger's next point: from one end to the other and back every 80 frames.
     void swipe() {
-        if (!screen->swiping) return;
+        if (!screen->swipe) return;
+        const Swipe& line = *screen->swipe;
         float phase = std::fabs(std::fmod(frame / 40.0f, 2.0f) - 1);  // 1 → 0 → 1
-        game->touchMove(150 + 450 * phase, 500);
+        game->touchMove(line.to.x + (line.from.x - line.to.x) * phase,
+                        line.to.y + (line.from.y - line.to.y) * phase);
         ++frame;
     }
 };

@@ -11,6 +11,7 @@
 //   StageChange/home   GameMain::onHome(true) from the title screen (a fully built stage);
 //   StageChange/hair_*, facial_mask  the hair wash, hair styling and facial mask, each from itself.
 //   StageChange/makeup the makeup stage from itself (its face captured on the way out).
+//   StageChange/bride  the bride's stage from itself.
 //   FaceCaptureAndBuild the makeup stage left and built again: the curtain's face capture (the
 //                      painted face drawn into a render texture) and its build step, timed
 //                      together; the removal and purge between them untimed. Keep it under 100 ms
@@ -191,12 +192,16 @@ BENCHMARK_CAPTURE(BM_StageChangeTo, hair_wash, game::SCENE_HAIRMASK1)->Unit(benc
 BENCHMARK_CAPTURE(BM_StageChangeTo, hair_style, game::SCENE_HAIRMASK2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, bride, game::SCENE_DRESSUP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, groom, game::SCENE_MANDRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceCaptureAndBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, street, game::SCENE_STREET)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, hair_wash, game::SCENE_HAIRMASK1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, hair_style, game::SCENE_HAIRMASK2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, bride, game::SCENE_DRESSUP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, groom, game::SCENE_MANDRESSUP)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,5 +1,7 @@
 #include "game/core/GameNodeActions.h"
 
+#include <vector>
+
 #include "platform/actions/Actions.h"
 #include "platform/scene/Node.h"
 
@@ -11,11 +13,38 @@ void GameNodeActions::runThenRemove(platform::Node* node, platform::IntervalActi
         {action, platform::CallFuncN::create([](platform::Node* done) { removeSafely(done); })}));
 }
 
+void GameNodeActions::pulse(platform::Node* node, float scale) {
+    if (!node) return;
+    node->setScale(scale);
+    node->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        {platform::DelayTime::create(2.0f), platform::ScaleTo::create(0.1f, 0.9f * scale),
+         platform::ScaleTo::create(0.1f, 1.1f * scale), platform::ScaleTo::create(0.1f, scale)})));
+}
+
 void GameNodeActions::removeSafely(platform::Node* node) {
     if (!node) return;
     node->retain();
     node->autorelease();
     node->removeFromParent();
+}
+
+void GameNodeActions::blinkForever(platform::Node* node, float before, float shown, float after) {
+    if (!node) return;
+    if (before > 0) node->setVisible(false);
+    std::vector<platform::IntervalAction*> steps;
+    if (before > 0) steps.push_back(platform::DelayTime::create(before));
+    steps.push_back(platform::Show::create());
+    steps.push_back(platform::DelayTime::create(shown));
+    steps.push_back(platform::Hide::create());
+    if (after > 0) steps.push_back(platform::DelayTime::create(after));
+    node->runAction(platform::RepeatForever::create(platform::Sequence::create(steps)));
+}
+
+void GameNodeActions::swingForever(platform::Node* node, const platform::Vec2& from, const platform::Vec2& to,
+                                   float seconds) {
+    if (!node) return;
+    node->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        {platform::MoveTo::create(seconds, to), platform::MoveTo::create(seconds, from)})));
 }
 
 }  // namespace game

@@ -16,8 +16,9 @@ constexpr int kFraction = 16;  // fixed point: 16 bits below the point
 constexpr int64_t kOne = int64_t{1} << kFraction;
 constexpr uint32_t kLow = 0x00ff00ffu;
 
+// Only the scalar path (no SSE2) uses these three; with SSE2, clang would call them unused.
 // Each byte × alpha / 255, rounded.
-inline uint32_t scaled(uint32_t p, uint32_t alpha) {
+[[maybe_unused]] inline uint32_t scaled(uint32_t p, uint32_t alpha) {
     uint32_t rb = (p & kLow) * alpha + 0x00800080u;
     rb = ((rb + ((rb >> 8) & kLow)) >> 8) & kLow;
     uint32_t ag = ((p >> 8) & kLow) * alpha + 0x00800080u;
@@ -26,14 +27,14 @@ inline uint32_t scaled(uint32_t p, uint32_t alpha) {
 }
 
 // a + (b − a) · f / 256 for every byte, f in 0..256 (two bytes per 16-bit lane never carry).
-inline uint32_t mix(uint32_t a, uint32_t b, uint32_t f) {
+[[maybe_unused]] inline uint32_t mix(uint32_t a, uint32_t b, uint32_t f) {
     uint32_t rb = (((a & kLow) * (256 - f) + (b & kLow) * f) >> 8) & kLow;
     uint32_t ag = (((a >> 8) & kLow) * (256 - f) + ((b >> 8) & kLow) * f) & ~kLow;
     return rb | ag;
 }
 
 // Byte-wise a + b, saturating at 255.
-inline uint32_t addSaturated(uint32_t a, uint32_t b) {
+[[maybe_unused]] inline uint32_t addSaturated(uint32_t a, uint32_t b) {
     uint32_t rb = (a & kLow) + (b & kLow);
     rb = (rb | (0x01000100u - ((rb >> 8) & 0x00010001u))) & kLow;
     uint32_t ag = ((a >> 8) & kLow) + ((b >> 8) & kLow);

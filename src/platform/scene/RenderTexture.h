@@ -42,9 +42,9 @@ public:
     // The picture shown: the one drawn by the last begin/end (a new one after each end).
     Texture* getTexture() const { return texture_.get(); }
 
-    // Writes the picture to `path` at the end of the next frame: PNG or JPEG by extension,
-    // to a temporary name renamed when complete. False and a log line when the extension is
-    // unknown or no renderer is set.
+    // Writes the picture to `path` at the end of the next frame: PNG or JPEG by extension, whole
+    // or not at all (Image::saveToFile; a failed write is logged then, and no file is left at
+    // `path`). False and a log line when the extension is unknown or no renderer is set.
     bool saveToFile(const std::string& path);
     // The current content, RGBA8 with the top row first (autoreleased); null without a renderer.
     Image* newImage() const;

@@ -21,9 +21,15 @@
 #include "game/screens/NoOpenMediator.h"
 #include "game/screens/StreetMediator.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
+#include "game/stages/dressup/JiaJuListMediator.h"
+#include "game/stages/dressup/JiaJuMediator.h"
+#include "game/stages/dressup/ManDressUpMediator.h"
+#include "game/toolkit/ListIconMediator.h"
+#include "game/toolkit/ListMediator.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlMixerAudioPlayer.h"
+#include "platform/scene/MenuItemImage.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -146,6 +152,23 @@ const Breakage kBreakages[] = {
     {"MakeUpBlankLipsMissing", "mouth_kongbai.png", "SCENE: ", removeFile},
     {"MakeUpLipColourPngCutShort", "mouth1.png", "IMAGE: ", cutInHalf},
     {"MakeUpListIconMissing", "_lipstick1.png", "TEXTURE: ", removeFile},
+    {"BrideSceneWrongTypes", "dressup.csb", "SCENE: ", mistypeKeys},
+    {"BrideButtonsMissing", "dressup_UI.csb", "SCENE: ", removeFile},
+    {"BrideListSceneNotJson", "dressup_UI2.csb",
+     "SCENE: ", [](const fs::path& f) { writeText(f, "{\"format\": 1"); }},
+    {"BrideDressPictureMissing", "dress4.png", "TEXTURE: ", removeFile},
+    {"BrideEarringsPngCutShort", "earring5_dress.png", "TEXTURE: ", cutInHalf},
+    {"BrideIconStandMissing", "2ban_dressup.png", "TEXTURE: ", removeFile},
+    {"GroomSceneWrongTypes", "man.csb", "SCENE: ", mistypeKeys},
+    {"GroomButtonsMissing", "mandressup_UI.csb", "SCENE: ", removeFile},
+    {"GroomShirtPictureMissing", "coat1_man.png", "TEXTURE: ", removeFile},
+    {"RoomButtonPngCutShort", "anniu_jiaju.png", "TEXTURE: ", cutInHalf},
+    {"RoomSceneNotJson", "jiaju.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{"); }},
+    {"RoomListSceneMissing", "jiaju_UI.csb", "SCENE: ", removeFile},
+    {"BedPictureMissing", "bed1_man.png", "TEXTURE: ", removeFile},
+    {"FurnitureNoticeSceneEmpty", "noJiaju.csb", "SCENE: ", [](const fs::path& f) { writeText(f, ""); }},
+    {"SparkleNotAPropertyList", "dressup_stars_android.plist",
+     "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>"); }},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
     {"ClickSoundGarbled", "buttonup.mp3",
      "AUDIO: ", [](const fs::path& f) { writeText(f, "ID3 not a sound"); }, true},
@@ -311,6 +334,70 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     game->tap(738, 30);  // its close button, in the upper-right corner
     wait(0.5);
     EXPECT_FALSE(overlayUp()) << "the photo panel cannot be left";
+
+    // The bride: the accessories' page, an icon tapped (the search finds earrings 5) and pulled
+    // onto her, the earrings dragged off her, the list closed.
+    GameMain::getInstance()->onDressUp();
+    wait(3.5);  // the curtain, then the buttons slide in
+    EXPECT_EQ(stage(), game::SCENE_DRESSUP);
+    game->tap(95, 490);  // the second category button
+    wait(0.8);
+    press("DressIconMediator", nullptr);
+    wait(0.5);
+    if (const platform::Node* icon = game->find("DressIconMediator")) {
+        const platform::Vec2 at = game->screenCentre(*icon);
+        game->drag(at.x, at.y, 384, 400, 0.5);
+        wait(0.5);
+    }
+    if (const platform::Node* earrings = game->find("girl/earring")) {
+        const platform::Vec2 at = game->screenCentre(*earrings);
+        game->drag(at.x, at.y, at.x - 250, at.y + 200, 0.4);
+        wait(0.5);
+    }
+    press("DressUpListMediator/back", nullptr);
+    wait(0.5);
+
+    // The groom: his shirts' page, an icon pulled onto him, the room view by its corner button, a
+    // piece of furniture tapped (the bed: owned, put in with a sparkle), the not-won notice closed,
+    // then back to the groom.
+    GameMain::getInstance()->onManDressUp();
+    wait(3.5);
+    EXPECT_EQ(stage(), game::SCENE_MANDRESSUP);
+    auto* groom = dynamic_cast<game::ManDressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+    ASSERT_NE(groom, nullptr);
+    game->tap(95, 324);  // the first category button
+    wait(0.8);
+    if (const platform::Node* icon = game->find("ManDressUpListMediator/DressIconMediator")) {
+        const platform::Vec2 at = game->screenCentre(*icon);
+        game->drag(at.x, at.y, 384, 500, 0.5);
+        wait(0.5);
+    }
+    // The view buttons share the lower right corner; without their picture they cannot be hit.
+    auto corner = [&](void (game::ManDressUpMediator::*view)(platform::Ref*)) {
+        const platform::Node* button = groom->getRoomButton();
+        if (button && button->getContentSize().width > 0) {
+            game->tap(718, 974);
+        } else {
+            (groom->*view)(nullptr);
+        }
+        wait(0.8);
+    };
+    corner(&game::ManDressUpMediator::onJiaJu);
+    game::JiaJuMediator* room = groom->getRoom();
+    const game::ListMediator* furniture = room->getListPanel()->getList();
+    if (furniture && !furniture->getIcons().empty()) {  // the bed 1, at the top of the list
+        const platform::Vec2 at = game->screenCentre(*furniture->getIcons().front());
+        game->tap(at.x, at.y);
+    } else {
+        room->addJiaJu(game::DT_JIAJU_BED, true);
+    }
+    wait(0.5);
+    game::JiaJuMediator::addNoJiaJu();
+    wait(0.2);
+    press("OK_tishik", [&] { game->tap(384, 512); });
+    wait(0.2);
+    EXPECT_FALSE(overlayUp()) << "the furniture notice cannot be left";
+    corner(&game::ManDressUpMediator::onMan);
 
     // Leaving through the exit question: whatever its scene file holds, the player gets out.
     press("right_menu/exit", [] { game::GameButtonLayer::getInstance()->onExitBtn(nullptr); });

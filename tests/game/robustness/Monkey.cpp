@@ -40,7 +40,14 @@ constexpr std::array kMagazineNames = {"zuoButton_mask", "youButton_mask", "rent
 // The makeup panel's list buttons (the lists open by a tap).
 constexpr std::array kMakeUpButtonNames = {"lipstick", "blushBtn", "eye_shadowBtn", "browbrushBtn"};
 constexpr std::array kTargetClasses = {"PhoneListIconMediator", "DressIconMediator"};
-constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png"};
+// The dress-up stages' category buttons and wardrobe close arrows, the furniture notice's button,
+// and the bride's accessories, which come off when dragged away (on the makeup stage's head these
+// slots are only touched).
+constexpr std::array kDressUpNames = {"dressbutton", "back",     "OK_tishik", "earring",
+                                      "necklace",    "headwear", "shoes",     "shoutao"};
+// The photo panel's buttons and the groom stage's two view buttons.
+constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png",
+                                        "anniu_jiaju.png", "anniu_man.png"};
 
 template <typename List>
 bool listed(const List& list, const std::string& value) {
@@ -310,10 +317,10 @@ std::vector<Monkey::Target> Monkey::findTools() const {
 void Monkey::collectTargets(Node* node, std::vector<Target>& targets) const {
     for (Node* child : node->getChildren()) {
         const std::string kind = host::SceneDump::className(*child);
-        const bool wanted = listed(kTargetNames, child->getName()) ||
-                            listed(kMagazineNames, child->getName()) ||
-                            listed(kMakeUpButtonNames, child->getName()) || listed(kTargetClasses, kind) ||
-                            listed(kTargetPictures, child->getPictureName());
+        const bool wanted =
+            listed(kTargetNames, child->getName()) || listed(kMagazineNames, child->getName()) ||
+            listed(kMakeUpButtonNames, child->getName()) || listed(kDressUpNames, child->getName()) ||
+            listed(kTargetClasses, kind) || listed(kTargetPictures, child->getPictureName());
         if (wanted && game_.isShown(*child)) {
             const Vec2 at = game_.screenCentre(*child);
             if (at.x >= 0 && at.y >= 0 && at.x < width_ && at.y < height_) {

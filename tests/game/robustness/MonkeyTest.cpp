@@ -11,15 +11,20 @@
 #include "game/app/GameMain.h"
 #include "game/app/SceneType.h"
 #include "game/core/GameCoreLayer.h"
+#include "game/core/GameData.h"
 #include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/robustness/GameInvariants.h"
 #include "game/robustness/Monkey.h"
+#include "game/stages/dressup/DressUpMediator.h"
+#include "game/stages/dressup/ManDressUpListMediator.h"
+#include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/makeup/MakeUpListMediator.h"
 #include "game/stages/makeup/MakeUpMediator.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
+#include "platform/scene/MenuItemImage.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -187,6 +192,87 @@ TEST_F(MonkeyOnMakeUpTest, ReachesTheMakeUpStageOpensItsListsAndPaints) {
     EXPECT_TRUE(reached) << "the bar's next button never led to the makeup stage";
     EXPECT_TRUE(listOpened) << "no list of the makeup stage was ever opened";
     EXPECT_TRUE(painted) << "the face was never painted";
+}
+
+// On the groom stage the monkey opens his pages, dresses him and switches to the room and back
+// (kept there: a trip away by the bar brings it back).
+TEST(MonkeyOnGroomTest, DressesTheGroomAndSwitchesToTheRoomAndBack) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.advance(2.5);
+    game::GameMain::getInstance()->onStage(game::SCENE_MANDRESSUP);
+    game.advance(1.2);
+    game::GameData* data = game::GameData::getInstance();
+
+    gametest::Monkey monkey(game, 3);
+    bool pageOpened = false, backToGroom = false;
+    const game::ManDressUpMediator* roomShownBy = nullptr;  // the stage last seen in its room view
+    for (int gesture = 0; gesture < kGestures && monkey.step(); ++gesture) {
+        if (gametest::GameInvariants::curtainUp()) continue;
+        auto* groom =
+            dynamic_cast<game::ManDressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+        if (!groom) {
+            game::GameMain::getInstance()->onStage(game::SCENE_MANDRESSUP);
+            game.advance(1.2);
+            continue;
+        }
+        const auto* list = game::ManDressUpListMediator::makeDressupListInstance;
+        pageOpened = pageOpened || (list && list->getCurrentDressType() != game::DT_NONE);
+        const bool inRoom = groom->getGroomButton() && groom->getGroomButton()->isVisible();
+        backToGroom = backToGroom || (roomShownBy == groom && !inRoom);  // not by a rebuilt stage
+        if (inRoom) roomShownBy = groom;
+    }
+    monkey.settle();
+    ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    EXPECT_EQ(game.missingNodes(), std::vector<std::string>{});
+    EXPECT_TRUE(pageOpened) << "no page of the groom's wardrobe was ever opened";
+    EXPECT_NE(roomShownBy, nullptr) << "the room view was never opened";
+    EXPECT_TRUE(backToGroom) << "the groom view never came back";
+    const bool dressed = data->getManCoatNum() != 1 || data->getManPants() != 1 ||
+                         data->getManShoesNum() != 0 || data->getManTieNum() != 0 ||
+                         data->getManWaitaoNum() != 0 || data->getManShouchiNum() != 0;
+    EXPECT_TRUE(dressed) << "the groom was never dressed";
+}
+
+// From the street the monkey finds the bride's shop, and on her stage dresses her from the list and
+// drags her accessories off (led back to the street whenever it wanders elsewhere).
+TEST(MonkeyOnDressUpTest, ReachesTheBridesStageDressesHerAndPullsItemsOff) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.advance(2.5);
+    game::GameData* data = game::GameData::getInstance();
+    for (game::DRESSTYPE worn : {game::DT_EARRING, game::DT_NECKLACE, game::DT_HEADWEAR, game::DT_SHOUTAO})
+        data->setItemNum(worn, 1);
+    game::GameMain::getInstance()->onStreet();
+    game.advance(1.2);
+
+    gametest::Monkey monkey(game, 4);
+    bool reached = false, dressed = false, pulledOff = false;
+    for (int gesture = 0; gesture < kGestures && monkey.step(); ++gesture) {
+        if (gametest::GameInvariants::curtainUp()) continue;
+        const auto* bride =
+            dynamic_cast<game::DressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+        const game::SCENETYPE at = game::GameButtonLayer::getInstance()->getButtonType();
+        if (!bride && at != game::SCENE_STREET) {
+            game::GameMain::getInstance()->onStage(reached ? game::SCENE_DRESSUP : game::SCENE_STREET);
+            game.advance(1.2);
+            continue;
+        }
+        if (!bride) continue;
+        if (!reached) data->setMakeDressNum(0);  // only what is put on here counts
+        reached = true;
+        dressed = dressed || data->getMakeDressNum() > 0;
+        // Only a pull-off takes an accessory off here (the list puts items on).
+        for (game::DRESSTYPE worn :
+             {game::DT_EARRING, game::DT_NECKLACE, game::DT_HEADWEAR, game::DT_SHOUTAO})
+            pulledOff = pulledOff || data->getItemNum(worn) == 0;
+        if (dressed && pulledOff) break;
+    }
+    monkey.settle();
+    ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    EXPECT_TRUE(reached) << "the bride's shop was never opened";
+    EXPECT_TRUE(dressed) << "nothing was ever put on the bride";
+    EXPECT_TRUE(pulledOff) << "nothing was ever pulled off the bride";
 }
 
 }  // namespace

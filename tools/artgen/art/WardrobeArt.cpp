@@ -77,6 +77,28 @@ void tie(Canvas& c, double x, double y, double r) {
                {x - r * 0.35, y + r * 0.5}});
     c.paint(kRose, 3);
 }
+// The room button's bed: a heart headboard, a pillow and a quilt.
+void littleBed(Canvas& c, double x, double y, double r) {
+    c.heart(x, y - r * 0.35, r * 0.75);
+    c.paint(kRose, 3);
+    c.roundedRect(x - r * 0.95, y - r * 0.05, r * 1.9, r * 0.7, r * 0.2);
+    c.paint(kPink, 3);
+    c.roundedRect(x - r * 0.7, y - r * 0.25, r * 0.55, r * 0.3, r * 0.12);
+    c.paint(kWhite, 2.5);
+    for (double s : {-1.0, 1.0}) {
+        c.roundedRect(x + s * r * 0.8 - r * 0.1, y + r * 0.6, r * 0.2, r * 0.3, r * 0.08);
+        c.paint(kCream, 2);
+    }
+}
+// The groom button's bow tie.
+void bowTie(Canvas& c, double x, double y, double r) {
+    for (double s : {-1.0, 1.0}) {
+        c.polygon({{x, y}, {x + s * r, y - r * 0.55}, {x + s * r, y + r * 0.55}});
+        c.paint(kInk.lighter(0.25), 3);
+    }
+    c.ellipse(x, y, r * 0.22, r * 0.28);
+    c.paint(kInk.lighter(0.1), 3);
+}
 void flowers(Canvas& c, double x, double y, double r) {
     for (int k = 0; k < 3; ++k) {
         c.blob(x + (k - 1) * r * 0.45, y - r * 0.3 + (k % 2) * r * 0.2, r * 0.35, 5, 5, k);
@@ -115,14 +137,20 @@ void writeCategoryButtons(Output& out) {
         const char* name;
         Color colour;
         const char* word;
-    } words[] = {{"show_friend.png", kLeaf, "Show!"},
-                 {"anniu_jiaju.png", kGold, "Room"},
-                 {"anniu_man.png", kSky, "Groom"}};
+    } words[] = {{"show_friend.png", kLeaf, "Show!"}};
     for (const auto& w : words) {
         Canvas c(160, 90);
         ui::textButton(c, w.colour, w.word);
         c.savePng(out, w.name);
     }
+    // The groom stage's two view buttons share the lower right corner, their centre 50 units from
+    // both edges, so they are round and fit within 100.
+    Canvas room(96, 96);
+    ui::roundButton(room, kGold, littleBed);
+    room.savePng(out, "anniu_jiaju.png");
+    Canvas groom(96, 96);
+    ui::roundButton(groom, kSky, bowTie);
+    groom.savePng(out, "anniu_man.png");
 }
 
 // The magazine opening: cover, two turning frames and the open spread.

@@ -17,8 +17,10 @@ const Body kBride{400, {200, 170}, 0.5, 258, 332, 68,         390,       58, 445
                   48,  505,        66,  700, 915, {112, 430}, {84, 522}, 30, kSkin};
 const Body kBridesmaid{400, {200, 170}, 0.5, 258, 332, 68,         390,       58, 445,
                        48,  505,        66,  700, 915, {112, 430}, {84, 522}, 30, Color::hex(0xf3c9a6)};
-const Body kGroom{400, {200, 182}, 0.48, 270, 335, 84,         400,       70, 510,
-                  60,  545,        68,   760, 960, {104, 445}, {86, 560}, 32, Color::hex(0xfad7be)};
+// The groom's head sits low on a short, sturdy neck, and his legs are a man's, not a girl's.
+const Body kGroom{400, {200, 194}, 0.48, 270, 335, 84,         400,       70, 510,
+                  60,  545,        68,   760, 960, {104, 445}, {86, 560}, 32, Color::hex(0xfad7be),
+                  36,  50};
 
 Point along(const Body& b, double s, double t) {
     // The arm bends at the elbow: t 0..0.5 to the elbow, 0.5..1 to the hand.
@@ -42,7 +44,7 @@ void legs(Canvas& c, const Body& b) {
              {{x, b.hipY - 20},
               {b.centre() + s * b.hipHalf * 0.42, b.kneeY},
               {b.centre() + s * b.footSpacing, b.ankleY}},
-             b.skin, 38);
+             b.skin, b.legThickness);
         c.ellipse(b.centre() + s * b.footSpacing, b.ankleY + 20, 22, 13);
         c.paint(b.skin, 3.5);
     }
@@ -124,7 +126,7 @@ void BodyArt::figure(Canvas& c, const Body& b) {
     legs(c, b);
     arms(c, b);
     // The neck first, so the shoulders hide its lower end.
-    c.roundedRect(x - 26, b.neckY, 52, b.shoulderY - b.neckY + 24, 18);
+    c.roundedRect(x - b.neckHalf, b.neckY, 2 * b.neckHalf, b.shoulderY - b.neckY + 24, 18);
     c.fill(b.skin);
     c.outline(b.skin, 3.5);
     // A soft torso with round shoulders.

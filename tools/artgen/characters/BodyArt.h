@@ -23,6 +23,8 @@ struct Body {
     Point elbow, hand;   // of the figure's right arm (viewer's left); the other mirrors it
     double footSpacing;  // feet centres at centre ± this
     Color skin;
+    double neckHalf = 26;      // half the neck's width
+    double legThickness = 38;  // of the bare legs
 
     double centre() const { return width / 2; }
     // Mirrors an x of the right side (viewer's left) to side s (-1 right arm, +1 left arm).

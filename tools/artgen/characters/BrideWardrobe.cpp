@@ -1,5 +1,6 @@
 // The bride's wardrobe: twelve wedding dresses with their backs, twelve veils
 // with their backs, fifteen pairs of gloves and ten pairs of shoes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -133,6 +134,62 @@ void veilFront(Canvas& c, int n) {
 
 // --- gloves ---
 
+// A gloved hand seen from the back, the fingers pointing along `dir` from the wrist: four fingers
+// and a thumb on the body's side, the knuckle line where they meet the palm, and the three
+// stitched seams that make it read as a glove rather than a bare hand.
+void gloveHand(Canvas& c, Point wrist, Point dir, double s, const Color& k) {
+    // Across the hand, toward the body (the thumb's side).
+    const Point across{-dir.y * s, dir.x * s};
+    auto at = [&](double u, double v) {
+        return Point{wrist.x + u * across.x + v * dir.x, wrist.y + u * across.y + v * dir.y};
+    };
+    auto capsule = [&](double u0, double v0, double u1, double v1, double w) {
+        const double len = std::hypot(u1 - u0, v1 - v0);
+        const double du = (u1 - u0) / len, dv = (v1 - v0) / len;
+        // Across the capsule, in (u, v).
+        const double nu = -dv, nv = du;
+        c.smoothShape(
+            {at(u0 + nu * w, v0 + nv * w), at(u1 + nu * w - du * w * 0.6, v1 + nv * w - dv * w * 0.6),
+             at(u1 + du * w * 0.4, v1 + dv * w * 0.4),
+             at(u1 - nu * w - du * w * 0.6, v1 - nv * w - dv * w * 0.6), at(u0 - nu * w, v0 - nv * w)},
+            0.35);
+        c.fill(k, false);
+        c.outline(k, 2.5);
+    };
+    // The fingers, longest in the middle.
+    const double fingers[][2] = {{-11.5, 14}, {-3.8, 19}, {3.8, 18}, {11.2, 13}};
+    for (const auto& f : fingers) capsule(f[0], 19, f[0] * 1.15, 19 + f[1], 4.2);
+    // The back of the hand over the fingers' roots.
+    c.smoothShape({at(-13, -3), at(13, -3), at(16.5, 10), at(15, 22), at(0, 24), at(-15, 22), at(-16.5, 10)},
+                  0.3);
+    c.fill(k);
+    c.shade(0.15);
+    c.outline(k, 3);
+    for (double u : {-6.5, 0.0, 6.5}) c.line({at(u, 4), at(u * 1.1, 18)}, k.darker(0.25).withAlpha(0.7), 1.4);
+    // The thumb, out over the inner edge.
+    capsule(10, 5, 24, 19, 5.5);
+}
+
+// The cuff across the arm at `at` (the arm running along `dir`): a band a little wider than the
+// glove, with a lace edge of scallops toward the shoulder when `lace`.
+void cuffBand(Canvas& c, Point at, Point dir, const Color& k, bool lace) {
+    const Point across{-dir.y, dir.x};
+    auto p = [&](double u, double v) {
+        return Point{at.x + u * across.x + v * dir.x, at.y + u * across.y + v * dir.y};
+    };
+    if (lace) {
+        for (double u = -16; u <= 16.5; u += 8) {
+            const Point q = p(u, -6);
+            c.ellipse(q.x, q.y, 5, 5);
+            c.paint(kWhite, 1.8);
+        }
+    }
+    c.polygon({p(-19, -6), p(19, -6), p(17, 6), p(-17, 6)});
+    c.fill(k.lighter(0.25), false);
+    c.shade(0.1);
+    c.outline(k, 2.5);
+}
+
 // Gloves are drawn from their cuff down, so the part above the cuff stays bare.
 void drawGloves(Canvas& c, int n) {
     const int i = n - 1;
@@ -142,25 +199,31 @@ void drawGloves(Canvas& c, int n) {
     for (double s : kSides) {
         const Point a = BodyArt::armPoint(kBody, s, cuff);
         const Point elbow = BodyArt::armPoint(kBody, s, 0.5);
-        const Point hand = BodyArt::armPoint(kBody, s, 0.98);
+        const Point hand = BodyArt::armPoint(kBody, s, 1.0);
+        const Point before = BodyArt::armPoint(kBody, s, 0.8);
+        const double len = std::hypot(hand.x - before.x, hand.y - before.y);
+        const Point dir{(hand.x - before.x) / len, (hand.y - before.y) / len};
+        // The wrist a little above the bare hand's middle, so the glove's hand covers it whole.
+        const Point wrist{hand.x - dir.x * 10, hand.y - dir.y * 10};
         std::vector<Point> arm = {a};
         if (cuff < 0.5) arm.push_back(elbow);
-        arm.push_back(hand);
-        c.curve(arm, k.outline(), 34);
-        c.curve(arm, k, 27);
-        c.ellipse(hand.x, hand.y + 2, 20, 22);
-        c.paint(k, 3.5);
+        arm.push_back(wrist);
+        c.curve(arm, k.outline(), 33);
+        c.curve(arm, k, 26);
+        gloveHand(c, wrist, dir, s, k);
         if (i % 3 == 1) {
             for (int d = 0; d < 3; ++d) {
-                const Point p = BodyArt::armPoint(kBody, s, cuff + (0.98 - cuff) * (d + 1) / 4.0);
+                const Point p = BodyArt::armPoint(kBody, s, cuff + (0.9 - cuff) * (d + 1) / 4.0);
                 Ornaments::pearl(c, p.x, p.y, 4);
             }
         }
-        // The cuff: ruffle, bow or flower.
+        // The cuff: a band across the arm, trimmed with lace, a bow or a flower.
+        const Point below = BodyArt::armPoint(kBody, s, std::min(cuff + 0.05, 0.95));
+        const Point above = BodyArt::armPoint(kBody, s, cuff - 0.05);
+        const double along = std::hypot(below.x - above.x, below.y - above.y);
+        cuffBand(c, a, {(below.x - above.x) / along, (below.y - above.y) / along}, k, i % 3 == 0);
         switch (i % 3) {
             case 0:
-                c.blob(a.x, a.y, 18, 8, 4);
-                c.paint(k.lighter(0.3), 2.5);
                 break;
             case 1:
                 Ornaments::bow(c, a.x, a.y, 14, kPink.darker(0.05));

@@ -25,9 +25,11 @@ inline constexpr int kSkyPieceCount = 3;
 inline constexpr int kPanelHeight = 230;
 inline constexpr int kPageWidth = 768;
 
-// Wardrobe panels on the right edge.
+// Wardrobe panels on the right edge. They stop below the bar's upper-right
+// button (from 830), so that their close arrow is never under it.
 inline constexpr int kWardrobeWidth = 190;
-inline constexpr int kWardrobeHeight = 860;
+inline constexpr int kWardrobeHeight = 720;
+inline constexpr int kWardrobeBottom = 100;
 // The makeup stage's panel stands between the tool panel (up to 212) and the bar's
 // upper-right button (from 830), so neither covers the other.
 inline constexpr int kMakeupWardrobeHeight = 590;

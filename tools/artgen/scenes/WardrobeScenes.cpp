@@ -12,7 +12,7 @@ using namespace layout;
 // A wardrobe panel hides by sliding right by its width, so "bg" fills the
 // rightmost strip of the design; the list area and the close arrow lie on it.
 void writeWardrobe(Output& out, const std::string& fileName, const std::string& picture = "bg_list.png",
-                   int height = kWardrobeHeight, double bottom = (1024 - kWardrobeHeight) / 2.0) {
+                   int height = kWardrobeHeight, double bottom = kWardrobeBottom) {
     const double left = 768 - kWardrobeWidth;
     SceneNode::root()
         .add(SceneNode::sprite("bg", picture).anchor(0, 0).at(left, bottom))

@@ -1,12 +1,7 @@
 #include "game/stages/dressup/DressUpListMediator.h"
 
-#include <string>
-
 #include "game/bridge/ADManager.h"
-#include "game/core/GameReaderManager.h"
 #include "game/core/GameReset.h"
-#include "game/toolkit/ListIconMediator.h"
-#include "game/toolkit/ListMediator.h"
 
 namespace game {
 
@@ -14,29 +9,26 @@ DressUpListMediator* DressUpListMediator::dressupListInstance = nullptr;
 
 namespace {
 
-// What the bride's list offers of a category: its icons "_dress" i "_dressup.png", and where the
+// What the bride's list offers of a category (its icons "_dress" i "_dressup.png"), and where the
 // category starts on its page.
 struct Offer {
-    DRESSTYPE type;
-    int items;
-    const char* prefix;
-    const char* suffix;
+    WardrobePageList::Category category;
     int pageOffset;
 };
 
 constexpr Offer kOffers[] = {
-    {DT_DRESS, 12, "_dress", "_dressup.png", 0},
-    {DT_EARRING, 10, "_earring", "_dressup.png", 0},
-    {DT_NECKLACE, 10, "_necklace", "_dressup.png", 10},
-    {DT_HEADWEAR, 10, "_headwear", "_dressup.png", 20},
-    {DT_TOUSHA, 12, "_tousha", ".png", 0},
-    {DT_SHOUTAO, 15, "_shoutao", "_dressup.png", 12},
-    {DT_SHOES, 10, "_shoes", "_dressup.png", 27},
+    {{DT_DRESS, 12, "_dress", "_dressup.png"}, 0},
+    {{DT_EARRING, 10, "_earring", "_dressup.png"}, 0},
+    {{DT_NECKLACE, 10, "_necklace", "_dressup.png"}, 10},
+    {{DT_HEADWEAR, 10, "_headwear", "_dressup.png"}, 20},
+    {{DT_TOUSHA, 12, "_tousha", ".png"}, 0},
+    {{DT_SHOUTAO, 15, "_shoutao", "_dressup.png"}, 12},
+    {{DT_SHOES, 10, "_shoes", "_dressup.png"}, 27},
 };
 
 const Offer* offerOf(DRESSTYPE type) {
     for (const Offer& offer : kOffers) {
-        if (offer.type == type) return &offer;
+        if (offer.category.type == type) return &offer;
     }
     return nullptr;
 }
@@ -50,11 +42,6 @@ DressUpListMediator* DressUpListMediator::create() {
     return platform::createAutoreleased<DressUpListMediator>();
 }
 
-int DressUpListMediator::getItemCount(DRESSTYPE type) {
-    const Offer* offer = offerOf(type);
-    return offer ? offer->items : 0;
-}
-
 int DressUpListMediator::getPageOffset(DRESSTYPE type) {
     const Offer* offer = offerOf(type);
     return offer ? offer->pageOffset : 0;
@@ -63,12 +50,7 @@ int DressUpListMediator::getPageOffset(DRESSTYPE type) {
 void DressUpListMediator::onEnter() {
     dressupListInstance = this;
     ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_DRESSUP, [] { listRewardIconRefresh(); });
-    if (!getReaderUINode()) {
-        setReaderUINode(GameReaderManager::getNodeReaderFile("dressup_UI2.csb", "right_center",
-                                                             GameReaderManager::SCALE_HEIGHT));
-        initDressIcon();
-    }
-    DressListMediator::onEnter();
+    WardrobePageList::onEnter();
 }
 
 void DressUpListMediator::onExit() {
@@ -76,15 +58,12 @@ void DressUpListMediator::onExit() {
         dressupListInstance = nullptr;
         ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_DRESSUP, nullptr);
     }
-    DressListMediator::onExit();
+    WardrobePageList::onExit();
 }
 
-void DressUpListMediator::addVirtualDressIcon() {
-    const Offer* offer = offerOf(getCurrentDressType());
-    if (!offer) return;
-    for (int i = 1; i <= offer->items; ++i) {
-        addWardrobeIcon(offer->type, i, offer->prefix + std::to_string(i) + offer->suffix, kIconStand);
-    }
+const WardrobePageList::Category* DressUpListMediator::findCategory(DRESSTYPE type) const {
+    const Offer* offer = offerOf(type);
+    return offer ? &offer->category : nullptr;
 }
 
 void DressUpListMediator::listRefresh(DRESSTYPE type) {

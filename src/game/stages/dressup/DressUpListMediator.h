@@ -6,30 +6,25 @@
 // Locked items carry the reward badge while a video is ready; a video that
 // becomes ready while a page is open badges that page's locked icons.
 
-#include "game/toolkit/DressListMediator.h"
+#include "game/toolkit/WardrobePageList.h"
 
 namespace game {
 
-class DressUpListMediator : public DressListMediator {
+class DressUpListMediator : public WardrobePageList {
 public:
-    static constexpr const char* kIconStand = "2ban_dressup.png";
-
     // The bride's list in the scene, or null.
     static DressUpListMediator* dressupListInstance;
 
     static DressUpListMediator* create();
 
-    // The number of items of a category offered here (0 for a category the bride's list lacks), and
-    // where its first icon stands on its page (the necklaces follow the ten earrings: 10).
-    static int getItemCount(DRESSTYPE type);
+    // Where the first icon of a category stands on its page (the necklaces follow the ten
+    // earrings: 10); 0 for a category the bride's list lacks.
     static int getPageOffset(DRESSTYPE type);
 
-    // Loads the panel (out of sight until a page opens) and becomes the list the rewarded-video
-    // notice refreshes.
+    // Becomes the list the rewarded-video notice refreshes, then loads the panel.
     void onEnter() override;
     void onExit() override;
-    // The icons of the current category, appended to the page being built.
-    void addVirtualDressIcon() override;
+    const Category* findCategory(DRESSTYPE type) const override;
     // Badges the locked, still locked icons of `type` on the open page, unless the page has its
     // badges already; only the dresses, necklaces, headwear, veils and shoes have locked items.
     void listRefresh(DRESSTYPE type);
