@@ -194,6 +194,7 @@ BENCHMARK_CAPTURE(BM_StageChangeTo, facial_mask, game::SCENE_MASK)->Unit(benchma
 BENCHMARK_CAPTURE(BM_StageChangeTo, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, bride, game::SCENE_DRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, groom, game::SCENE_MANDRESSUP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, show, game::SCENE_SHOW)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceCaptureAndBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, street, game::SCENE_STREET)->Unit(benchmark::kMillisecond);
@@ -202,6 +203,7 @@ BENCHMARK_CAPTURE(BM_StageBuild, hair_style, game::SCENE_HAIRMASK2)->Unit(benchm
 BENCHMARK_CAPTURE(BM_StageBuild, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, bride, game::SCENE_DRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, groom, game::SCENE_MANDRESSUP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, show, game::SCENE_SHOW)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
