@@ -228,6 +228,7 @@ BENCHMARK_CAPTURE(BM_StageChangeTo, bride, game::SCENE_DRESSUP)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_StageChangeTo, groom, game::SCENE_MANDRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, bridesmaid, game::SCENE_FRIENDDRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftBoxBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, show, game::SCENE_SHOW)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceCaptureAndBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, street, game::SCENE_STREET)->Unit(benchmark::kMillisecond);
@@ -237,6 +238,7 @@ BENCHMARK_CAPTURE(BM_StageBuild, facial_mask, game::SCENE_MASK)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_StageBuild, bride, game::SCENE_DRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, groom, game::SCENE_MANDRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, bridesmaid, game::SCENE_FRIENDDRESSUP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, show, game::SCENE_SHOW)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -26,6 +26,8 @@
 #include "game/stages/dressup/JiaJuListMediator.h"
 #include "game/stages/dressup/JiaJuMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
+#include "game/stages/show/ShowButtonMediator.h"
+#include "game/stages/show/ShowMediator.h"
 #include "game/toolkit/ListIconMediator.h"
 #include "game/toolkit/ListMediator.h"
 #include "game/ui/GameButtonLayer.h"
@@ -167,6 +169,11 @@ const Breakage kBreakages[] = {
     {"RoomButtonPngCutShort", "anniu_jiaju.png", "TEXTURE: ", cutInHalf},
     {"RoomSceneNotJson", "jiaju.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{"); }},
     {"RoomListSceneMissing", "jiaju_UI.csb", "SCENE: ", removeFile},
+    {"ShowBackgroundsMissing", "showBg.csb", "SCENE: ", removeFile},
+    {"ShowPickersWrongTypes", "show_UI.csb", "SCENE: ", mistypeKeys},
+    {"ShowPickersNotJson", "show_UI.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{\"root\": "); }},
+    {"ShipBackgroundJpegCutShort", "show_youlun.jpg", "SCENE: ", cutToHeader},
+    {"SeagullPictureMissing", "bird2_youlun.png", "SCENE: ", removeFile},
     {"BedPictureMissing", "bed1_man.png", "TEXTURE: ", removeFile},
     {"FurnitureNoticeSceneEmpty", "noJiaju.csb", "SCENE: ", [](const fs::path& f) { writeText(f, ""); }},
     {"BridesmaidSceneWrongTypes", "friend.csb", "SCENE: ", mistypeKeys},
@@ -388,9 +395,9 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     wait(0.8);
     press("FriendDressUpListMediator/DressIconMediator", nullptr);
     wait(0.5);
-    const platform::Node* show = bridesmaid->getShowButton();
-    if (show && game->isShown(*show) && show->getContentSize().width > 0) {
-        const platform::Vec2 at = game->screenCentre(*show);
+    const platform::Node* showButton = bridesmaid->getShowButton();
+    if (showButton && game->isShown(*showButton) && showButton->getContentSize().width > 0) {
+        const platform::Vec2 at = game->screenCentre(*showButton);
         game->tap(at.x, at.y);
     } else {
         bridesmaid->onShow(nullptr);
@@ -448,6 +455,35 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     wait(0.2);
     EXPECT_FALSE(overlayUp()) << "the furniture notice cannot be left";
     corner(&game::ManDressUpMediator::onMan);
+
+    // The show: the figure picker opened and the groom chosen, the background picker opened and the
+    // cruise ship chosen, the bride and the groom dragged, both pickers closed.
+    GameMain::getInstance()->onShow();
+    wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_SHOW);
+    auto* show = dynamic_cast<game::ShowMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+    ASSERT_NE(show, nullptr);
+    game::ShowButtonMediator* pickers = show->getButtons();
+    press("ShowButtonMediator/renwuBtn", [&] { pickers->onStartRenWu(); });
+    wait(2.2);
+    press("renwubg/renwu_2", [&] {
+        pickers->setRenwuNum(2);
+        pickers->decodeRenwu();
+    });
+    press("ShowButtonMediator/bgBtn", [&] { pickers->onStartBg(); });
+    wait(3.2);
+    press("bgbg/bg_3", [&] {
+        pickers->setBgNum(3);
+        pickers->decodeBg();
+    });
+    wait(0.5);
+    game->drag(300, 500, 200, 450, 0.4);
+    wait(0.2);
+    game->drag(700, 500, 600, 550, 0.4);
+    wait(0.2);
+    press("ShowButtonMediator/renwuBtn", [&] { pickers->onEndRenWu(); });
+    press("ShowButtonMediator/bgBtn", [&] { pickers->onEndBg(); });
+    wait(3.5);
 
     // Leaving through the exit question: whatever its scene file holds, the player gets out.
     press("right_menu/exit", [] { game::GameButtonLayer::getInstance()->onExitBtn(nullptr); });

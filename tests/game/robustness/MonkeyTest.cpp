@@ -24,6 +24,8 @@
 #include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/makeup/MakeUpListMediator.h"
 #include "game/stages/makeup/MakeUpMediator.h"
+#include "game/stages/show/ShowButtonMediator.h"
+#include "game/stages/show/ShowMediator.h"
 #include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/base/RefPtr.h"
@@ -323,6 +325,46 @@ TEST(MonkeyOnFriendDressUpTest, ReachesTheBridesmaidPressesShowAndOpensTheGiftBo
     EXPECT_TRUE(reached) << "the bridesmaid's shop was never opened";
     EXPECT_TRUE(shown) << "her show button was never pressed";
     EXPECT_TRUE(opened) << "no gift box was ever opened";
+}
+
+// On the show the monkey opens both pickers, chooses other figures and backgrounds, and drags the
+// figures about; they never leave the window for good.
+TEST(MonkeyOnShowTest, OpensThePickersChoosesAndDragsTheFigures) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.advance(2.5);
+    auto show = [] {
+        return dynamic_cast<game::ShowMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+    };
+    auto enter = [&] {
+        game::GameMain::getInstance()->onShow();
+        game.advance(1.2);
+    };
+    enter();
+    gametest::Monkey monkey(game, 17);
+    bool otherFigure = false, otherBackground = false, moved = false;
+    for (int gesture = 0; gesture < kGestures / 2 && monkey.step(); ++gesture) {
+        if (gametest::GameInvariants::curtainUp()) continue;
+        if (!show()) {  // led away by the bar: back, as a player who came for the show
+            enter();
+            continue;
+        }
+        otherFigure = otherFigure || show()->getButtons()->getRenwuNum() != 1;
+        otherBackground = otherBackground || show()->getButtons()->getBgNum() != 1;
+        platform::Node* bride = show()->getBride()->getGirl();
+        moved = moved || bride->getPosition() != platform::Vec2(384, 20);
+        // Some part of her is always in the window.
+        const platform::Rect box = bride->getNodeToWorldTransform().applyRect(
+            platform::Rect(platform::Vec2(), bride->getContentSize()));
+        ASSERT_TRUE(box.getMaxX() > 0 && box.getMinX() < 768 && box.getMaxY() > 0 && box.getMinY() < 1024)
+            << "the bride left the window after gesture " << gesture;
+    }
+    monkey.settle();
+    ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    EXPECT_EQ(game.missingNodes(), std::vector<std::string>{});
+    EXPECT_TRUE(otherFigure) << "no other figure was ever chosen";
+    EXPECT_TRUE(otherBackground) << "no other background was ever chosen";
+    EXPECT_TRUE(moved) << "the bride was never dragged";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/GameRandom.h"
 #include "game/core/GameReaderManager.h"
 #include "game/stages/dressup/DressUpMediator.h"
+#include "game/stages/dressup/FriendDressUpMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/show/ShowButtonMediator.h"
 #include "platform/actions/Actions.h"
@@ -34,6 +35,10 @@ void ShowMediator::onRun() {
     if (getReaderUIBgNode()) return;  // built once, at the first entry
     setReaderUIBgNode(
         GameReaderManager::getNodeReaderFile("showBg.csb", "center", GameReaderManager::SCALE_BIG));
+
+    friend_ = FriendDressUpMediator::create();
+    friend_->setIsShow(true);
+    addFigure(friend_);
 
     groom_ = ManDressUpMediator::create();
     groom_->setIsShow(true);

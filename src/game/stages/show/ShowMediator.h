@@ -24,6 +24,7 @@
 namespace game {
 
 class DressUpMediator;
+class FriendDressUpMediator;
 class ManDressUpMediator;
 class ShowButtonMediator;
 
@@ -62,7 +63,7 @@ public:
 
     DressUpMediator* getBride() const { return bride_; }
     ManDressUpMediator* getGroom() const { return groom_; }
-    GameMediator* getFriend() const { return friend_; }
+    FriendDressUpMediator* getFriend() const { return friend_; }
     ShowButtonMediator* getButtons() const { return buttons_; }
 
 protected:
@@ -79,7 +80,7 @@ private:
     // A figure in show mode, at x = 250·s, hidden until chosen.
     void addFigure(GameMediator* figure);
 
-    GameMediator* friend_ = nullptr;  // children; null where that figure cannot be built
+    FriendDressUpMediator* friend_ = nullptr;  // children
     ManDressUpMediator* groom_ = nullptr;
     DressUpMediator* bride_ = nullptr;
     ShowButtonMediator* buttons_ = nullptr;

@@ -13,6 +13,7 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
 #include "game/stages/dressup/DressUpMediator.h"
+#include "game/stages/dressup/FriendDressUpMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/show/ShowButtonMediator.h"
 #include "game/stages/show/ShowMediator.h"
@@ -57,6 +58,7 @@ protected:
     }
     static Node* bride() { return show()->getBride()->getGirl(); }
     static Node* groom() { return show()->getGroom()->getGirl(); }
+    static Node* bridesmaid() { return show()->getFriend()->getGirl(); }
     void chooseFigure(int n) {
         press(look(buttons()->getRenwuPanel(), "renwu_" + std::to_string(n), 1));
         ASSERT_EQ(buttons()->getRenwuNum(), n);
@@ -105,11 +107,8 @@ TEST_F(ShowTest, StartsWithTheBrideAloneInTheParkBothPickersClosedAndTwoButtonSo
     EXPECT_TRUE(show()->getBride()->getIsShow());
     EXPECT_TRUE(game.isShown(*bride()));
     EXPECT_EQ(bride()->getChildByName("dress")->getChildren().front()->getPictureName(), "dress4.png");
-    for (Node* figure : {static_cast<Node*>(show()->getGroom()), static_cast<Node*>(show()->getFriend())}) {
-        if (figure) {
-            EXPECT_FALSE(game.isShown(*figure));
-        }
-    }
+    EXPECT_FALSE(game.isShown(*groom()));
+    EXPECT_FALSE(game.isShown(*bridesmaid()));
     for (const char* name : kBackgrounds) {
         ASSERT_NE(background(name), nullptr) << name;
         EXPECT_EQ(background(name)->isVisible(), std::string(name) == "park") << name;
@@ -238,18 +237,18 @@ TEST_F(ShowTest, EachFigureChoiceShowsItsCompanionAndHidesTheOther) {
         chooseFigure(c.choice);
         EXPECT_EQ(countSound("buttondown.mp3"), 1);
         EXPECT_EQ(game.isShown(*groom()), c.groom);
-        if (show()->getFriend()) {
-            EXPECT_EQ(game.isShown(*show()->getFriend()), c.bridesmaid);
-        }
+        EXPECT_EQ(game.isShown(*bridesmaid()), c.bridesmaid);
         EXPECT_TRUE(game.isShown(*bride()));
         for (int k = 1; k <= 3; ++k) {
             EXPECT_EQ(look(buttons()->getRenwuPanel(), "renwu_" + std::to_string(k), 2)->isVisible(),
                       k == c.choice);
         }
     }
-    // The groom stands 250 units to the right of the bride, in his outfit.
+    // The groom and the bridesmaid stand 250 units to the right of the bride, in their outfits.
     EXPECT_NEAR(show()->getGroom()->getPositionX(), 250, 0.01);
+    EXPECT_NEAR(show()->getFriend()->getPositionX(), 250, 0.01);
     EXPECT_FALSE(groom()->getChildByName("coat")->getChildren().empty());
+    EXPECT_FALSE(bridesmaid()->getChildByName("coat")->getChildren().empty());
 }
 
 TEST_F(ShowTest, AFigureTakesATouchOnlyWhileShownAndTheOneDrawnOnTopFirst) {
@@ -260,13 +259,16 @@ TEST_F(ShowTest, AFigureTakesATouchOnlyWhileShownAndTheOneDrawnOnTopFirst) {
     const Vec2 overlap((groomBox.getMinX() + brideBox.getMaxX()) / 2, 600);
     const Vec2 groomOnly((brideBox.getMaxX() + 768) / 2, 600);
 
-    // The groom is not chosen: a drag where he would stand is the bride's, and beside her nobody's.
+    // Neither companion is chosen: a drag where they would stand is the bride's, and beside her
+    // nobody's.
     Vec2 brideAt = bride()->getPosition();
     const Vec2 groomAt = groom()->getPosition();
+    const Vec2 bridesmaidAt = bridesmaid()->getPosition();
     dragWorld(overlap, Vec2(overlap.x - 100, overlap.y));
     EXPECT_LT(bride()->getPosition().x, brideAt.x);
     dragWorld(groomOnly, Vec2(groomOnly.x - 100, groomOnly.y));
     EXPECT_EQ(groom()->getPosition(), groomAt);
+    EXPECT_EQ(bridesmaid()->getPosition(), bridesmaidAt);
     dragWorld(Vec2(overlap.x - 100, overlap.y), overlap);  // the bride back in her place
 
     // With the groom: the bride, drawn over him, takes a touch where both stand.
@@ -281,6 +283,14 @@ TEST_F(ShowTest, AFigureTakesATouchOnlyWhileShownAndTheOneDrawnOnTopFirst) {
     EXPECT_LT(groom()->getPosition().x, groomAt.x);
     EXPECT_GT(groom()->getPosition().y, groomAt.y);
     EXPECT_EQ(bride()->getPosition(), brideAt);
+    EXPECT_EQ(bridesmaid()->getPosition(), bridesmaidAt);  // hidden below him
+
+    // With the bridesmaid instead: she takes her own touches, the groom (now hidden) none.
+    chooseFigure(3);
+    const Vec2 groomLeft = groom()->getPosition();
+    dragWorld(groomOnly, Vec2(groomOnly.x - 30, groomOnly.y - 30));
+    EXPECT_LT(bridesmaid()->getPosition().x, bridesmaidAt.x);
+    EXPECT_EQ(groom()->getPosition(), groomLeft);
 }
 
 TEST_F(ShowTest, AFigureDraggedFarOutKeepsAQuarterOfItselfInsideTheWindow) {
