@@ -70,6 +70,15 @@ const std::string kToPhoneChat = kToStreet + "wait 241\ntap 680 904\nwait 16\n";
 const std::string kToBridePage =
     kToStreet + "drag 600 500 150 500 0.3\nwait 0.5\ntap 551 919\nwait 4\n" + "tap 95 490\nwait 1.5\n";
 
+// The wedding show from the street's sixth shop front, with the groom beside the bride on the
+// cruise ship (its seagulls fly and flap), both pickers closed again.
+const std::string kToShow = kToStreet +
+                            "drag 700 500 100 500 0.3\nwait 0.5\ndrag 700 500 100 500 0.3\nwait 0.5\n" +
+                            "drag 700 500 100 500 0.3\nwait 0.5\ndrag 700 500 100 500 0.3\nwait 0.5\n" +
+                            "drag 700 500 100 500 0.3\nwait 1\ntap 458 918\nwait 2\n" +
+                            "tap 700 955\nwait 2.2\ntap 474 955\ntap 700 840\nwait 3.2\ntap 370 840\n" +
+                            "tap 700 955\ntap 700 840\nwait 3.5\n";
+
 // A finger dragged to and fro between two points (top-left window pixels) during the frames.
 struct Swipe {
     platform::Vec2 from, to;
@@ -89,6 +98,7 @@ const Screen kScreens[] = {
     {"street_swiping", kToStreet, kAlongStreet},
     {"phone_chat", kToPhoneChat, std::nullopt},
     {"bride_page_scrolling", kToBridePage, kUpAndDownTheList},
+    {"show_groom_ship", kToShow, std::nullopt},
 };
 
 enum class Backend { SdlSoftware, Pixman };

@@ -164,6 +164,7 @@ const Lookup kLookups[] = {
     {"hezi.csb", "dakai"},
     {"hezi.csb", "dakai/gang1_hezi"},
     {"hezi.csb", "guang_show"},
+    {"hezi.csb", "hezi_all"},
     {"man.csb", "girl"},
     {"jiaju.csb", "bed"},
     {"jiaju.csb", "carpet"},

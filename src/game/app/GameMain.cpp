@@ -91,6 +91,8 @@ void GameMain::onStage(SCENETYPE type, bool isLogo) {
     if (row && row->barBeforeCurtain) showButtons(type);
 }
 
+bool GameMain::isChangingStage() { return curtainUp(); }
+
 void GameMain::onHome(bool isLogo) { onStage(SCENE_HOME, isLogo); }
 
 void GameMain::onStreet() { onStage(SCENE_STREET); }

@@ -42,6 +42,8 @@ public:
     // Changes to the stage `type`: a loading curtain builds it as its row in the stage table says.
     // false swaps without curtain (from the logo to the title screen).
     void onStage(SCENETYPE type, bool isLogo = true);
+    // Whether a curtain is changing the stage now: the stage on screen is about to go.
+    static bool isChangingStage();
 
     // --- the stages by name, where the game calls them
     // The title screen; false swaps without curtain (from the logo).

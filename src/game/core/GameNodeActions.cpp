@@ -1,5 +1,7 @@
 #include "game/core/GameNodeActions.h"
 
+#include <vector>
+
 #include "platform/actions/Actions.h"
 #include "platform/scene/Node.h"
 
@@ -24,6 +26,25 @@ void GameNodeActions::removeSafely(platform::Node* node) {
     node->retain();
     node->autorelease();
     node->removeFromParent();
+}
+
+void GameNodeActions::blinkForever(platform::Node* node, float before, float shown, float after) {
+    if (!node) return;
+    if (before > 0) node->setVisible(false);
+    std::vector<platform::IntervalAction*> steps;
+    if (before > 0) steps.push_back(platform::DelayTime::create(before));
+    steps.push_back(platform::Show::create());
+    steps.push_back(platform::DelayTime::create(shown));
+    steps.push_back(platform::Hide::create());
+    if (after > 0) steps.push_back(platform::DelayTime::create(after));
+    node->runAction(platform::RepeatForever::create(platform::Sequence::create(steps)));
+}
+
+void GameNodeActions::swingForever(platform::Node* node, const platform::Vec2& from, const platform::Vec2& to,
+                                   float seconds) {
+    if (!node) return;
+    node->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        {platform::MoveTo::create(seconds, to), platform::MoveTo::create(seconds, from)})));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/app/GameMain.h"
 #include "game/core/GameBgLayer.h"
 #include "game/core/GameData.h"
+#include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameReaderManager.h"
@@ -53,21 +54,7 @@ void shiftChildrenLeft(Node* parent, float distance) {
 
 // Dark for `before`, lit for 2 s, dark for `after`, forever.
 void blinkForever(Node* light, float before, float after) {
-    if (!light) return;
-    // A light whose turn comes later stays dark until then, however the scene file shows it.
-    if (before > 0) light->setVisible(false);
-    std::vector<platform::IntervalAction*> steps;
-    if (before > 0) steps.push_back(platform::DelayTime::create(before));
-    steps.push_back(platform::Show::create());
-    steps.push_back(platform::DelayTime::create(kBlinkOnSeconds));
-    steps.push_back(platform::Hide::create());
-    if (after > 0) steps.push_back(platform::DelayTime::create(after));
-    light->runAction(platform::RepeatForever::create(platform::Sequence::create(steps)));
-}
-
-void swingForever(Node* node, const Vec2& from, const Vec2& to, float seconds) {
-    node->runAction(platform::RepeatForever::create(platform::Sequence::create(
-        {platform::MoveTo::create(seconds, to), platform::MoveTo::create(seconds, from)})));
+    GameNodeActions::blinkForever(light, before, kBlinkOnSeconds, after);
 }
 
 // Turns to `first`, then to `second` degrees, `seconds` each, forever.
@@ -118,7 +105,7 @@ void StreetMediator::buildSky() {
     for (Node* child : sky->getChildren()) skyWidth += child->getBoundingBox().size.width;
     if (Node* clouds = sky->getChildByName("yun_jiejing")) {
         const Vec2 p = clouds->getPosition();
-        swingForever(clouds, p, Vec2(p.x + skyWidth, p.y), kCloudSeconds);
+        GameNodeActions::swingForever(clouds, p, Vec2(p.x + skyWidth, p.y), kCloudSeconds);
     }
 }
 
@@ -285,7 +272,7 @@ void StreetMediator::decodeQiQiu() {
     for (Node* balloon : childrenNamed(streetNode_.get(), "qiqiu")) {
         const Vec2 p = balloon->getPosition();
         const float seconds = static_cast<float>(GameRandom::mod(30) + 10) / 10;
-        swingForever(balloon, p, Vec2(p.x, p.y + kBalloonRise), seconds);
+        GameNodeActions::swingForever(balloon, p, Vec2(p.x, p.y + kBalloonRise), seconds);
     }
 }
 

@@ -12,8 +12,10 @@
 #include "game/stages/beauty/HairMask2Mediator.h"
 #include "game/stages/beauty/MaskMediator.h"
 #include "game/stages/dressup/DressUpMediator.h"
+#include "game/stages/dressup/FriendDressUpMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/makeup/MakeUpMediator.h"
+#include "game/stages/show/ShowMediator.h"
 
 namespace game {
 
@@ -32,7 +34,9 @@ GameMediator* createHairStyle() { return HairMask2Mediator::create(); }
 GameMediator* createMask() { return MaskMediator::create(); }
 GameMediator* createMakeUp() { return MakeUpMediator::create(); }
 GameMediator* createDressUp() { return DressUpMediator::create(); }
+GameMediator* createFriendDressUp() { return FriendDressUpMediator::create(); }
 GameMediator* createManDressUp() { return ManDressUpMediator::create(); }
+GameMediator* createShow() { return ShowMediator::create(); }
 
 // The painted face outlives the stage: later stages show it on the bride.
 void leaveMakeUp(platform::Node* stage) {
@@ -50,9 +54,9 @@ const std::array<StageRow, 11> kRows = {{
     {SCENE_MASK,          kWithNext, SCENE_MAKEUP,    SCENE_MASK,          true,  false,       nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createMask,   nullptr},
     {SCENE_MAKEUP,        kWithExit, {},              SCENE_MAKEUP,        true,  true,        nullptr,   "back_mask.jpg",      {AD_SHOW_BANNER, AD_ADMOB},      FX_XING,             createMakeUp, leaveMakeUp},
     {SCENE_DRESSUP,       kWithExit, {},              SCENE_DRESSUP,       true,  false,       nullptr,   "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createDressUp, nullptr},
-    {SCENE_FRIENDDRESSUP, kMenuOnly, {},              SCENE_FRIENDDRESSUP, true,  false,       nullptr,   "back_friend.jpg",    {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             nullptr,      nullptr},
+    {SCENE_FRIENDDRESSUP, kMenuOnly, {},              SCENE_FRIENDDRESSUP, true,  false,       nullptr,   "back_friend.jpg",    {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createFriendDressUp, nullptr},
     {SCENE_MANDRESSUP,    kWithExit, {},              SCENE_MANDRESSUP,    true,  false,       nullptr,   "background_man.jpg", {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_XING,             createManDressUp, nullptr},
-    {SCENE_SHOW,          kWithExit, {},              SCENE_SHOW,          true,  false,       "bg1.mp3", "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_MEIGUI,           nullptr,      nullptr},
+    {SCENE_SHOW,          kWithExit, {},              SCENE_SHOW,          true,  false,       "bg1.mp3", "back_dressup.jpg",   {AD_SHOW_BANNER, AD_CHARTBOOST}, FX_MEIGUI,           createShow,   nullptr},
 }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "game/toolkit/CategoryButtonMediator.h"
 
+#include <algorithm>
+
 #include "game/core/GameData.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
@@ -38,6 +40,16 @@ void CategoryButtonMediator::slideIn(Node* node, float seconds) {
     node->setPositionX(-node->getContentSize().width);
     node->runAction(platform::EaseBackOut::create(
         platform::MoveTo::create(seconds, platform::Vec2(kButtonX, node->getPositionY()))));
+}
+
+float CategoryButtonMediator::getHideDistance() const {
+    Node* root = getReaderUINode();
+    if (!root) return 0;
+    float right = 0;
+    for (Node* child : root->getChildren()) {
+        right = std::max(right, child->getBoundingBox().getMaxX() - child->getPositionX() + kButtonX);
+    }
+    return root->convertToWorldSpace(platform::Vec2(right, 0)).x - convertToWorldSpace(platform::Vec2()).x;
 }
 
 void CategoryButtonMediator::onInit() {

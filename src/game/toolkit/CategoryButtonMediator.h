@@ -42,6 +42,10 @@ public:
     // Presses the target without the sound.
     void onTouchCancelled(platform::Touch* touch, platform::Event* event) override;
 
+    // How far left the column moves to leave the window: the right edge of its buttons in window
+    // units, measured with every button at x = 31 (a slide under way does not shorten it).
+    float getHideDistance() const;
+
 protected:
     CategoryButtonMediator() = default;
 

@@ -6,6 +6,10 @@
 //
 // One finger at a time: a second finger on the figure while one drags it is
 // refused, or the two would take turns moving it from each other's points.
+// A figure that is not shown (it or any of its parents hidden, such as a show
+// figure not chosen) is never picked up, so it cannot take the touches of one
+// drawn there. A move never leaves a figure wholly outside the window: at least
+// a quarter of it on each axis stays inside, so the player can always take it back.
 
 #include "platform/base/Geometry.h"
 
@@ -31,6 +35,10 @@ public:
     // Shifts `node` by the world movement `delta`, divided by the node's accumulated scale (x and y
     // apart). Shared with anything else that follows a finger inside a scaled scene.
     static void moveByFinger(platform::Node* node, const platform::Vec2& delta);
+    // Shifts the figure back as far as needed to keep a quarter of it (on each axis) inside the
+    // window.
+    static void keepInWindow(platform::Node* figure);
+    static constexpr float kKeptInside = 0.25f;
 
 private:
     platform::Node* figure_ = nullptr;  // a node of the dragging controller's own scene

@@ -160,6 +160,7 @@ TEST_F(SceneFlowTest, EachStageSetsUpItsMusicBackgroundBarAdsAndEffects) {
         std::string background;  // empty: none
         std::vector<std::string> ads;
         bool xing, caiDai, meiGui;
+        std::vector<std::string> effects = {};  // played as the stage starts
     };
     const std::vector<Row> rows = {
         {[] { GameMain::getInstance()->onStreet(); },
@@ -233,7 +234,8 @@ TEST_F(SceneFlowTest, EachStageSetsUpItsMusicBackgroundBarAdsAndEffects) {
          {"showAdmobJNI", "showChartBoostJNI"},
          0,
          0,
-         1},
+         1,
+         {"buttondown.mp3", "buttondown.mp3"}},  // the pickers show their choices
         {[] { GameMain::getInstance()->onHome(true); },
          game::SCENE_HOME,
          "bg1.mp3",
@@ -255,7 +257,12 @@ TEST_F(SceneFlowTest, EachStageSetsUpItsMusicBackgroundBarAdsAndEffects) {
         EXPECT_EQ(game.javaLines(), expectedJava);
         std::vector<std::string> expectedAudio;
         if (!row.music.empty()) expectedAudio.push_back("audio music " + row.music + " loop");
-        EXPECT_EQ(game.audioLines(), expectedAudio);
+        for (const std::string& effect : row.effects) {
+            expectedAudio.push_back("audio effect " + effect);
+        }
+        std::vector<std::string> heard;  // without the effects' ids, which count through the run
+        for (const std::string& line : game.audioLines()) heard.push_back(line.substr(0, line.find(" -> ")));
+        EXPECT_EQ(heard, expectedAudio);
         GameBgLayer* background = GameBgLayer::getInstance();
         if (!row.background.empty()) {
             EXPECT_TRUE(showsPicture(background, row.background));

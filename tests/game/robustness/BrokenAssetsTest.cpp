@@ -16,14 +16,18 @@
 
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
+#include "game/core/GameData.h"
 #include "game/core/GameUiLayer.h"
 #include "game/robustness/GameInvariants.h"
 #include "game/screens/NoOpenMediator.h"
 #include "game/screens/StreetMediator.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
+#include "game/stages/dressup/FriendDressUpMediator.h"
 #include "game/stages/dressup/JiaJuListMediator.h"
 #include "game/stages/dressup/JiaJuMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
+#include "game/stages/show/ShowButtonMediator.h"
+#include "game/stages/show/ShowMediator.h"
 #include "game/toolkit/ListIconMediator.h"
 #include "game/toolkit/ListMediator.h"
 #include "game/ui/GameButtonLayer.h"
@@ -165,8 +169,21 @@ const Breakage kBreakages[] = {
     {"RoomButtonPngCutShort", "anniu_jiaju.png", "TEXTURE: ", cutInHalf},
     {"RoomSceneNotJson", "jiaju.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{"); }},
     {"RoomListSceneMissing", "jiaju_UI.csb", "SCENE: ", removeFile},
+    {"ShowBackgroundsMissing", "showBg.csb", "SCENE: ", removeFile},
+    {"ShowPickersWrongTypes", "show_UI.csb", "SCENE: ", mistypeKeys},
+    {"ShowPickersNotJson", "show_UI.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{\"root\": "); }},
+    {"ShipBackgroundJpegCutShort", "show_youlun.jpg", "SCENE: ", cutToHeader},
+    {"SeagullPictureMissing", "bird2_youlun.png", "SCENE: ", removeFile},
     {"BedPictureMissing", "bed1_man.png", "TEXTURE: ", removeFile},
     {"FurnitureNoticeSceneEmpty", "noJiaju.csb", "SCENE: ", [](const fs::path& f) { writeText(f, ""); }},
+    {"BridesmaidSceneWrongTypes", "friend.csb", "SCENE: ", mistypeKeys},
+    {"BridesmaidButtonsMissing", "frienddressup_UI.csb", "SCENE: ", removeFile},
+    {"BridesmaidTopPictureMissing", "coat1_friend.png", "TEXTURE: ", removeFile},
+    {"ShowButtonPngCutShort", "show_friend.png", "TEXTURE: ", cutInHalf},
+    {"VerdictSceneNotJson", "taskFlag.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{\"root\""); }},
+    {"GiftBoxSceneMissing", "hezi.csb", "SCENE: ", removeFile},
+    {"GiftBoxSceneWrongTypes", "hezi.csb", "SCENE: ", mistypeKeys},
+    {"PrizePictureMissing", "curtain3_hezi.png", "TEXTURE: ", removeFile},
     {"SparkleNotAPropertyList", "dressup_stars_android.plist",
      "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>"); }},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
@@ -357,6 +374,46 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     press("DressUpListMediator/back", nullptr);
     wait(0.5);
 
+    // The bridesmaid with a wish she is dressed for (shopping: top and trousers, a bag and shoes),
+    // with only the curtain left to win: her tops' page and an icon tapped, the show, the dialogue
+    // up to the verdict, "goBtn", the gift box opened and left, whatever their files hold.
+    game::GameData* data = game::GameData::getInstance();
+    data->setTaskNum(3);
+    data->setFriendBagNum(4);
+    data->setFriendShoesNum(3);
+    data->setJiaJuBedMaxNum(3);
+    data->setJiaJuCarpetMaxNum(3);
+    data->setJiaJuDresserMaxNum(3);
+    data->setJiaJuWardrobeMaxNum(3);
+    GameMain::getInstance()->onFriendDressup();
+    wait(3.5);
+    EXPECT_EQ(stage(), game::SCENE_FRIENDDRESSUP);
+    auto* bridesmaid =
+        dynamic_cast<game::FriendDressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+    ASSERT_NE(bridesmaid, nullptr);
+    game->tap(95, 324);  // the first category button
+    wait(0.8);
+    press("FriendDressUpListMediator/DressIconMediator", nullptr);
+    wait(0.5);
+    const platform::Node* showButton = bridesmaid->getShowButton();
+    if (showButton && game->isShown(*showButton) && showButton->getContentSize().width > 0) {
+        const platform::Vec2 at = game->screenCentre(*showButton);
+        game->tap(at.x, at.y);
+    } else {
+        bridesmaid->onShow(nullptr);
+    }
+    wait(8.5);
+    EXPECT_EQ(data->getTaskNum(), 0) << "no verdict";
+    press("TaskFlagMediator/goBtn", [&] { game->tap(384, 512); });
+    wait(0.3);
+    press("HeZiMediator/guanbi", [&] { game->tap(384, 512); });
+    wait(0.6);
+    press("HeZiMediator/dakai", [&] { game->tap(384, 512); });
+    wait(1.5);
+    EXPECT_FALSE(overlayUp()) << "the verdict or the gift box cannot be left";
+    EXPECT_EQ(stage(), game::SCENE_STREET);
+    EXPECT_EQ(data->getJiaJuCurtainMaxNum(), 2);
+
     // The groom: his shirts' page, an icon pulled onto him, the room view by its corner button, a
     // piece of furniture tapped (the bed: owned, put in with a sparkle), the not-won notice closed,
     // then back to the groom.
@@ -398,6 +455,35 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     wait(0.2);
     EXPECT_FALSE(overlayUp()) << "the furniture notice cannot be left";
     corner(&game::ManDressUpMediator::onMan);
+
+    // The show: the figure picker opened and the groom chosen, the background picker opened and the
+    // cruise ship chosen, the bride and the groom dragged, both pickers closed.
+    GameMain::getInstance()->onShow();
+    wait(1.5);
+    EXPECT_EQ(stage(), game::SCENE_SHOW);
+    auto* show = dynamic_cast<game::ShowMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+    ASSERT_NE(show, nullptr);
+    game::ShowButtonMediator* pickers = show->getButtons();
+    press("ShowButtonMediator/renwuBtn", [&] { pickers->onStartRenWu(); });
+    wait(2.2);
+    press("renwubg/renwu_2", [&] {
+        pickers->setRenwuNum(2);
+        pickers->decodeRenwu();
+    });
+    press("ShowButtonMediator/bgBtn", [&] { pickers->onStartBg(); });
+    wait(3.2);
+    press("bgbg/bg_3", [&] {
+        pickers->setBgNum(3);
+        pickers->decodeBg();
+    });
+    wait(0.5);
+    game->drag(300, 500, 200, 450, 0.4);
+    wait(0.2);
+    game->drag(700, 500, 600, 550, 0.4);
+    wait(0.2);
+    press("ShowButtonMediator/renwuBtn", [&] { pickers->onEndRenWu(); });
+    press("ShowButtonMediator/bgBtn", [&] { pickers->onEndBg(); });
+    wait(3.5);
 
     // Leaving through the exit question: whatever its scene file holds, the player gets out.
     press("right_menu/exit", [] { game::GameButtonLayer::getInstance()->onExitBtn(nullptr); });

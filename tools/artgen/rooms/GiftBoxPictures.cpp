@@ -105,13 +105,19 @@ void openBox(Output& out) {
     glow.savePng(out, "gang1_hezi.png");
 }
 
-void tip(Output& out) {
-    Canvas c(360, 84);
-    c.roundedRect(6, 6, 348, 72, 36);
+void tipCard(Output& out, const char* file, const char* words, double width) {
+    Canvas c(static_cast<int>(width), 84);
+    c.roundedRect(6, 6, width - 12, 72, 36);
     c.fill(kWhite.withAlpha(0.9));
     c.outline(kRose, 4);
-    c.text("Tap to open!", 20, 8, 320, 68, 36, kRose);
-    c.savePng(out, "hezi_tip.png");
+    c.text(words, 20, 8, width - 40, 68, 36, kRose);
+    c.savePng(out, file);
+}
+
+void tip(Output& out) {
+    tipCard(out, "hezi_tip.png", "Tap to open!", 360);
+    // The room already has every piece: the box brings the best bed again.
+    tipCard(out, "hezi_all.png", "Your room has every piece!", 560);
 }
 
 void writeGiftBox(Output& out) {

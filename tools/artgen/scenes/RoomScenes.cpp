@@ -28,6 +28,8 @@ void writeGiftBox(Output& out) {
         .add(SceneNode::sprite("gang2_hezi", "gang2_hezi.png").at(kX, kY + 120).z(3))
         .add(open)
         .add(SceneNode::sprite("hezi_tip", "hezi_tip.png").at(kX, 230).z(4))
+        // Shown instead of nothing when the room had every piece already.
+        .add(SceneNode::sprite("hezi_all", "hezi_all.png").at(kX, 230).z(4).visible(false))
         .writeAs(out, "hezi.csb");
 }
 
