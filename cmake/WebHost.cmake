@@ -24,5 +24,7 @@ target_link_options(wedding PRIVATE
   -sMAX_WEBGL_VERSION=2
   --shell-file ${WEB_SHELL}
   --preload-file ${WEDDING_WEB_ASSETS}@/assets
-  --exclude-file ${WEDDING_WEB_ASSETS}/.stamp)
+  --exclude-file ${WEDDING_WEB_ASSETS}/.stamp
+  # The desktop icons are installed beside the game, never loaded by it.
+  --exclude-file ${WEDDING_WEB_ASSETS}/desktop)
 set_property(TARGET wedding APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEDDING_WEB_ASSETS}/.stamp)
