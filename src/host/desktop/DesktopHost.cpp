@@ -65,7 +65,10 @@ void requestWindowAttributes(const platform::WindowAttributes& wanted) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(const HostOptions& options) : options_(options) {}
+DesktopHost::DesktopHost(const HostOptions& options) : DesktopHost(options, DesktopJavaSide::realDesktop()) {}
+
+DesktopHost::DesktopHost(const HostOptions& options, DesktopJavaSide::Desktop outside)
+    : options_(options), outside_(std::move(outside)) {}
 
 DesktopHost::~DesktopHost() {
     director().reset();  // the game's scene goes while renderer and audio still exist
@@ -83,22 +86,28 @@ DesktopHost::~DesktopHost() {
     SDL_Quit();
 }
 
-platform::Size DesktopHost::fitToScreen(platform::Size usable) {
-    float height = std::floor(usable.height * 0.9f);
+platform::Size DesktopHost::fitToScreen(platform::Size usable, float share) {
+    float height = std::floor(usable.height * share);
     float width = std::floor(height * 3 / 4);
-    if (width > usable.width * 0.9f) {
-        width = std::floor(usable.width * 0.9f);
+    if (width > usable.width * share) {
+        width = std::floor(usable.width * share);
         height = std::floor(width * 4 / 3);
     }
     return {std::max(width, 1.0f), std::max(height, 1.0f)};
 }
 
 int DesktopHost::run(platform::Application& app) {
-    if (!openWindow(app)) return 1;
-    installPlatform();
-    app.applicationDidFinishLaunching();
+    if (!start(app)) return 1;
     loop(app);
     return 0;
+}
+
+bool DesktopHost::start(platform::Application& app) {
+    if (!openWindow(app)) return false;
+    installPlatform();
+    app.applicationDidFinishLaunching();
+    started_ = secondsNow();
+    return true;
 }
 
 bool DesktopHost::openWindow(platform::Application& app) {
@@ -140,7 +149,7 @@ void DesktopHost::installPlatform() {
                                               options_.picturesDirectory.empty()
                                                   ? PhotoFolder::userPicturesDirectory()
                                                   : options_.picturesDirectory,
-                                              DesktopJavaSide::realDesktop());
+                                              outside_);
     renderer_ = std::make_unique<FittedRenderer>(
         *windowRenderer_, gameSize, [this](platform::Renderer& window, platform::Size windowSize) {
             java_->drawOverlays(window, windowSize.width, windowSize.height);
@@ -165,8 +174,7 @@ void DesktopHost::installPlatform() {
 }
 
 void DesktopHost::loop(platform::Application& app) {
-    const double started = secondsNow();
-    double last = started;
+    double last = secondsNow();
     while (!quit_) {
         SDL_Event event;
         // While minimised the game is stopped: sleep on the event queue instead of spinning.
@@ -174,19 +182,22 @@ void DesktopHost::loop(platform::Application& app) {
         while (SDL_PollEvent(&event)) handle(event, app);
 
         double now = secondsNow();
-        float dt = std::min(static_cast<float>(now - last), kLongestStep);
+        advance(static_cast<float>(now - last));
         last = now;
-        java_->update(dt);
-        java_->deliverPendingCallbacks();
-        if (software_) software_->followWindowSize();
-        director().tick(dt, !minimised_);
-        if (software_ && !minimised_) software_->present();
-        if (java_->wantsQuit()) quit_ = true;
-        if (options_.quitAfter && now - started >= *options_.quitAfter) quit_ = true;
-
         double spare = director().getAnimationInterval() - (secondsNow() - now);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
     }
+}
+
+void DesktopHost::advance(float dt) {
+    dt = std::min(dt, kLongestStep);
+    java_->update(dt);
+    java_->deliverPendingCallbacks();
+    if (software_) software_->followWindowSize();
+    director().tick(dt, !minimised_);
+    if (software_ && !minimised_) software_->present();
+    if (java_->wantsQuit()) quit_ = true;
+    if (options_.quitAfter && secondsNow() - started_ >= *options_.quitAfter) quit_ = true;
 }
 
 void DesktopHost::handle(const SDL_Event& event, platform::Application& app) {
@@ -252,6 +263,7 @@ void DesktopHost::handleKey(int key, bool pressed) {
 void DesktopHost::handleWindowEvent(const SDL_Event& event, platform::Application& app) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // a browser tab put away
             if (minimised_) break;
             minimised_ = true;
             cancelAllTouches();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "host/HostOptions.h"
+#include "host/desktop/DesktopJavaSide.h"
 #include "platform/base/Geometry.h"
 
 union SDL_Event;
@@ -24,13 +25,14 @@ class SdlMixerAudioPlayer;
 
 namespace host {
 
-class DesktopJavaSide;
 class FittedRenderer;
 class SoftwareWindow;
 
 class DesktopHost {
 public:
+    // `outside` is how the Java side reaches the rest of the machine (the real desktop by default).
     explicit DesktopHost(const HostOptions& options);
+    DesktopHost(const HostOptions& options, DesktopJavaSide::Desktop outside);
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -38,15 +40,28 @@ public:
     // Opens the window, launches `app` and runs until the player quits. The exit status.
     int run(platform::Application& app);
 
+    // The pieces of run() for a host whose frames are driven from outside (the browser's):
+    // opens the window and launches `app` (false when there is no window to draw in), ...
+    bool start(platform::Application& app);
+    // ... hands it one input or window event, ...
+    void handle(const SDL_Event& event, platform::Application& app);
+    // ... and advances the game by `dt` real seconds and shows the frame (nothing is shown while
+    // minimised or hidden).
+    void advance(float dt);
+    // The player said yes to the exit question (or --quit-after ran out).
+    bool wantsQuit() const { return quit_; }
+    SDL_Window* getWindow() const { return window_; }
+    // Ends every touch in progress as cancelled (the touches went somewhere the game cannot follow).
+    void cancelAllTouches();
+
     // The window size for a screen's usable area: the largest 3:4 portrait window filling
-    // at most 90% of it in each direction.
-    static platform::Size fitToScreen(platform::Size usable);
+    // at most `share` of it in each direction (whole pixels).
+    static platform::Size fitToScreen(platform::Size usable, float share = 0.9f);
 
 private:
     bool openWindow(platform::Application& app);
     void installPlatform();
     void loop(platform::Application& app);
-    void handle(const SDL_Event& event, platform::Application& app);
     void handleWindowEvent(const SDL_Event& event, platform::Application& app);
     // Escape and the Back key are the game's Back key unless the Java side's question answers to them.
     void handleKey(int key, bool pressed);
@@ -54,12 +69,12 @@ private:
     void touchBegan(long long key, float x, float y);
     void touchMoved(long long key, float x, float y);
     void touchEnded(long long key, float x, float y);
-    // Every touch in progress ends as cancelled (the window went away under the fingers).
-    void cancelAllTouches();
     // Mouse and finger positions come in window points; the renderer works in pixels.
     platform::Vec2 pointsToPixels(float x, float y) const;
 
     HostOptions options_;
+    DesktopJavaSide::Desktop outside_;
+    double started_ = 0;  // seconds, for --quit-after
     SDL_Window* window_ = nullptr;
     // The window is drawn by the GPU, or in software when there is none (or it is asked for).
     std::unique_ptr<platform::SdlRenderer> gpuRenderer_;

@@ -34,7 +34,10 @@ float fitPixel(const std::string& line, float width, float most) {
 }  // namespace
 
 DesktopJavaSide::Desktop DesktopJavaSide::realDesktop() {
-    return Desktop{ProcessLauncher::spawn, ProcessLauncher::poll};
+    Desktop desktop;
+    desktop.launch = ProcessLauncher::spawn;
+    desktop.poll = ProcessLauncher::poll;
+    return desktop;
 }
 
 DesktopJavaSide::DesktopJavaSide(bool showAds, std::string picturesDirectory, Desktop desktop)
@@ -42,6 +45,7 @@ DesktopJavaSide::DesktopJavaSide(bool showAds, std::string picturesDirectory, De
 
 bool DesktopJavaSide::callStaticVoidMethod(const std::string& className, const std::string& methodName) {
     if (!isJavaVoidMethod(className, methodName)) return false;
+    platform::log("JAVA: %s", methodName.c_str());  // what the game asked for, to follow it in the log
     if (methodName == java::kShowBanner) bannerShown_ = true;
     if (methodName == java::kHideBanner) bannerShown_ = false;
     if (methodName == java::kShowChartboostInterstitial) showInterstitial("CHARTBOOST");
@@ -189,8 +193,10 @@ void DesktopJavaSide::setRewardCount(int count) {
 void DesktopJavaSide::savePicture() {
     if (lastPicture_.empty())
         showNotice("Nothing to save");
+    else if (!PhotoFolder::isWritten(lastPicture_))
+        showNotice(kNotSaved);
     else
-        showNotice(PhotoFolder::isWritten(lastPicture_) ? "Saved " + lastPicture_ : kNotSaved);
+        showNotice(desktop_.keepPicture ? desktop_.keepPicture(lastPicture_) : "Saved " + lastPicture_);
 }
 
 void DesktopJavaSide::mailPicture() {
@@ -200,6 +206,10 @@ void DesktopJavaSide::mailPicture() {
     }
     if (!PhotoFolder::isWritten(lastPicture_)) {
         showNotice(kNotSaved);
+        return;
+    }
+    if (desktop_.mailPicture) {
+        showNotice(desktop_.mailPicture(lastPicture_));
         return;
     }
     mailProcess_ = desktop_.launch ? desktop_.launch(mailArgv(lastPicture_)) : std::nullopt;

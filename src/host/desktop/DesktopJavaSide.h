@@ -41,6 +41,11 @@ public:
     struct Desktop {
         std::function<std::optional<pid_t>(const std::vector<std::string>&)> launch;  // a program, no shell
         std::function<std::optional<int>(pid_t)> poll;  // its exit status once ended
+        // Where a machine has no folder to keep pictures in or no mail program (a browser), what
+        // saving and mailing a written picture do instead; each returns the notice to show. Unset:
+        // the picture stays in the folder ("Saved PATH") and mailing launches xdg-email.
+        std::function<std::string(const std::string& path)> keepPicture;
+        std::function<std::string(const std::string& path)> mailPicture;
     };
     // The real desktop: posix_spawnp.
     static Desktop realDesktop();

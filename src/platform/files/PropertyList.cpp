@@ -1,9 +1,12 @@
 #include "platform/files/PropertyList.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
+#include <string>
 
 #include "platform/files/AssetPath.h"
 #include "platform/files/Base64.h"
@@ -25,12 +28,30 @@ std::string_view trimmed(const char* text) {
     return view.substr(first, view.find_last_not_of(blanks) - first + 1);
 }
 
-template <typename Number>
-bool parseNumber(const char* text, Number& value) {
+// The number's text without blanks and without one leading '+' (which from_chars does not take).
+std::string_view numberText(const char* text) {
     std::string_view view = trimmed(text);
     if (!view.empty() && view.front() == '+') view.remove_prefix(1);
+    return view;
+}
+
+bool parseNumber(const char* text, int64_t& value) {
+    std::string_view view = numberText(text);
     auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
     return !view.empty() && error == std::errc() && end == view.data() + view.size();
+}
+
+// Through strtod: the web build's standard library has no floating-point from_chars. Only what
+// from_chars would read: a decimal number (or inf, nan) with at most one sign, wholly.
+bool parseNumber(const char* text, double& value) {
+    std::string_view view = numberText(text);
+    if (view.empty() || view.front() == '+' || view.find_first_of("xX \t\r\n") != std::string_view::npos)
+        return false;
+    const std::string copy(view);  // strtod reads up to a terminator
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && errno != ERANGE;
 }
 
 class Parser {

@@ -79,6 +79,9 @@ TEST(DesktopHostTest, FirstWindowFitsTheScreenAtThreeToFour) {
     EXPECT_EQ(host::DesktopHost::fitToScreen({1024, 1280}), Size(864, 1152));
     EXPECT_EQ(host::DesktopHost::fitToScreen({1920, 1080}), Size(729, 972));
     EXPECT_EQ(host::DesktopHost::fitToScreen({600, 2000}), Size(540, 720));
+    // The browser fills the whole page.
+    EXPECT_EQ(host::DesktopHost::fitToScreen({900, 800}, 1.0f), Size(600, 800));
+    EXPECT_EQ(host::DesktopHost::fitToScreen({500, 900}, 1.0f), Size(500, 666));
 }
 
 }  // namespace

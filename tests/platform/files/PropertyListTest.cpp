@@ -91,6 +91,11 @@ TEST(PropertyListTest, MalformedInputIsRefusedWithAReason) {
         {plist("<dict><integer>1</integer></dict>"), "without a <key>"},
         {plist("<dict><key>n</key><integer>12x</integer></dict>"), "<integer> holds \"12x\""},
         {plist("<array><real>fast</real></array>"), "<real> holds"},
+        // What a decimal reader refuses, whichever standard library reads it.
+        {plist("<array><real>0x1p3</real></array>"), "<real> holds"},
+        {plist("<array><real>++2.5</real></array>"), "<real> holds"},
+        {plist("<array><real>2.5 3</real></array>"), "<real> holds"},
+        {plist("<array><real>1e999</real></array>"), "<real> holds"},
         {plist("<data>!!!!</data>"), "not base64"},
         {plist("<dict><key>c</key><colour>red</colour></dict>"), "unknown element <colour>"},
     };

@@ -50,7 +50,8 @@ void JiaJuMediator::onEnter() {
 }
 
 void JiaJuMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
+    if (built_) return;  // once, at the first entry (also when its scene file could not be read)
+    built_ = true;
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("jiaju.csb", "center", GameReaderManager::SCALE_STRETCH));
     listPanel_ = JiaJuListMediator::create();

@@ -50,6 +50,7 @@ private:
     friend T* platform::createAutoreleased(Args&&... args);
 
     JiaJuListMediator* listPanel_ = nullptr;  // a child of the room
+    bool built_ = false;
 };
 
 }  // namespace game

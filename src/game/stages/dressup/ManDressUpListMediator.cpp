@@ -1,6 +1,7 @@
 #include "game/stages/dressup/ManDressUpListMediator.h"
 
 #include "game/bridge/ADManager.h"
+#include "game/core/GameReset.h"
 
 namespace game {
 
@@ -11,6 +12,9 @@ constexpr WardrobePageList::Category kCategories[] = {
     {DT_MAN_WAITAO, 8, "_waitao", "_man.png"},   {DT_MAN_TIE, 8, "_tie", "_man.png"},
     {DT_MAN_SHOUCHI, 7, "_shouchi", "_man.png"}, {DT_MAN_SHOES, 8, "_shoes", "_man.png"},
 };
+
+// A run that ends with the list on screen must not hand the next run a list it never built.
+const GameReset::Entry kListReset([] { ManDressUpListMediator::makeDressupListInstance = nullptr; });
 
 }  // namespace
 

@@ -47,7 +47,8 @@ void ManDressUpMediator::onEnter() {
 }
 
 void ManDressUpMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
+    if (built_) return;  // once, at the first entry (also when its scene file could not be read)
+    built_ = true;
     if (!getIsShow()) {
         room_ = JiaJuMediator::create();
         addChild(room_);  // first, so that it lies below the groom

@@ -83,6 +83,7 @@ private:
     platform::MenuItemImage* roomButton_ = nullptr;
     platform::MenuItemImage* groomButton_ = nullptr;
     platform::Vec2 homePosition_;
+    bool built_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // reward badges, and where dragged icons land on him.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,23 @@ protected:
         return panel->getReaderUINode()->getChildByName(name);
     }
 };
+
+TEST_P(ManDressUpViewTest, TheViewButtonsShareTheLowerRightCornerAndPulseEveryTwoSeconds) {
+    enterStage();
+    const float s = game::GameOther::getWindowSmallScale();
+    const Vec2 corner(static_cast<float>(width_) - 50 * s, 50 * s);
+    for (platform::MenuItemImage* button : {stage()->getRoomButton(), stage()->getGroomButton()}) {
+        EXPECT_EQ(button->getParent()->convertToWorldSpace(button->getPosition()), corner);
+        float least = button->getScale(), most = least;
+        for (int frame = 0; frame < 140; ++frame) {  // one whole pulse of 2.3 s
+            game.frames(1);
+            least = std::min(least, button->getScale());
+            most = std::max(most, button->getScale());
+        }
+        EXPECT_NEAR(least, 0.9f * s, 0.01f * s);
+        EXPECT_NEAR(most, 1.1f * s, 0.01f * s);
+    }
+}
 
 TEST_P(ManDressUpViewTest, TheRoomViewTakesPanelsAndGroomAwayAndTheGroomViewBringsThemBack) {
     enterStage();

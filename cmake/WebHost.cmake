@@ -1,0 +1,30 @@
+# The web page: the game with the web host, its assets packed beside it
+# (build-web/wedding.html, .js, .wasm, .data). The assets come from a native build's
+# artgen (WEDDING_WEB_ASSETS), which the web build cannot run itself.
+if(NOT WEDDING_WEB_ASSETS OR NOT EXISTS ${WEDDING_WEB_ASSETS}/.stamp)
+  message(FATAL_ERROR "WEDDING_WEB_ASSETS must name the assets folder of a native build")
+endif()
+
+file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS src/host/web/*.cpp)
+add_executable(wedding ${WEB_HOST_SOURCES})
+target_link_libraries(wedding PRIVATE host PkgConfig::SDL2)
+set_target_properties(wedding PROPERTIES SUFFIX ".html")
+set(WEB_SHELL ${CMAKE_SOURCE_DIR}/src/host/web/shell.html)
+target_link_options(wedding PRIVATE
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=134217728
+  # Debian's HTML minifier crashes at -O2.
+  -sMINIFY_HTML=0
+  # SDL's audio opening needs $autoResumeAudioContext and $dynCall; without them it throws and the
+  # page stays black. In a file: the names' "$" would not survive the shell.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-functions.json
+  "-sEXPORTED_FUNCTIONS=_main,_wedding_back,_wedding_node_box"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString"
+  -sFORCE_FILESYSTEM=1
+  -sMAX_WEBGL_VERSION=2
+  --shell-file ${WEB_SHELL}
+  --preload-file ${WEDDING_WEB_ASSETS}@/assets
+  --exclude-file ${WEDDING_WEB_ASSETS}/.stamp
+  # The desktop icons are installed beside the game, never loaded by it.
+  --exclude-file ${WEDDING_WEB_ASSETS}/desktop)
+set_property(TARGET wedding APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEDDING_WEB_ASSETS}/.stamp)

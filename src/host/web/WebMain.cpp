@@ -1,0 +1,78 @@
+// Entry point of the web build: the page passes its URL parameters as the command
+// line (see shell.html), the browser's frame callback drives the game.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/app/AppDelegate.h"
+#include "host/HostOptions.h"
+#include "host/web/WebHost.h"
+#include "platform/app/Director.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+// Lives for the whole page: the frame callback outlives main().
+host::WebHost* webHost = nullptr;
+
+// The first shown node of that name or picture (and tag, unless negative) under `node`, depth first.
+const platform::Node* findShown(const platform::Node* node, const std::string& name, int tag) {
+    if (!node->isVisible()) return nullptr;
+    if ((node->getName() == name || node->getPictureName() == name) && (tag < 0 || node->getTag() == tag))
+        return node;
+    for (const platform::Node* child : node->getChildren())
+        if (const platform::Node* found = findShown(child, name, tag)) return found;
+    return nullptr;
+}
+
+void onFrame() {
+    if (!webHost->frame()) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+extern "C" {
+// The page's back gesture (history popstate).
+EMSCRIPTEN_KEEPALIVE void wedding_back() {
+    if (webHost) webHost->back();
+}
+
+// Where a node (by name or picture) of the running scene is, for the browser test to touch it: left, top,
+// width and height as fractions of the game's frame (top-left origin), or null when no such node is shown.
+EMSCRIPTEN_KEEPALIVE const float* wedding_node_box(const char* name, int tag) {
+    static float box[4];
+    const platform::Director& director = platform::Director::getInstance();
+    const platform::Scene* scene = director.getRunningScene();
+    const platform::Node* node = scene ? findShown(scene, name, tag) : nullptr;
+    if (!node) return nullptr;
+    platform::Size content = node->getContentSize();
+    platform::Rect world = node->getNodeToWorldTransform().applyRect({0, 0, content.width, content.height});
+    platform::Size frame = director.getWinSize();
+    box[0] = world.getMinX() / frame.width;
+    box[1] = 1 - world.getMaxY() / frame.height;
+    box[2] = world.size.width / frame.width;
+    box[3] = world.size.height / frame.height;
+    return box;
+}
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv, argv + argc);
+    std::string error;
+    auto options = host::HostOptions::parse(arguments, error);
+    if (!options) {
+        std::fprintf(stderr, "wedding: %s\n", error.c_str());
+        return 2;
+    }
+    // The packed assets and a folder for photos, in the module's file system.
+    if (options->assetDirectory.empty()) options->assetDirectory = "/assets";
+    if (options->picturesDirectory.empty()) options->picturesDirectory = "/pictures";
+
+    auto* app = new game::AppDelegate;
+    webHost = new host::WebHost(*options, *app);
+    if (!webHost->start()) return 1;
+    emscripten_set_main_loop(onFrame, 0, 1);
+    return 0;
+}

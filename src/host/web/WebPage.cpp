@@ -1,0 +1,40 @@
+#include "host/web/WebPage.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(double, webInnerWidth, (), { return window.innerWidth; });
+EM_JS(double, webInnerHeight, (), { return window.innerHeight; });
+EM_JS(double, webDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(int, webOfferDownload, (const char* path), {
+    var file = UTF8ToString(path);
+    var bytes;
+    try { bytes = FS.readFile(file); } catch (e) { return 0; }
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    link.download = file.substring(file.lastIndexOf('/') + 1);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    return 1;
+});
+EM_JS(void, webOpenMail, (const char* subject, const char* body), {
+    window.location.href = 'mailto:?subject=' + encodeURIComponent(UTF8ToString(subject)) +
+                           '&body=' + encodeURIComponent(UTF8ToString(body));
+});
+EM_JS(void, webShowLeft, (), { if (Module.onLeft) Module.onLeft(); });
+// clang-format on
+
+namespace host {
+
+float WebPage::innerWidth() { return static_cast<float>(webInnerWidth()); }
+float WebPage::innerHeight() { return static_cast<float>(webInnerHeight()); }
+float WebPage::devicePixelRatio() { return static_cast<float>(webDevicePixelRatio()); }
+bool WebPage::offerDownload(const std::string& path) { return webOfferDownload(path.c_str()) != 0; }
+void WebPage::openMail(const std::string& subject, const std::string& body) {
+    webOpenMail(subject.c_str(), body.c_str());
+}
+void WebPage::showLeft() { webShowLeft(); }
+
+}  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+// What the web host asks of the page around the canvas (shell.html): its size,
+// offering a file as a download, opening a mailto: link, and saying goodbye when
+// the player has left. Everything else of the page (the progress bar, resuming
+// audio at the first touch, catching the browser's back gesture) is the page's own.
+
+#include <string>
+
+namespace host {
+
+class WebPage {
+public:
+    // The page's inner size in CSS pixels, and how many device pixels one of them is.
+    static float innerWidth();
+    static float innerHeight();
+    static float devicePixelRatio();
+    // Offers the file at `path` of the module's file system as a download under its own name.
+    // False when it cannot be read.
+    static bool offerDownload(const std::string& path);
+    // Opens the player's mail program with a new message.
+    static void openMail(const std::string& subject, const std::string& body);
+    // The game has ended: the page replaces the canvas with a farewell and a way to play again.
+    static void showLeft();
+};
+
+}  // namespace host

@@ -1,0 +1,336 @@
+// Plays the first steps of the web build in Debian's Chromium, as a player with a
+// finger would: the title screen, a touch on the third balloon, the street (with
+// its placeholder ad, closed by its X), a shop. Each step is checked by the
+// game's log lines in the console and by the pixels of a screenshot. Any console
+// error or page error fails the run.
+// Usage: node browser-test.mjs URL OUT_DIR     (puppeteer-core on NODE_PATH)
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const [url, outDir] = process.argv.slice(2);
+if (!url || !outDir) {
+  console.error('usage: node browser-test.mjs URL OUT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+
+const STEP_TIMEOUT = 20000;  // ms; swiftshader draws slowly on a small machine
+const VIEWPORT = { width: 900, height: 800, deviceScaleFactor: 1, hasTouch: true, isMobile: false };
+const PAGE_BACKGROUND = [0x2b, 0x22, 0x33];  // shell.html's body, seen as the bars
+const AD_CARD = [250, 246, 238];             // the placeholder card of the Java side
+
+const failures = [];
+const mailto = [];
+const consoleLines = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+// --- PNG screenshots, decoded here (8-bit RGB or RGBA, no interlace) -------------------------------
+function decodePng(buffer) {
+  let offset = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (offset < buffer.length) {
+    const length = buffer.readUInt32BE(offset);
+    const type = buffer.toString('latin1', offset + 4, offset + 8);
+    const body = buffer.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('unexpected PNG layout');
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(width * height * 3);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const left = i >= channels ? line[i - channels] : 0, up = previous[i];
+      const upLeft = i >= channels ? previous[i - channels] : 0;
+      let add = 0;
+      if (filter === 1) add = left;
+      else if (filter === 2) add = up;
+      else if (filter === 3) add = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        add = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      }
+      line[i] = (line[i] + add) & 0xff;
+    }
+    for (let x = 0; x < width; x++) line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
+    previous = line;
+  }
+  return { width, height, at: (x, y) => [...pixels.subarray((y * width + x) * 3, (y * width + x) * 3 + 3)] };
+}
+
+function near(colour, wanted, tolerance = 12) {
+  return colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
+}
+
+// The Java side's card (an interstitial, or the exit question) covers the canvas's middle.
+function cardShown(shot, canvas) {
+  return near(shot.at(Math.floor(canvas.x + canvas.width / 2), Math.floor(canvas.y + canvas.height * 0.3)), AD_CARD);
+}
+
+// Distinct colours (coarsely quantised) over a grid of the box: a drawn scene has many.
+function colourCount(shot, box) {
+  const seen = new Set();
+  for (let j = 0; j < 40; j++)
+    for (let i = 0; i < 40; i++) {
+      const c = shot.at(Math.floor(box.x + (box.width * (i + 0.5)) / 40), Math.floor(box.y + (box.height * (j + 0.5)) / 40));
+      seen.add(c.map((v) => v >> 4).join(','));
+    }
+  return seen.size;
+}
+
+// Mean absolute difference of two shots over the box, 0 to 255.
+function difference(a, b, box) {
+  let sum = 0, n = 0;
+  for (let j = 0; j < 40; j++)
+    for (let i = 0; i < 40; i++) {
+      const x = Math.floor(box.x + (box.width * (i + 0.5)) / 40), y = Math.floor(box.y + (box.height * (j + 0.5)) / 40);
+      const p = a.at(x, y), q = b.at(x, y);
+      sum += Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]);
+      n += 3;
+    }
+  return sum / n;
+}
+
+// --- the page --------------------------------------------------------------------------------------
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  // Headless Chromium gives WebGL through its software fallback only when allowed to.
+  args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio'],
+});
+let page;
+try {
+  page = await browser.newPage();
+  await page.setViewport(VIEWPORT);
+  page.on('console', (message) => {
+    const text = message.text();
+    consoleLines.push(text);
+    if (message.type() === 'error') failures.push(`console error: ${text}`);
+  });
+  page.on('pageerror', (error) => failures.push(`page error: ${error.message}`));
+  // A browser without a mail program fails the mailto: link; that the page asked for it is checked below.
+  page.on('requestfailed', (request) => {
+    if (request.url().startsWith('mailto:')) mailto.push(request.url());
+    else failures.push(`request failed: ${request.url()}`);
+  });
+  page.on('response', (response) => {
+    if (response.status() >= 400) failures.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
+
+  const waitForLine = async (pattern, what, from = 0) => {
+    const started = Date.now();
+    while (Date.now() - started < STEP_TIMEOUT) {
+      if (consoleLines.slice(from).some((line) => pattern.test(line))) return check(true, what);
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return check(false, `${what} (no console line matching ${pattern})`);
+  };
+  // A node's box in page pixels, once the game shows it.
+  const nodeBox = (name, tag = -1) =>
+    page.evaluate((name, tag) => {
+      const found = Module.ccall('wedding_node_box', 'number', ['string', 'number'], [name, tag]);
+      if (!found) return null;
+      const f = Module.HEAPF32.subarray(found >> 2, (found >> 2) + 4);
+      const c = Module.canvas.getBoundingClientRect();
+      return { x: c.left + f[0] * c.width, y: c.top + f[1] * c.height, width: f[2] * c.width, height: f[3] * c.height };
+    }, name, tag);
+  const waitForNode = async (name, tag, what) => {
+    try {
+      await page.waitForFunction(
+        (name, tag) => typeof Module !== 'undefined' && Module.calledRun &&
+          Module.ccall('wedding_node_box', 'number', ['string', 'number'], [name, tag]) !== 0,
+        { timeout: STEP_TIMEOUT, polling: 100 }, name, tag);
+      return check(true, what);
+    } catch (e) {
+      return check(false, `${what} (node "${name}" never shown)`);
+    }
+  };
+  const shoot = async (name) => {
+    const file = path.join(outDir, `${name}.png`);
+    await page.screenshot({ path: file });
+    return decodePng(fs.readFileSync(file));
+  };
+  const canvasBox = () => page.evaluate(() => {
+    const c = Module.canvas.getBoundingClientRect();
+    return { x: c.left, y: c.top, width: c.width, height: c.height, pixels: Module.canvas.width };
+  });
+  const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const centre = (box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+  const inside = (point, box) => point.x > box.x && point.x < box.x + box.width && point.y > box.y && point.y < box.y + box.height;
+
+  // Title screen.
+  const loadStarted = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForLine(/^WEB: canvas /, 'the game starts and sizes its canvas');
+  console.log(`     first frame after ${((Date.now() - loadStarted) / 1000).toFixed(1)} s (page, data and wasm loaded)`);
+  await waitForNode('qiqiu3_start', -1, 'the title screen shows its third balloon');
+  console.log(`     title screen after ${((Date.now() - loadStarted) / 1000).toFixed(1)} s`);
+  await new Promise((resolve) => setTimeout(resolve, 1500));  // the title drops in
+  let canvas = await canvasBox();
+  check(Math.abs(canvas.width / canvas.height - 0.75) < 0.01, `the canvas is 3:4 (${canvas.width}x${canvas.height})`);
+  const title = await shoot('1-title');
+  check(near(title.at(5, VIEWPORT.height / 2), PAGE_BACKGROUND), 'the page shows as bars beside the canvas');
+  check(colourCount(title, canvas) > 20, 'the title screen is drawn');
+  check(await audioState() === 'suspended', 'audio waits for the first touch');
+
+  // The third balloon, touched: the street.
+  const balloon = centre(await nodeBox('qiqiu3_start'));
+  let mark = consoleLines.length;
+  await page.touchscreen.tap(balloon.x, balloon.y);
+  await waitForLine(/^JAVA: showChartBoostJNI/, 'the balloon leads to the street (its interstitial is asked for)', mark);
+  await waitForNode('mogu_jiejing', -1, 'the street shows its shops');
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  check(await audioState() === 'running', 'audio runs after the first touch');
+  const street = await shoot('2-street-ad');
+  check(cardShown(street, canvas), 'the placeholder interstitial covers the street');
+  check(consoleLines.filter((line) => line.startsWith('JAVA: showChartBoostJNI')).length === 1,
+    'one touch acted once (one stage change)');
+
+  // Its X closes it, clicked with the mouse.
+  const card = { x: canvas.x + canvas.width * 0.1, y: canvas.y + canvas.height * 0.25, width: canvas.width * 0.8 };
+  const side = Math.max(32, card.width * 0.1) * canvas.width / canvas.pixels;
+  await page.mouse.click(card.x + card.width - side / 2, card.y + side / 2);
+  await new Promise((resolve) => setTimeout(resolve, 800));
+  const streetShot = await shoot('3-street');
+  check(!cardShown(streetShot, canvas), 'a mouse click on the X closes the interstitial');
+  check(difference(title, streetShot, canvas) > 20, 'the street looks unlike the title screen');
+
+  // A shop that is open and on screen.
+  let shop = null;
+  for (const tag of [1, 2, 3, 5, 6]) {
+    const box = await nodeBox('mogu_jiejing', tag);
+    if (box && inside(centre(box), canvas)) { shop = centre(box); break; }
+  }
+  if (check(shop !== null, 'a shop is on screen')) {
+    mark = consoleLines.length;
+    await page.touchscreen.tap(shop.x, shop.y);
+    await waitForLine(/^JAVA: showAdmobJNI/, 'the shop opens its stage (it shows the banner)', mark);
+    await new Promise((resolve) => setTimeout(resolve, 2500));
+    const stage = await shoot('4-shop');
+    check(difference(streetShot, stage, canvas) > 20, 'the shop looks unlike the street');
+    const strip = stage.at(Math.floor(canvas.x + canvas.width / 2), Math.floor(canvas.y + canvas.height - 5));
+    check(near(strip, [40, 40, 48], 20), 'the banner placeholder is at the bottom');
+    check(cardShown(stage, canvas), "the shop's interstitial covers it");
+    await page.touchscreen.tap(card.x + card.width - side / 2, card.y + side / 2);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    check(!cardShown(await shoot('5-shop'), canvas), 'a touch on the X closes it');
+
+    // The camera of the button bar: the photo is offered as a PNG download, also when mailed.
+    const downloads = path.resolve(outDir, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    fs.mkdirSync(downloads);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const tapNode = async (name) => {
+      await waitForNode(name, -1, `"${name}" is shown`);
+      await new Promise((resolve) => setTimeout(resolve, 700));  // it may still be sliding in
+      const box = await nodeBox(name);
+      if (box) await page.touchscreen.tap(centre(box).x, centre(box).y);
+    };
+    await tapNode('setup');
+    await tapNode('camera');
+    mark = consoleLines.length;
+    await tapNode('print_photos.png');
+    await waitForLine(/^JAVA: savePrintScreen/, 'the photo button saves the picture', mark);
+    const downloaded = async () => {
+      for (let i = 0; i < 50; i++) {
+        const files = fs.readdirSync(downloads).filter((name) => name.endsWith('.png'));
+        if (files.length) return path.join(downloads, files[0]);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      return null;
+    };
+    const photo = await downloaded();
+    if (check(photo !== null, 'the photo arrives as a download')) {
+      const picture = decodePng(fs.readFileSync(photo));
+      check(picture.width === canvas.pixels && colourCount(picture, { x: 0, y: 0, width: picture.width, height: picture.height }) > 20,
+        `the download is the game's picture (${path.basename(photo)}, ${picture.width}x${picture.height})`);
+      fs.rmSync(photo);
+    }
+    mark = consoleLines.length;
+    await tapNode('print_email.png');
+    await waitForLine(/^JAVA: sendEmailPrintScreen/, 'the mail button mails the picture', mark);
+    check(await downloaded() !== null, 'mailing downloads the picture to attach it by hand');
+    check(mailto.length === 1 && /subject=Our%20wedding%20picture&body=.*attach.*wedding-1\.png/.test(mailto[0]),
+      'mailing opens a mailto: message that asks to attach the picture');
+    await tapNode('print_close.png');
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    const closeAd = async () => {  // closing the photo panel brings an interstitial back
+      if (cardShown(await shoot('5-photo-closed'), canvas)) await page.touchscreen.tap(card.x + card.width - side / 2, card.y + side / 2);
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    };
+    await closeAd();
+  }
+
+  // The Back key asks whether to leave: Escape, and the browser's back gesture; Escape says no.
+  for (const [what, press] of [['Escape', () => page.keyboard.press('Escape')], ['the back gesture', () => page.goBack()]]) {
+    mark = consoleLines.length;
+    await press();
+    await waitForLine(/^JAVA: showMessage/, `${what} is the Back key (the exit question is asked for)`, mark);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    check(cardShown(await shoot('6-question'), canvas), `the exit question is in the page after ${what}`);
+    await page.keyboard.press('Escape');
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    check(!cardShown(await shoot('7-answered'), canvas), `Escape answers no after ${what}`);
+  }
+
+  // The page follows a resize (still 3:4, filling the new width) and the device pixel ratio.
+  await page.setViewport({ ...VIEWPORT, width: 500, height: 900, deviceScaleFactor: 2 });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  canvas = await canvasBox();
+  check(Math.abs(canvas.width / canvas.height - 0.75) < 0.01 && Math.abs(canvas.width - 500) <= 1,
+    `the canvas follows a resize (${canvas.width}x${canvas.height})`);
+  check(canvas.pixels === 2 * canvas.width, `the canvas has two device pixels to a CSS pixel (${canvas.pixels} wide)`);
+  const resized = await shoot('8-resized');
+  check(colourCount(resized, { x: canvas.x * 2, y: canvas.y * 2, width: canvas.width * 2, height: canvas.height * 2 }) > 20,
+    'the game is drawn in the resized canvas');
+  await page.setViewport(VIEWPORT);
+
+  // A browser without WebGL: the game draws in software.
+  const plain = await browser.createBrowserContext();
+  await page.close();
+  page = await plain.newPage();
+  await page.setViewport(VIEWPORT);
+  page.on('console', (message) => {
+    consoleLines.push(message.text());
+    if (message.type() === 'error') failures.push(`console error without WebGL: ${message.text()}`);
+  });
+  await page.evaluateOnNewDocument(() => {
+    const context = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return /webgl/.test(type) ? null : context.call(this, type, ...rest);
+    };
+  });
+  mark = consoleLines.length;
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForLine(/no accelerated renderer, drawing in software/, 'without WebGL the game draws in software', mark);
+  await waitForNode('qiqiu3_start', -1, 'the title screen comes without WebGL');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  check(colourCount(await shoot('9-software-title'), await canvasBox()) > 20, 'the software renderer draws the title screen');
+} catch (error) {
+  failures.push(`the test stopped: ${error.stack || error}`);
+} finally {
+  await browser.close();
+}
+fs.writeFileSync(path.join(outDir, 'console.txt'), consoleLines.join('\n') + '\n');
+if (failures.length) {
+  console.log(`browser test: ${failures.length} failure(s):\n  ${failures.join('\n  ')}`);
+  process.exit(1);
+}
+console.log('browser test: passed');
