@@ -22,6 +22,7 @@ const PAGE_BACKGROUND = [0x2b, 0x22, 0x33];  // shell.html's body, seen as the b
 const AD_CARD = [250, 246, 238];             // the placeholder card of the Java side
 
 const failures = [];
+const mailto = [];
 const consoleLines = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -123,7 +124,11 @@ try {
     if (message.type() === 'error') failures.push(`console error: ${text}`);
   });
   page.on('pageerror', (error) => failures.push(`page error: ${error.message}`));
-  page.on('requestfailed', (request) => failures.push(`request failed: ${request.url()}`));
+  // A browser without a mail program fails the mailto: link; that the page asked for it is checked below.
+  page.on('requestfailed', (request) => {
+    if (request.url().startsWith('mailto:')) mailto.push(request.url());
+    else failures.push(`request failed: ${request.url()}`);
+  });
   page.on('response', (response) => {
     if (response.status() >= 400) failures.push(`HTTP ${response.status()}: ${response.url()}`);
   });
@@ -225,6 +230,52 @@ try {
     await page.touchscreen.tap(card.x + card.width - side / 2, card.y + side / 2);
     await new Promise((resolve) => setTimeout(resolve, 500));
     check(!cardShown(await shoot('5-shop'), canvas), 'a touch on the X closes it');
+
+    // The camera of the button bar: the photo is offered as a PNG download, also when mailed.
+    const downloads = path.resolve(outDir, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    fs.mkdirSync(downloads);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const tapNode = async (name) => {
+      await waitForNode(name, -1, `"${name}" is shown`);
+      await new Promise((resolve) => setTimeout(resolve, 700));  // it may still be sliding in
+      const box = await nodeBox(name);
+      if (box) await page.touchscreen.tap(centre(box).x, centre(box).y);
+    };
+    await tapNode('setup');
+    await tapNode('camera');
+    mark = consoleLines.length;
+    await tapNode('print_photos.png');
+    await waitForLine(/^JAVA: savePrintScreen/, 'the photo button saves the picture', mark);
+    const downloaded = async () => {
+      for (let i = 0; i < 50; i++) {
+        const files = fs.readdirSync(downloads).filter((name) => name.endsWith('.png'));
+        if (files.length) return path.join(downloads, files[0]);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      return null;
+    };
+    const photo = await downloaded();
+    if (check(photo !== null, 'the photo arrives as a download')) {
+      const picture = decodePng(fs.readFileSync(photo));
+      check(picture.width === canvas.pixels && colourCount(picture, { x: 0, y: 0, width: picture.width, height: picture.height }) > 20,
+        `the download is the game's picture (${path.basename(photo)}, ${picture.width}x${picture.height})`);
+      fs.rmSync(photo);
+    }
+    mark = consoleLines.length;
+    await tapNode('print_email.png');
+    await waitForLine(/^JAVA: sendEmailPrintScreen/, 'the mail button mails the picture', mark);
+    check(await downloaded() !== null, 'mailing downloads the picture to attach it by hand');
+    check(mailto.length === 1 && /subject=Our%20wedding%20picture&body=.*attach.*wedding-1\.png/.test(mailto[0]),
+      'mailing opens a mailto: message that asks to attach the picture');
+    await tapNode('print_close.png');
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    const closeAd = async () => {  // closing the photo panel brings an interstitial back
+      if (cardShown(await shoot('5-photo-closed'), canvas)) await page.touchscreen.tap(card.x + card.width - side / 2, card.y + side / 2);
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    };
+    await closeAd();
   }
 
   // The Back key asks whether to leave: Escape, and the browser's back gesture; Escape says no.
