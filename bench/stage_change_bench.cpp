@@ -1,8 +1,9 @@
 // A whole change of stage in the real game, run headless: GameMain's operation puts up
 // the curtain (which snapshots the old screen into a render texture), then the curtain's
-// steps run over 1.0 s of virtual 1/60 s frames: save the face, empty the layers, purge
-// the texture cache, build the new stage (its scene files and pictures decoded afresh)
-// and take the curtain down. Frames are not drawn, as in the headless host.
+// steps run over 1.0 s of virtual 1/60 s frames: save the face, empty the layers, trim
+// the texture cache to its budget, build the new stage and take the curtain down. The
+// StageChange figures are warm visits (the stage seen before, its pictures still cached);
+// StageBuild is the cold first visit. Frames are not drawn, as in the headless host.
 //
 // Figures are milliseconds per change (microseconds per 60 frames for the references):
 //   EmptyFrames        the director ticking an empty scene as often as a change takes;
@@ -12,13 +13,18 @@
 //   StageChange/hair_*, facial_mask  the hair wash, hair styling and facial mask, each from itself.
 //   StageChange/makeup the makeup stage from itself (its face captured on the way out).
 //   StageChange/bride  the bride's stage from itself.
+//   StageChange/bridesmaid  the bridesmaid's stage from itself (a task pending).
+//   GiftBoxBuild       the gift box made, given its reward and shown over the bridesmaid's stage
+//                      (its scene file and prize picture decoded afresh, the texture cache purged
+//                      between boxes, untimed). Keep it under 100 ms (release).
 //   FaceCaptureAndBuild the makeup stage left and built again: the curtain's face capture (the
 //                      painted face drawn into a render texture) and its build step, timed
 //                      together; the removal and purge between them untimed. Keep it under 100 ms
 //                      (release).
 //   StageBuild/NAME    the curtain's build step alone (GameLoader::addNew: scene files read,
 //                      pictures decoded, the controller entered), the old stage removed and the
-//                      cache purged before it, untimed. Keep each well under 100 ms (release).
+//                      cache purged before it, untimed: a cold first visit. Keep each well
+//                      under 100 ms (release).
 // Counters: "frames" a change took, "log_lines" the game wrote per change (should be 0),
 // "stage_built" whether a stage controller stood at the end (0: that stage is not made yet).
 #include <benchmark/benchmark.h>
@@ -34,6 +40,7 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
 #include "game/core/GameUiLayer.h"
+#include "game/stages/dressup/HeZiMediator.h"
 #include "host/headless/HeadlessHost.h"
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
@@ -138,7 +145,34 @@ void BM_StageChangeToHome(benchmark::State& state) {
 }
 
 void BM_StageChangeTo(benchmark::State& state, game::SCENETYPE type) {
+    // The bridesmaid's shop opens only for a wish; her stage never clears it before the show.
+    if (type == game::SCENE_FRIENDDRESSUP) game::GameData::getInstance()->setTaskNum(1);
     stageChange(state, [type] { game::GameMain::getInstance()->onStage(type); });
+}
+
+void BM_GiftBoxBuild(benchmark::State& state) {
+    Game* g = game();
+    if (!g) return state.SkipWithError("the game did not start");
+    game::GameData::getInstance()->setTaskNum(1);
+    g->change([] { game::GameMain::getInstance()->onFriendDressup(); });
+    game::GameUiLayer* ui = game::GameUiLayer::getInstance();
+    long logLines = 0;
+    bool shown = true;
+    for (auto _ : state) {
+        game::HeZiMediator* box = game::HeZiMediator::create();
+        box->decodeType(game::DT_JIAJU_CURTAIN, 2);
+        ui->addSUI(box);
+        state.PauseTiming();
+        shown = shown && box->getPrize() != nullptr;
+        ui->removeSUI(box);
+        g->host->frame();
+        platform::Director::getInstance().purgeCachedData();
+        logLines += long(g->host->getLogLines().size());
+        g->forgetRecords();
+        state.ResumeTiming();
+    }
+    state.counters["log_lines"] = double(logLines) / double(state.iterations());
+    state.counters["prize_shown"] = shown ? 1 : 0;
 }
 
 // Runs the curtain's build step of the loader's stage over and over, timed together with `first`
@@ -151,8 +185,9 @@ double timeBuilds(benchmark::State& state, Game* g, game::GameLoader* loader,
         if (first) first();
         state.PauseTiming();
         loader->removeOld();
-        g->host->frame();  // what the old stage let go of is freed
-        loader->purgeCache();
+        g->host->frame();                                     // what the old stage let go of is freed
+        platform::Director::getInstance().purgeCachedData();  // cold: every picture decoded again
+        loader->trimCache();
         g->forgetRecords();
         state.ResumeTiming();
         loader->addNew();
@@ -194,6 +229,8 @@ BENCHMARK_CAPTURE(BM_StageChangeTo, facial_mask, game::SCENE_MASK)->Unit(benchma
 BENCHMARK_CAPTURE(BM_StageChangeTo, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, bride, game::SCENE_DRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, groom, game::SCENE_MANDRESSUP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageChangeTo, bridesmaid, game::SCENE_FRIENDDRESSUP)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftBoxBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageChangeTo, show, game::SCENE_SHOW)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FaceCaptureAndBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, makeup, game::SCENE_MAKEUP)->Unit(benchmark::kMillisecond);
@@ -203,6 +240,7 @@ BENCHMARK_CAPTURE(BM_StageBuild, hair_style, game::SCENE_HAIRMASK2)->Unit(benchm
 BENCHMARK_CAPTURE(BM_StageBuild, facial_mask, game::SCENE_MASK)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, bride, game::SCENE_DRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, groom, game::SCENE_MANDRESSUP)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageBuild, bridesmaid, game::SCENE_FRIENDDRESSUP)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageBuild, show, game::SCENE_SHOW)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

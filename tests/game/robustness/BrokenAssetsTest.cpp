@@ -16,12 +16,14 @@
 
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
+#include "game/core/GameData.h"
 #include "game/core/GameUiLayer.h"
 #include "game/robustness/GameInvariants.h"
 #include "game/screens/NoOpenMediator.h"
 #include "game/screens/StreetMediator.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
 #include "game/stages/dressup/DressUpListMediator.h"
+#include "game/stages/dressup/FriendDressUpMediator.h"
 #include "game/stages/dressup/JiaJuListMediator.h"
 #include "game/stages/dressup/JiaJuMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
@@ -176,6 +178,14 @@ const Breakage kBreakages[] = {
     {"SeagullPictureMissing", "bird2_youlun.png", "SCENE: ", removeFile},
     {"BedPictureMissing", "bed1_man.png", "TEXTURE: ", removeFile},
     {"FurnitureNoticeSceneEmpty", "noJiaju.csb", "SCENE: ", [](const fs::path& f) { writeText(f, ""); }},
+    {"BridesmaidSceneWrongTypes", "friend.csb", "SCENE: ", mistypeKeys},
+    {"BridesmaidButtonsMissing", "frienddressup_UI.csb", "SCENE: ", removeFile},
+    {"BridesmaidTopPictureMissing", "coat1_friend.png", "TEXTURE: ", removeFile},
+    {"ShowButtonPngCutShort", "show_friend.png", "TEXTURE: ", cutInHalf},
+    {"VerdictSceneNotJson", "taskFlag.csb", "SCENE: ", [](const fs::path& f) { writeText(f, "{\"root\""); }},
+    {"GiftBoxSceneMissing", "hezi.csb", "SCENE: ", removeFile},
+    {"GiftBoxSceneWrongTypes", "hezi.csb", "SCENE: ", mistypeKeys},
+    {"PrizePictureMissing", "curtain3_hezi.png", "TEXTURE: ", removeFile},
     {"SparkleNotAPropertyList", "dressup_stars_android.plist",
      "PARTICLE: ", [](const fs::path& f) { writeText(f, "<plist><dict><key>"); }},
     {"StreetMusicMissing", "bg.mp3", "AUDIO: ", removeFile, true},
@@ -374,6 +384,46 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     }
     press("DressUpListMediator/back", nullptr);
     wait(0.5);
+
+    // The bridesmaid with a wish she is dressed for (shopping: top and trousers, a bag and shoes),
+    // with only the curtain left to win: her tops' page and an icon tapped, the show, the dialogue
+    // up to the verdict, "goBtn", the gift box opened and left, whatever their files hold.
+    game::GameData* data = game::GameData::getInstance();
+    data->setTaskNum(3);
+    data->setFriendBagNum(4);
+    data->setFriendShoesNum(3);
+    data->setJiaJuBedMaxNum(3);
+    data->setJiaJuCarpetMaxNum(3);
+    data->setJiaJuDresserMaxNum(3);
+    data->setJiaJuWardrobeMaxNum(3);
+    GameMain::getInstance()->onFriendDressup();
+    wait(3.5);
+    EXPECT_EQ(stage(), game::SCENE_FRIENDDRESSUP);
+    auto* bridesmaid =
+        dynamic_cast<game::FriendDressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+    ASSERT_NE(bridesmaid, nullptr);
+    game->tap(95, 324);  // the first category button
+    wait(0.8);
+    press("FriendDressUpListMediator/DressIconMediator", nullptr);
+    wait(0.5);
+    const platform::Node* showButton = bridesmaid->getShowButton();
+    if (showButton && game->isShown(*showButton) && showButton->getContentSize().width > 0) {
+        const platform::Vec2 at = game->screenCentre(*showButton);
+        game->tap(at.x, at.y);
+    } else {
+        bridesmaid->onShow(nullptr);
+    }
+    wait(8.5);
+    EXPECT_EQ(data->getTaskNum(), 0) << "no verdict";
+    press("TaskFlagMediator/goBtn", [&] { game->tap(384, 512); });
+    wait(0.3);
+    press("HeZiMediator/guanbi", [&] { game->tap(384, 512); });
+    wait(0.6);
+    press("HeZiMediator/dakai", [&] { game->tap(384, 512); });
+    wait(1.5);
+    EXPECT_FALSE(overlayUp()) << "the verdict or the gift box cannot be left";
+    EXPECT_EQ(stage(), game::SCENE_STREET);
+    EXPECT_EQ(data->getJiaJuCurtainMaxNum(), 2);
 
     // The groom: his shirts' page, an icon pulled onto him, the room view by its corner button, a
     // piece of furniture tapped (the bed: owned, put in with a sparkle), the not-won notice closed,

@@ -48,9 +48,11 @@ constexpr std::array kDressUpNames = {"dressbutton", "back",     "OK_tishik", "e
 // The show's picker buttons and their options.
 constexpr std::array kShowNames = {"renwuBtn", "bgBtn", "renwu_1", "renwu_2", "renwu_3",
                                    "bg_1",     "bg_2",  "bg_3",    "bg_4",    "bg_5"};
-// The photo panel's buttons and the groom stage's two view buttons.
+// The photo panel's buttons, the groom stage's two view buttons and the bridesmaid's show button.
 constexpr std::array kTargetPictures = {"print_close.png", "print_email.png", "print_photos.png",
-                                        "anniu_jiaju.png", "anniu_man.png"};
+                                        "anniu_jiaju.png", "anniu_man.png",   "show_friend.png"};
+// The gift box, closed and open.
+constexpr std::array kGiftBoxNames = {"guanbi", "dakai"};
 
 template <typename List>
 bool listed(const List& list, const std::string& value) {
@@ -320,11 +322,11 @@ std::vector<Monkey::Target> Monkey::findTools() const {
 void Monkey::collectTargets(Node* node, std::vector<Target>& targets) const {
     for (Node* child : node->getChildren()) {
         const std::string kind = host::SceneDump::className(*child);
-        const bool wanted = listed(kTargetNames, child->getName()) ||
-                            listed(kMagazineNames, child->getName()) ||
-                            listed(kMakeUpButtonNames, child->getName()) ||
-                            listed(kDressUpNames, child->getName()) || listed(kShowNames, child->getName()) ||
-                            listed(kTargetClasses, kind) || listed(kTargetPictures, child->getPictureName());
+        const bool wanted =
+            listed(kTargetNames, child->getName()) || listed(kMagazineNames, child->getName()) ||
+            listed(kMakeUpButtonNames, child->getName()) || listed(kDressUpNames, child->getName()) ||
+            listed(kShowNames, child->getName()) || listed(kGiftBoxNames, child->getName()) ||
+            listed(kTargetClasses, kind) || listed(kTargetPictures, child->getPictureName());
         if (wanted && game_.isShown(*child)) {
             const Vec2 at = game_.screenCentre(*child);
             if (at.x >= 0 && at.y >= 0 && at.x < width_ && at.y < height_) {

@@ -13,16 +13,20 @@
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
 #include "game/core/GameSoundManager.h"
+#include "game/core/GameUiLayer.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/robustness/GameInvariants.h"
 #include "game/robustness/Monkey.h"
 #include "game/stages/dressup/DressUpMediator.h"
+#include "game/stages/dressup/FriendDressUpMediator.h"
+#include "game/stages/dressup/HeZiMediator.h"
 #include "game/stages/dressup/ManDressUpListMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/makeup/MakeUpListMediator.h"
 #include "game/stages/makeup/MakeUpMediator.h"
 #include "game/stages/show/ShowButtonMediator.h"
 #include "game/stages/show/ShowMediator.h"
+#include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
@@ -275,6 +279,52 @@ TEST(MonkeyOnDressUpTest, ReachesTheBridesStageDressesHerAndPullsItemsOff) {
     EXPECT_TRUE(reached) << "the bride's shop was never opened";
     EXPECT_TRUE(dressed) << "nothing was ever put on the bride";
     EXPECT_TRUE(pulledOff) << "nothing was ever pulled off the bride";
+}
+
+// With a wish pending (set through the game state, as the 240 s timer would) and the bridesmaid
+// dressed for it, the monkey reaches her shop, presses her show button, sits through the dialogue
+// and opens the gift box of a won task (a lost one is followed by a new wish; led back whenever it
+// wanders off).
+TEST(MonkeyOnFriendDressUpTest, ReachesTheBridesmaidPressesShowAndOpensTheGiftBox) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot());
+    game.advance(2.5);
+    game::GameData* data = game::GameData::getInstance();
+    data->setTaskNum(0);
+    game::GameMain::getInstance()->onStreet();
+    game.advance(1.2);
+
+    gametest::Monkey monkey(game, 5);
+    bool reached = false, shown = false, opened = false;
+    for (int gesture = 0; gesture < 3 * kGestures && monkey.step(); ++gesture) {
+        if (gametest::GameInvariants::curtainUp()) continue;
+        auto* box = gametest::childOf<game::HeZiMediator>(game::GameUiLayer::getInstance());
+        opened = opened || (box && box->getBoxState() == game::HeZiMediator::BOX_OPENED);
+        if (opened) break;
+        const auto* stage =
+            dynamic_cast<game::FriendDressUpMediator*>(game::GameCoreLayer::getInstance()->getUINode());
+        reached = reached || stage;
+        shown = shown || (stage && stage->getIsShow());
+        if (stage || box || game::GameUiLayer::getInstance()->getDimBackground()) continue;
+        // Off the stage with nothing up: a new wish if the last one was used up, and back to her.
+        if (data->getTaskNum() == 0) {  // shopping, in her top and trousers with a bag and shoes: 80
+            data->setTaskNum(3);
+            for (auto [type, num] : {std::pair{game::DT_FRIEND_COAT, 1},
+                                     {game::DT_FRIEND_PANTS, 1},
+                                     {game::DT_FRIEND_DRESS, 0},
+                                     {game::DT_FRIEND_BAG, 4},
+                                     {game::DT_FRIEND_SHOES, 3}})
+                data->setItemNum(type, num);
+        }
+        game::GameMain::getInstance()->onFriendDressup();
+        game.advance(1.2);
+    }
+    monkey.settle();
+    ASSERT_TRUE(monkey.failure().empty()) << monkey.failure();
+    EXPECT_TRUE(game.missingNodes().empty()) << game.missingNodes().front();
+    EXPECT_TRUE(reached) << "the bridesmaid's shop was never opened";
+    EXPECT_TRUE(shown) << "her show button was never pressed";
+    EXPECT_TRUE(opened) << "no gift box was ever opened";
 }
 
 // On the show the monkey opens both pickers, chooses other figures and backgrounds, and drags the
