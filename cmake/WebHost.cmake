@@ -22,7 +22,10 @@ target_link_options(wedding PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString"
   -sFORCE_FILESYSTEM=1
   -sMAX_WEBGL_VERSION=2
-  --shell-file ${WEB_SHELL}
-  --preload-file ${WEDDING_WEB_ASSETS}@/assets
-  --exclude-file ${WEDDING_WEB_ASSETS}/.stamp)
+  "SHELL:--shell-file ${WEB_SHELL}"
+  # Each option with its value in one piece: CMake folds repeated options into one.
+  "SHELL:--preload-file ${WEDDING_WEB_ASSETS}@/assets"
+  "SHELL:--exclude-file ${WEDDING_WEB_ASSETS}/.stamp"
+  # The desktop icons are installed beside the game, never loaded by it.
+  "SHELL:--exclude-file ${WEDDING_WEB_ASSETS}/desktop")
 set_property(TARGET wedding APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEDDING_WEB_ASSETS}/.stamp)

@@ -1,28 +1,16 @@
 // Entry point of `wedding`: the desktop window, or the headless runner with --headless.
-#include <unistd.h>
-
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "game/app/AppDelegate.h"
+#include "host/AssetFolder.h"
 #include "host/HostOptions.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/headless/HeadlessRunner.h"
 
 namespace {
-
 constexpr int kUsageError = 2;
-
-// The build puts the generated assets beside the binary: build/wedding, build/assets/.
-std::string assetsNextToBinary(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) binary = std::filesystem::absolute(argv0, error);
-    return (binary.parent_path() / "assets").string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +29,8 @@ int main(int argc, char** argv) {
         std::cout << host::HostOptions::version() << '\n';
         return 0;
     }
-    if (options->assetDirectory.empty()) options->assetDirectory = assetsNextToBinary(argv[0]);
+    if (options->assetDirectory.empty())
+        options->assetDirectory = host::AssetFolder::find(host::AssetFolder::binaryFolder(argv[0]));
 
     game::AppDelegate app;
     if (options->headless) return host::HeadlessRunner::run(*options, app, std::cerr);

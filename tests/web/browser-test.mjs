@@ -22,6 +22,7 @@ const PAGE_BACKGROUND = [0x2b, 0x22, 0x33];  // shell.html's body, seen as the b
 const AD_CARD = [250, 246, 238];             // the placeholder card of the Java side
 
 const failures = [];
+const mailto = [];
 const consoleLines = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -77,6 +78,11 @@ function near(colour, wanted, tolerance = 12) {
   return colour.every((c, i) => Math.abs(c - wanted[i]) <= tolerance);
 }
 
+// The Java side's card (an interstitial, or the exit question) covers the canvas's middle.
+function cardShown(shot, canvas) {
+  return near(shot.at(Math.floor(canvas.x + canvas.width / 2), Math.floor(canvas.y + canvas.height * 0.3)), AD_CARD);
+}
+
 // Distinct colours (coarsely quantised) over a grid of the box: a drawn scene has many.
 function colourCount(shot, box) {
   const seen = new Set();
@@ -118,7 +124,11 @@ try {
     if (message.type() === 'error') failures.push(`console error: ${text}`);
   });
   page.on('pageerror', (error) => failures.push(`page error: ${error.message}`));
-  page.on('requestfailed', (request) => failures.push(`request failed: ${request.url()}`));
+  // A browser without a mail program fails the mailto: link; that the page asked for it is checked below.
+  page.on('requestfailed', (request) => {
+    if (request.url().startsWith('mailto:')) mailto.push(request.url());
+    else failures.push(`request failed: ${request.url()}`);
+  });
   page.on('response', (response) => {
     if (response.status() >= 400) failures.push(`HTTP ${response.status()}: ${response.url()}`);
   });
@@ -168,6 +178,7 @@ try {
   const loadStarted = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   await waitForLine(/^WEB: canvas /, 'the game starts and sizes its canvas');
+  console.log(`     first frame after ${((Date.now() - loadStarted) / 1000).toFixed(1)} s (page, data and wasm loaded)`);
   await waitForNode('qiqiu3_start', -1, 'the title screen shows its third balloon');
   console.log(`     title screen after ${((Date.now() - loadStarted) / 1000).toFixed(1)} s`);
   await new Promise((resolve) => setTimeout(resolve, 1500));  // the title drops in
@@ -187,19 +198,17 @@ try {
   await new Promise((resolve) => setTimeout(resolve, 1000));
   check(await audioState() === 'running', 'audio runs after the first touch');
   const street = await shoot('2-street-ad');
-  check(near(street.at(Math.floor(canvas.x + canvas.width / 2), Math.floor(canvas.y + canvas.height * 0.3)), AD_CARD),
-    'the placeholder interstitial covers the street');
+  check(cardShown(street, canvas), 'the placeholder interstitial covers the street');
   check(consoleLines.filter((line) => line.startsWith('JAVA: showChartBoostJNI')).length === 1,
     'one touch acted once (one stage change)');
 
-  // Its X closes it.
+  // Its X closes it, clicked with the mouse.
   const card = { x: canvas.x + canvas.width * 0.1, y: canvas.y + canvas.height * 0.25, width: canvas.width * 0.8 };
   const side = Math.max(32, card.width * 0.1) * canvas.width / canvas.pixels;
-  await page.touchscreen.tap(card.x + card.width - side / 2, card.y + side / 2);
+  await page.mouse.click(card.x + card.width - side / 2, card.y + side / 2);
   await new Promise((resolve) => setTimeout(resolve, 800));
   const streetShot = await shoot('3-street');
-  check(!near(streetShot.at(Math.floor(canvas.x + canvas.width / 2), Math.floor(canvas.y + canvas.height * 0.3)), AD_CARD),
-    'the X closes the interstitial');
+  check(!cardShown(streetShot, canvas), 'a mouse click on the X closes the interstitial');
   check(difference(title, streetShot, canvas) > 20, 'the street looks unlike the title screen');
 
   // A shop that is open and on screen.
@@ -217,14 +226,103 @@ try {
     check(difference(streetShot, stage, canvas) > 20, 'the shop looks unlike the street');
     const strip = stage.at(Math.floor(canvas.x + canvas.width / 2), Math.floor(canvas.y + canvas.height - 5));
     check(near(strip, [40, 40, 48], 20), 'the banner placeholder is at the bottom');
+    check(cardShown(stage, canvas), "the shop's interstitial covers it");
+    await page.touchscreen.tap(card.x + card.width - side / 2, card.y + side / 2);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    check(!cardShown(await shoot('5-shop'), canvas), 'a touch on the X closes it');
+
+    // The camera of the button bar: the photo is offered as a PNG download, also when mailed.
+    const downloads = path.resolve(outDir, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    fs.mkdirSync(downloads);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const tapNode = async (name) => {
+      await waitForNode(name, -1, `"${name}" is shown`);
+      await new Promise((resolve) => setTimeout(resolve, 700));  // it may still be sliding in
+      const box = await nodeBox(name);
+      if (box) await page.touchscreen.tap(centre(box).x, centre(box).y);
+    };
+    await tapNode('setup');
+    await tapNode('camera');
+    mark = consoleLines.length;
+    await tapNode('print_photos.png');
+    await waitForLine(/^JAVA: savePrintScreen/, 'the photo button saves the picture', mark);
+    const downloaded = async () => {
+      for (let i = 0; i < 50; i++) {
+        const files = fs.readdirSync(downloads).filter((name) => name.endsWith('.png'));
+        if (files.length) return path.join(downloads, files[0]);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      return null;
+    };
+    const photo = await downloaded();
+    if (check(photo !== null, 'the photo arrives as a download')) {
+      const picture = decodePng(fs.readFileSync(photo));
+      check(picture.width === canvas.pixels && colourCount(picture, { x: 0, y: 0, width: picture.width, height: picture.height }) > 20,
+        `the download is the game's picture (${path.basename(photo)}, ${picture.width}x${picture.height})`);
+      fs.rmSync(photo);
+    }
+    mark = consoleLines.length;
+    await tapNode('print_email.png');
+    await waitForLine(/^JAVA: sendEmailPrintScreen/, 'the mail button mails the picture', mark);
+    check(await downloaded() !== null, 'mailing downloads the picture to attach it by hand');
+    check(mailto.length === 1 && /subject=Our%20wedding%20picture&body=.*attach.*wedding-1\.png/.test(mailto[0]),
+      'mailing opens a mailto: message that asks to attach the picture');
+    await tapNode('print_close.png');
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    const closeAd = async () => {  // closing the photo panel brings an interstitial back
+      if (cardShown(await shoot('5-photo-closed'), canvas)) await page.touchscreen.tap(card.x + card.width - side / 2, card.y + side / 2);
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    };
+    await closeAd();
   }
 
-  // The page follows a resize: still 3:4, filling the new height.
-  await page.setViewport({ ...VIEWPORT, width: 500, height: 900 });
+  // The Back key asks whether to leave: Escape, and the browser's back gesture; Escape says no.
+  for (const [what, press] of [['Escape', () => page.keyboard.press('Escape')], ['the back gesture', () => page.goBack()]]) {
+    mark = consoleLines.length;
+    await press();
+    await waitForLine(/^JAVA: showMessage/, `${what} is the Back key (the exit question is asked for)`, mark);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    check(cardShown(await shoot('6-question'), canvas), `the exit question is in the page after ${what}`);
+    await page.keyboard.press('Escape');
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    check(!cardShown(await shoot('7-answered'), canvas), `Escape answers no after ${what}`);
+  }
+
+  // The page follows a resize (still 3:4, filling the new width) and the device pixel ratio.
+  await page.setViewport({ ...VIEWPORT, width: 500, height: 900, deviceScaleFactor: 2 });
   await new Promise((resolve) => setTimeout(resolve, 500));
   canvas = await canvasBox();
   check(Math.abs(canvas.width / canvas.height - 0.75) < 0.01 && Math.abs(canvas.width - 500) <= 1,
     `the canvas follows a resize (${canvas.width}x${canvas.height})`);
+  check(canvas.pixels === 2 * canvas.width, `the canvas has two device pixels to a CSS pixel (${canvas.pixels} wide)`);
+  const resized = await shoot('8-resized');
+  check(colourCount(resized, { x: canvas.x * 2, y: canvas.y * 2, width: canvas.width * 2, height: canvas.height * 2 }) > 20,
+    'the game is drawn in the resized canvas');
+  await page.setViewport(VIEWPORT);
+
+  // A browser without WebGL: the game draws in software.
+  const plain = await browser.createBrowserContext();
+  await page.close();
+  page = await plain.newPage();
+  await page.setViewport(VIEWPORT);
+  page.on('console', (message) => {
+    consoleLines.push(message.text());
+    if (message.type() === 'error') failures.push(`console error without WebGL: ${message.text()}`);
+  });
+  await page.evaluateOnNewDocument(() => {
+    const context = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return /webgl/.test(type) ? null : context.call(this, type, ...rest);
+    };
+  });
+  mark = consoleLines.length;
+  await page.goto(url, { waitUntil: 'load' });
+  await waitForLine(/no accelerated renderer, drawing in software/, 'without WebGL the game draws in software', mark);
+  await waitForNode('qiqiu3_start', -1, 'the title screen comes without WebGL');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  check(colourCount(await shoot('9-software-title'), await canvasBox()) > 20, 'the software renderer draws the title screen');
 } catch (error) {
   failures.push(`the test stopped: ${error.stack || error}`);
 } finally {

@@ -17,10 +17,11 @@ namespace {
 // Lives for the whole page: the frame callback outlives main().
 host::WebHost* webHost = nullptr;
 
-// The first shown node of that name (and tag, unless negative) under `node`, depth first.
+// The first shown node of that name or picture (and tag, unless negative) under `node`, depth first.
 const platform::Node* findShown(const platform::Node* node, const std::string& name, int tag) {
     if (!node->isVisible()) return nullptr;
-    if (node->getName() == name && (tag < 0 || node->getTag() == tag)) return node;
+    if ((node->getName() == name || node->getPictureName() == name) && (tag < 0 || node->getTag() == tag))
+        return node;
     for (const platform::Node* child : node->getChildren())
         if (const platform::Node* found = findShown(child, name, tag)) return found;
     return nullptr;
@@ -38,8 +39,8 @@ EMSCRIPTEN_KEEPALIVE void wedding_back() {
     if (webHost) webHost->back();
 }
 
-// Where a node of the running scene is, for the browser test to touch it: left, top, width and
-// height as fractions of the game's frame (top-left origin), or null when no such node is shown.
+// Where a node (by name or picture) of the running scene is, for the browser test to touch it: left, top,
+// width and height as fractions of the game's frame (top-left origin), or null when no such node is shown.
 EMSCRIPTEN_KEEPALIVE const float* wedding_node_box(const char* name, int tag) {
     static float box[4];
     const platform::Director& director = platform::Director::getInstance();

@@ -37,7 +37,8 @@ void faceMask(Canvas& c, const Color& colour, Pattern pattern) {
 
 void writeMaskLayers(Output& out) {
     Canvas blank(kFaceW, kFaceH);
-    blank.savePng(out, "mask1_kongbai_mask.png");
+    // A rinsed-off mask fades toward the skin beneath it.
+    blank.savePngHiddenColour(out, "mask1_kongbai_mask.png", kSkin);
     const struct {
         const char* name;
         Color colour;
@@ -226,7 +227,8 @@ void clipToWashedHair(Canvas& c) {
 
 void writeWashLayers(Output& out) {
     Canvas blank(kWashW, kWashH);
-    blank.savePng(out, "hufasu_touming_mask.png");
+    // The rinse fades in as a sheen of its own colour.
+    blank.savePngHiddenColour(out, "hufasu_touming_mask.png", kSky);
     {  // conditioner: creamy swirls
         Canvas c(kWashW, kWashH);
         clipToWashedHair(c);
@@ -276,7 +278,7 @@ void writeLittleHair(Output& out) {
     const int w = static_cast<int>(characters::kLittleHair.size.width);
     const int h = static_cast<int>(characters::kLittleHair.size.height);
     Canvas blank(w, h);
-    blank.savePng(out, "shabow_touming_mask.png");
+    blank.savePngHiddenColour(out, "shabow_touming_mask.png", kSky);  // the colour of the rinse
     {
         Canvas c(w, h);
         c.ellipse(w / 2.0, h / 2.0, w * 0.46, h * 0.44);

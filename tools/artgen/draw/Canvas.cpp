@@ -364,6 +364,41 @@ std::string Canvas::pngBytes() const {
 
 bool Canvas::savePng(Output& out, const std::string& name) const { return out.writeFile(name, pngBytes()); }
 
+bool Canvas::savePngHiddenColour(Output& out, const std::string& name, const Color& hidden) const {
+    cairo_surface_flush(surface_);
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) return false;
+    const unsigned char* src = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    auto* dst = static_cast<unsigned char*>(rgba->pixels);
+    auto byte = [](double v) {
+        return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    for (int y = 0; y < height_; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(src + y * stride);
+        for (int x = 0; x < width_; ++x) {
+            const std::uint32_t p = row[x];  // premultiplied ARGB
+            const unsigned a = p >> 24;
+            unsigned char* d = dst + y * rgba->pitch + x * 4;
+            if (a == 0) {
+                d[0] = byte(hidden.r), d[1] = byte(hidden.g), d[2] = byte(hidden.b);
+            } else {
+                d[0] = static_cast<unsigned char>((((p >> 16) & 0xff) * 255 + a / 2) / a);
+                d[1] = static_cast<unsigned char>((((p >> 8) & 0xff) * 255 + a / 2) / a);
+                d[2] = static_cast<unsigned char>(((p & 0xff) * 255 + a / 2) / a);
+            }
+            d[3] = static_cast<unsigned char>(a);
+        }
+    }
+    std::string buffer(static_cast<size_t>(width_) * height_ * 4 + 65536, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    bool ok = rw && IMG_SavePNG_RW(rgba, rw, 0) == 0;
+    if (ok) buffer.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    if (rw) SDL_RWclose(rw);
+    SDL_FreeSurface(rgba);
+    return ok && out.writeFile(name, buffer);
+}
+
 bool Canvas::saveJpeg(Output& out, const std::string& name) const {
     cairo_surface_flush(surface_);
     SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);

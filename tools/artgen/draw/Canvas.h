@@ -85,6 +85,10 @@ public:
     // --- saving (through Output, so unchanged files keep their mtime) ---
     std::string pngBytes() const;
     bool savePng(Output& out, const std::string& name) const;
+    // A PNG whose fully transparent pixels carry `hidden`'s colour. The painter blends straight
+    // RGBA bytes, so a layer that fades in from (or out to) transparency mixes in that colour:
+    // with the usual black, every half-rinsed pixel turns dark.
+    bool savePngHiddenColour(Output& out, const std::string& name, const Color& hidden) const;
     // JPEG at quality 90, flattened onto white.
     bool saveJpeg(Output& out, const std::string& name) const;
 

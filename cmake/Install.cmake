@@ -1,0 +1,67 @@
+# Installing the desktop game (cmake --install build --prefix P) and packaging it
+# for Debian (cpack -G DEB, made by scripts/package):
+#   P/bin/wedding
+#   P/share/wedding-makeover/                the generated assets (found from bin/ by the binary)
+#   P/share/applications/, P/share/metainfo/ the desktop entry and the AppStream metainfo
+#   P/share/icons/hicolor/NxN/apps/          the icon, drawn by artgen
+#   P/share/doc/wedding-makeover/            README.md and the --help text
+# The binary finds its assets at ../share/wedding-makeover from its own folder
+# (host/AssetFolder.h), so the destinations are fixed rather than taken from GNUInstallDirs.
+
+set(WEDDING_APP_ID org.weddingmakeover.WeddingMakeover)
+set(WEDDING_PACKAGE_NAME wedding-makeover)
+set(WEDDING_DOC_DIR share/doc/${WEDDING_PACKAGE_NAME})
+
+# The one version of the game is the one `wedding --version` prints.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/game/GameVersion.cpp WEDDING_VERSION_LINE REGEX "return \"[0-9.]+\"")
+string(REGEX MATCH "[0-9]+\\.[0-9]+\\.[0-9]+" WEDDING_VERSION "${WEDDING_VERSION_LINE}")
+if(NOT WEDDING_VERSION)
+  message(FATAL_ERROR "no version found in src/game/GameVersion.cpp")
+endif()
+
+set(WEDDING_HELP_FILE ${CMAKE_BINARY_DIR}/doc/wedding-help.txt)
+add_custom_command(
+  OUTPUT ${WEDDING_HELP_FILE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:wedding> -DOUTPUT=${WEDDING_HELP_FILE}
+          -P ${CMAKE_SOURCE_DIR}/cmake/WriteHelp.cmake
+  DEPENDS wedding ${CMAKE_SOURCE_DIR}/cmake/WriteHelp.cmake
+  COMMENT "Writing the usage text of wedding")
+add_custom_target(wedding_help ALL DEPENDS ${WEDDING_HELP_FILE})
+
+install(TARGETS wedding RUNTIME DESTINATION bin)
+# artgen's desktop/ folder holds the icons, which go to the icon theme instead.
+install(DIRECTORY ${WEDDING_ASSET_DIR}/ DESTINATION share/${WEDDING_PACKAGE_NAME}
+        PATTERN desktop EXCLUDE PATTERN .stamp EXCLUDE)
+install(DIRECTORY ${WEDDING_ASSET_DIR}/desktop/icons/ DESTINATION share/icons)
+install(FILES packaging/${WEDDING_APP_ID}.desktop DESTINATION share/applications)
+install(FILES packaging/${WEDDING_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES README.md ${WEDDING_HELP_FILE} DESTINATION ${WEDDING_DOC_DIR})
+
+# Installs into a temporary prefix, runs the installed game headless from elsewhere and
+# validates the desktop entry and the metainfo.
+add_test(NAME install_test
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR} ${WEDDING_APP_ID})
+set_tests_properties(install_test PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+
+# --- Debian package ----------------------------------------------------------
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${WEDDING_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${WEDDING_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "makeover and dress-up game for children: a bride's wedding day")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A touch-screen game for children: a street of shops, a facial treatment, hair wash and
+styling, makeup painted with a finger, dress-up of the bride, her bridesmaid and the groom,
+a room to furnish, and a closing wedding show. Plays with a mouse or a touch screen.")
+set(CPACK_PACKAGE_CONTACT "Wedding Makeover developers <maintainers@wedding-makeover.invalid>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The runtime libraries the binary really links (SDL2, SDL2_mixer, pixman, libpng,
+# libjpeg, pugixml, zlib, the C++ runtime), found by dpkg-shlibdeps from the binary itself.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Mailing a photo opens the mail program through xdg-email.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
+include(CPack)
