@@ -1,8 +1,9 @@
 // A whole change of stage in the real game, run headless: GameMain's operation puts up
 // the curtain (which snapshots the old screen into a render texture), then the curtain's
-// steps run over 1.0 s of virtual 1/60 s frames: save the face, empty the layers, purge
-// the texture cache, build the new stage (its scene files and pictures decoded afresh)
-// and take the curtain down. Frames are not drawn, as in the headless host.
+// steps run over 1.0 s of virtual 1/60 s frames: save the face, empty the layers, trim
+// the texture cache to its budget, build the new stage and take the curtain down. The
+// StageChange figures are warm visits (the stage seen before, its pictures still cached);
+// StageBuild is the cold first visit. Frames are not drawn, as in the headless host.
 //
 // Figures are milliseconds per change (microseconds per 60 frames for the references):
 //   EmptyFrames        the director ticking an empty scene as often as a change takes;
@@ -22,7 +23,8 @@
 //                      (release).
 //   StageBuild/NAME    the curtain's build step alone (GameLoader::addNew: scene files read,
 //                      pictures decoded, the controller entered), the old stage removed and the
-//                      cache purged before it, untimed. Keep each well under 100 ms (release).
+//                      cache purged before it, untimed: a cold first visit. Keep each well
+//                      under 100 ms (release).
 // Counters: "frames" a change took, "log_lines" the game wrote per change (should be 0),
 // "stage_built" whether a stage controller stood at the end (0: that stage is not made yet).
 #include <benchmark/benchmark.h>
@@ -183,8 +185,9 @@ double timeBuilds(benchmark::State& state, Game* g, game::GameLoader* loader,
         if (first) first();
         state.PauseTiming();
         loader->removeOld();
-        g->host->frame();  // what the old stage let go of is freed
-        loader->purgeCache();
+        g->host->frame();                                     // what the old stage let go of is freed
+        platform::Director::getInstance().purgeCachedData();  // cold: every picture decoded again
+        loader->trimCache();
         g->forgetRecords();
         state.ResumeTiming();
         loader->addNew();

@@ -105,7 +105,7 @@ void GameLoader::runFullSequence() {
         stepDelay(),
         step([this] { removeOld(); }),
         stepDelay(),
-        step([this] { purgeCache(); }),
+        step([this] { trimCache(); }),
         stepDelay(),
         step([this] { addNew(); }),
         stepDelay(),
@@ -143,8 +143,10 @@ void GameLoader::removeOld() {
     GameData::getInstance()->setIsLockScene(false);
 }
 
-void GameLoader::purgeCache() {
-    platform::Director::getInstance().purgeCachedData();
+void GameLoader::trimCache() {
+    // Within its budget the cache keeps the pictures of the stages seen last, so going back
+    // decodes nothing; the old stage's textures are unused now and go first if it is over.
+    platform::TextureCache::getInstance().trim();
     // The wardrobe lists draw their reward-lock badges from it at any time.
     platform::TextureCache::getInstance().addImage("getfree.png");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The loading curtain: freezes a picture of the old screen, then in 0.2 s steps
-// saves the painted face, empties the background and stage layers, purges the
+// saves the painted face, empties the background and stage layers, trims the
 // texture cache, builds the new stage and removes itself. It takes every touch
 // while it is up, so no second stage change can start.
 
@@ -31,8 +31,8 @@ public:
     void saveFace();
     // Empties the background and stage layers.
     void removeOld();
-    // Purges cached textures, keeping the reward-lock badge's picture loaded.
-    void purgeCache();
+    // Brings the texture cache within its budget, keeping the reward-lock badge's picture loaded.
+    void trimCache();
     // Builds the new stage: music, background, controller, button bar, ads, ambient effects.
     void addNew();
     // Takes the curtain down and shows the button bar again.

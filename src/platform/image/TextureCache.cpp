@@ -1,5 +1,8 @@
 #include "platform/image/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/base/Log.h"
 #include "platform/image/Image.h"
 
@@ -23,25 +26,69 @@ Texture* TextureCache::addImageQuietly(const std::string& file, std::string& rea
     RefPtr<Image> image(Image::create());
     if (!image->loadFileQuietly(file, reason)) return nullptr;
     Texture* texture = Texture::createWithImage(image.get(), file);
-    textures_[file] = texture;
+    insert(file, texture);
     return texture;
 }
 
 void TextureCache::addTexture(const std::string& key, Texture* texture) {
     if (!texture) {
-        textures_.erase(key);
+        removeTextureForKey(key);
         return;
     }
-    textures_[key] = texture;
+    insert(key, texture);
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& key) const {
     auto found = textures_.find(key);
-    return found == textures_.end() ? nullptr : found->second.get();
+    if (found == textures_.end()) return nullptr;
+    // The map's value is not the key: marking it used leaves the lookup logically const.
+    const_cast<Entry&>(found->second).lastUse = ++clock_;
+    return found->second.texture.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto found = textures_.find(key);
+    if (found != textures_.end()) erase(found);
+}
 
-void TextureCache::purge() { textures_.clear(); }
+void TextureCache::purge() {
+    textures_.clear();
+    bytes_ = 0;
+}
+
+void TextureCache::trim() {
+    if (bytes_ <= budget_) return;
+    std::vector<std::map<std::string, Entry>::iterator> idle;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+        if (it->second.texture->getReferenceCount() == 1) idle.push_back(it);
+    std::sort(idle.begin(), idle.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : idle) {
+        if (bytes_ <= budget_) break;
+        erase(it);
+    }
+}
+
+void TextureCache::setBudget(std::size_t bytes) {
+    budget_ = bytes;
+    trim();
+}
+
+std::size_t TextureCache::bytesOf(const Texture* texture) {
+    return static_cast<std::size_t>(texture->getPixelsWide()) *
+           static_cast<std::size_t>(texture->getPixelsHigh()) * 4u;
+}
+
+void TextureCache::insert(const std::string& key, Texture* texture) {
+    RefPtr<Texture> keep(texture);  // the old entry may be this very texture
+    removeTextureForKey(key);
+    textures_[key] = Entry{keep, ++clock_};
+    bytes_ += bytesOf(texture);
+}
+
+void TextureCache::erase(std::map<std::string, Entry>::iterator where) {
+    bytes_ -= bytesOf(where->second.texture.get());
+    textures_.erase(where);
+}
 
 }  // namespace platform

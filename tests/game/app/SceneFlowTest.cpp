@@ -132,15 +132,26 @@ TEST_F(SceneFlowTest, CurtainFreezesTheOldScreenAndRunsItsStepsEveryFifthOfASeco
     EXPECT_TRUE(barVisible());
 }
 
-TEST_F(SceneFlowTest, PurgeKeepsOnlyTheRewardBadgePicture) {
+TEST_F(SceneFlowTest, StageChangeKeepsPicturesWithinTheBudgetAndTrimsOverIt) {
     reachTitle();
     platform::TextureCache& cache = platform::TextureCache::getInstance();
     EXPECT_TRUE(cache.contains("logo.png"));
     GameMain::getInstance()->onStreet();
-    game.advance(0.65);  // after the purge, before the new stage loads anything
+    game.advance(0.65);  // after the trim, before the new stage loads anything
     EXPECT_TRUE(cache.contains("getfree.png"));
-    EXPECT_FALSE(cache.contains("logo.png"));
-    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_TRUE(cache.contains("logo.png"));  // well within the budget: going back decodes nothing
+
+    game.advance(0.5);  // the street is up
+    // Over budget, the street's pictures (no longer shown) go; the badge stays.
+    cache.setBudget(1);
+    const std::size_t onStreet = cache.size();
+    EXPECT_GT(onStreet, 1u);  // what the street shows stays
+    GameMain::getInstance()->onHome(true);
+    game.advance(0.65);
+    // Only what the bar and the curtain still show is left.
+    EXPECT_LT(cache.size(), onStreet / 2);
+    EXPECT_TRUE(cache.contains("getfree.png"));
+    cache.setBudget(platform::kTextureBudgetBytes);
 }
 
 TEST_F(SceneFlowTest, CurtainTakesEveryTouch) {

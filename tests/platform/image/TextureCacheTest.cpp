@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/TestScratch.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/AssetPath.h"
@@ -20,6 +23,7 @@ protected:
         TextureCache::getInstance().purge();
     }
     void TearDown() override {
+        TextureCache::getInstance().setBudget(kTextureBudgetBytes);
         TextureCache::getInstance().purge();
         AutoreleasePool::getInstance().drain();
         AssetPath::setRoot(oldRoot_);
@@ -72,6 +76,57 @@ TEST_F(TextureCacheTest, PurgeFreesUnusedTexturesAndKeepsShownOnesAlive) {
     Texture* reloaded = cache.addImage("fire.png");
     EXPECT_NE(reloaded, shown);
     EXPECT_EQ(sprite->getTexture(), shown);
+}
+
+TEST_F(TextureCacheTest, TrimDropsLeastRecentlyUsedIdleTexturesUntilWithinBudget) {
+    // Four 2x2 textures of 16 bytes each; "shown" is held elsewhere, as a sprite would.
+    RefPtr<Image> image(Image::create());
+    const uint8_t pixels[16] = {};
+    image->initWithRawData(pixels, 16, 2, 2);
+    for (const char* key : {"shown", "old", "middle", "recent"})
+        cache.addTexture(key, Texture::createWithImage(image.get()));
+    RefPtr<Texture> shown(cache.getTextureForKey("shown"));
+    AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(cache.getCachedBytes(), 64u);
+    cache.getTextureForKey("old");     // used again: now more recent than "middle"
+    cache.getTextureForKey("recent");  // and "recent" the most recent
+
+    struct Case {
+        std::size_t budget;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {64, {"middle", "old", "recent", "shown"}},  // within budget: nothing goes
+        {48, {"old", "recent", "shown"}},            // the least recently used goes first
+        {32, {"recent", "shown"}},                   // until within budget
+        {0, {"shown"}},                              // a texture in use never goes
+    };
+    for (const Case& c : cases) {
+        cache.setBudget(c.budget);
+        std::vector<std::string> kept;
+        for (const char* key : {"middle", "old", "recent", "shown"})
+            if (cache.contains(key)) kept.push_back(key);
+        EXPECT_EQ(kept, c.kept) << "budget " << c.budget;
+    }
+    EXPECT_EQ(cache.getCachedBytes(), 16u);
+    EXPECT_EQ(cache.getTextureForKey("shown"), shown.get());
+}
+
+TEST_F(TextureCacheTest, NothingIsDroppedBetweenTrims) {
+    // Pointers handed out stay valid while a stage loads, even far over the budget.
+    cache.setBudget(1);
+    Texture* fire = cache.addImage("fire.png");
+    Texture* flash = cache.addImage("hyperflash.png");
+    AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(cache.getTextureForKey("fire.png"), fire);
+    EXPECT_EQ(cache.getTextureForKey("hyperflash.png"), flash);
+    const std::size_t decoded =
+        4u * (std::size_t(fire->getPixelsWide()) * std::size_t(fire->getPixelsHigh()) +
+              std::size_t(flash->getPixelsWide()) * std::size_t(flash->getPixelsHigh()));
+    EXPECT_EQ(cache.getCachedBytes(), decoded);
+    cache.trim();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(cache.getCachedBytes(), 0u);
 }
 
 TEST_F(TextureCacheTest, TexturesAddedByKeyReplaceAndRemove) {
