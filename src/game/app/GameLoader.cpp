@@ -30,6 +30,10 @@ namespace {
 
 constexpr float kStepSeconds = 0.2f;
 
+// A fresh run in the same process starts with no picture decoded, as a new process does, so
+// it reads every file again (and logs a broken one again).
+const GameReset::Entry kForgetPictures([] { platform::TextureCache::getInstance().purge(); });
+
 // The stage the last curtain built, whose leave step runs when the next one takes it down.
 std::optional<SCENETYPE>& stageOnScreen() {
     static std::optional<SCENETYPE> type;
