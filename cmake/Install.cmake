@@ -5,6 +5,7 @@
 #   P/share/applications/, P/share/metainfo/ the desktop entry and the AppStream metainfo
 #   P/share/icons/hicolor/NxN/apps/          the icon, drawn by artgen
 #   P/share/doc/wedding-makeover/            README.md and the --help text
+#   P/share/man/man6/wedding.6.gz            the man page (its options are the --help text)
 # The binary finds its assets at ../share/wedding-makeover from its own folder
 # (host/AssetFolder.h), so the destinations are fixed rather than taken from GNUInstallDirs.
 
@@ -20,14 +21,14 @@ if(NOT WEDDING_VERSION)
 endif()
 
 set(WEDDING_HELP_FILE ${CMAKE_BINARY_DIR}/doc/wedding-help.txt)
+set(WEDDING_MAN_PAGE ${CMAKE_BINARY_DIR}/doc/wedding.6.gz)
 add_custom_command(
-  OUTPUT ${WEDDING_HELP_FILE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
-  COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:wedding> -DOUTPUT=${WEDDING_HELP_FILE}
+  OUTPUT ${WEDDING_HELP_FILE} ${WEDDING_MAN_PAGE}
+  COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:wedding> -DOUTPUT_DIR=${CMAKE_BINARY_DIR}/doc
           -P ${CMAKE_SOURCE_DIR}/cmake/WriteHelp.cmake
   DEPENDS wedding ${CMAKE_SOURCE_DIR}/cmake/WriteHelp.cmake
-  COMMENT "Writing the usage text of wedding")
-add_custom_target(wedding_help ALL DEPENDS ${WEDDING_HELP_FILE})
+  COMMENT "Writing the usage text and man page of wedding")
+add_custom_target(wedding_help ALL DEPENDS ${WEDDING_HELP_FILE} ${WEDDING_MAN_PAGE})
 
 install(TARGETS wedding RUNTIME DESTINATION bin)
 # artgen's desktop/ folder holds the icons, which go to the icon theme instead.
@@ -37,6 +38,7 @@ install(DIRECTORY ${WEDDING_ASSET_DIR}/desktop/icons/ DESTINATION share/icons)
 install(FILES packaging/${WEDDING_APP_ID}.desktop DESTINATION share/applications)
 install(FILES packaging/${WEDDING_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES README.md ${WEDDING_HELP_FILE} DESTINATION ${WEDDING_DOC_DIR})
+install(FILES ${WEDDING_MAN_PAGE} DESTINATION share/man/man6)
 
 # Installs into a temporary prefix, runs the installed game headless from elsewhere and
 # validates the desktop entry and the metainfo.

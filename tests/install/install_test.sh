@@ -3,7 +3,7 @@
 # desktop finds it: the installed game runs headless from an unrelated working folder
 # and finds its assets by itself (no log line, the title's pictures on screen), the
 # desktop entry and the AppStream metainfo validate, the icon the entry names is there
-# at every size, and the documented usage is the binary's own.
+# at every size, and the documented usage and the man page's options are the binary's own.
 # Usage: install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
@@ -57,4 +57,12 @@ done
 docs=$prefix/share/doc/wedding-makeover
 [ -f "$docs/README.md" ] || fail "no README in $docs"
 "$prefix/bin/wedding" --help | cmp -s - "$docs/wedding-help.txt" || fail "$docs/wedding-help.txt is not the usage"
+man_page=$prefix/share/man/man6/wedding.6.gz
+[ -f "$man_page" ] || fail "no man page"
+page=$(zcat "$man_page" | sed 's/\\-/-/g')
+options=$("$prefix/bin/wedding" --help | grep -oE '(^  |, )-[-a-z]+' | sed 's/^[ ,]*//')
+[ -n "$options" ] || fail "no options in the usage"
+for option in $options; do
+  grep -qE "^\.B (.*[ ,])?$option( |,|\$)" <<<"$page" || fail "the man page lacks $option"
+done
 echo "install_test: $prefix checked"

@@ -290,6 +290,18 @@ try {
     check(!cardShown(await shoot('7-answered'), canvas), `Escape answers no after ${what}`);
   }
 
+  // Hiding the tab sends the game to the background, showing it brings it back.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  mark = consoleLines.length;
+  await setHidden(true);
+  await waitForLine(/in the background/, 'a hidden tab is the background notice', mark);
+  await setHidden(false);
+  await waitForLine(/in the foreground/, 'a shown tab is the foreground notice', mark);
+
   // The page follows a resize (still 3:4, filling the new width) and the device pixel ratio.
   await page.setViewport({ ...VIEWPORT, width: 500, height: 900, deviceScaleFactor: 2 });
   await new Promise((resolve) => setTimeout(resolve, 500));

@@ -267,12 +267,14 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event, platform::Applicatio
             if (minimised_) break;
             minimised_ = true;
             cancelAllTouches();
+            platform::log("DESKTOP: in the background");
             app.applicationDidEnterBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             if (!minimised_) break;
             minimised_ = false;
+            platform::log("DESKTOP: in the foreground");
             app.applicationWillEnterForeground();
             break;
         default:

@@ -98,51 +98,38 @@ void ShowButtonMediator::decodeBg() {
 
 // --- opening and closing --------------------------------------------------------------------------
 
-void ShowButtonMediator::openPicker(const Picker& picker) {
+void ShowButtonMediator::movePicker(const Picker& picker, bool open) {
     Node* panel = GameReaderManager::getNodeFromParent(getReaderUINode(), picker.panel);
     if (panel) {
         panel->stopAllActions();
-        panel->setScaleX(0);
-        panel->runAction(platform::ScaleTo::create(kUnfoldSeconds, 1, 1));
-        for (Node* child : panel->getChildren()) {
-            // A fade still under way from the last close would fight this one.
-            child->stopAllActions();
-            child->setOpacity(0);
-            const int n = optionNumber(child, picker.option, picker.count);
-            if (n == 0) continue;
-            child->runAction(platform::Sequence::create({platform::DelayTime::create(kFadeStepSeconds * n),
-                                                         platform::FadeTo::create(kFadeSeconds, 255)}));
+        panel->setScaleX(open ? 0 : 1);
+        if (open) {
+            panel->runAction(platform::ScaleTo::create(kUnfoldSeconds, 1, 1));
+        } else {  // folds once the last option has begun to fade
+            panel->runAction(
+                platform::Sequence::create({platform::DelayTime::create(kFadeStepSeconds * picker.count),
+                                            platform::ScaleTo::create(kUnfoldSeconds, 0, 1)}));
         }
-    }
-    GameSoundManager::getInstance()->playEffect(kSound);
-}
-
-void ShowButtonMediator::closePicker(const Picker& picker) {
-    Node* panel = GameReaderManager::getNodeFromParent(getReaderUINode(), picker.panel);
-    if (panel) {
-        panel->stopAllActions();
-        panel->setScaleX(1);
-        // The panel folds once the last option has begun to fade.
-        panel->runAction(
-            platform::Sequence::create({platform::DelayTime::create(kFadeStepSeconds * picker.count),
-                                        platform::ScaleTo::create(kUnfoldSeconds, 0, 1)}));
         for (Node* child : panel->getChildren()) {
+            // A fade still under way from the last opening or closing would fight this one.
             child->stopAllActions();
-            child->setOpacity(255);
+            child->setOpacity(open ? 0 : 255);
             const int n = optionNumber(child, picker.option, picker.count);
             if (n == 0) continue;
+            // Opening: option n fades in after n steps; closing: it fades out after n - 1.
+            const float delay = kFadeStepSeconds * static_cast<float>(open ? n : n - 1);
             child->runAction(
-                platform::Sequence::create({platform::DelayTime::create(kFadeStepSeconds * (n - 1)),
-                                            platform::FadeTo::create(kFadeSeconds, 0)}));
+                platform::Sequence::create({platform::DelayTime::create(delay),
+                                            platform::FadeTo::create(kFadeSeconds, open ? 255 : 0)}));
         }
     }
     GameSoundManager::getInstance()->playEffect(kSound);
 }
 
-void ShowButtonMediator::onStartRenWu() { openPicker(kRenwu); }
-void ShowButtonMediator::onEndRenWu() { closePicker(kRenwu); }
-void ShowButtonMediator::onStartBg() { openPicker(kBg); }
-void ShowButtonMediator::onEndBg() { closePicker(kBg); }
+void ShowButtonMediator::onStartRenWu() { movePicker(kRenwu, true); }
+void ShowButtonMediator::onEndRenWu() { movePicker(kRenwu, false); }
+void ShowButtonMediator::onStartBg() { movePicker(kBg, true); }
+void ShowButtonMediator::onEndBg() { movePicker(kBg, false); }
 
 // --- touches --------------------------------------------------------------------------------------
 

@@ -74,8 +74,9 @@ private:
 
     // Shows the selected look of option `chosen` and the normal look of the others.
     void showLooks(const Picker& picker, int chosen);
-    void openPicker(const Picker& picker);
-    void closePicker(const Picker& picker);
+    // Opens the picker (it unfolds, its options fade in one by one) or closes it (they fade out
+    // one by one, then it folds).
+    void movePicker(const Picker& picker, bool open);
     // A press on the button of a picker: opens it when closed, closes it when open; false (the
     // press is ignored) while it folds or unfolds.
     bool togglePicker(const Picker& picker, void (ShowButtonMediator::*open)(),

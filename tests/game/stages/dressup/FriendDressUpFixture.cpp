@@ -1,7 +1,6 @@
 #include "game/stages/dressup/FriendDressUpFixture.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
@@ -13,31 +12,11 @@
 #include "game/support/StageProbe.h"
 #include "game/toolkit/CategoryButtonMediator.h"
 #include "game/toolkit/DressIconMediator.h"
-#include "game/toolkit/DressListMediator.h"
-#include "game/toolkit/ListMediator.h"
 #include "platform/scene/MenuItemImage.h"
 
 namespace gametest {
 
 using platform::Node;
-using platform::Vec2;
-
-namespace {
-testsupport::GameHarness::Options sized(int width, int height) {
-    testsupport::GameHarness::Options options;
-    options.width = width;
-    options.height = height;
-    return options;
-}
-}  // namespace
-
-FriendDressUpFixture::FriendDressUpFixture(int width, int height)
-    : game(sized(width, height)), width_(width), height_(height) {}
-
-void FriendDressUpFixture::SetUp() {
-    ASSERT_TRUE(game.boot());
-    game.advance(2.0);  // the title screen
-}
 
 void FriendDressUpFixture::enterStage(int task) {
     game::GameData::getInstance()->setTaskNum(task);
@@ -58,37 +37,33 @@ void FriendDressUpFixture::wear(std::initializer_list<std::pair<game::DRESSTYPE,
     }
 }
 
-void FriendDressUpFixture::tapNode(const Node& node, double seconds) {
-    const Vec2 at = game.screenCentre(node);
-    game.tap(at.x, at.y);
-    game.advance(seconds);
-}
-
 void FriendDressUpFixture::pressCategory(int tag) {
-    Node* root = stage()->getButtonPanel()->getReaderUINode();
-    for (Node* child : root->getChildren()) {
-        if (child->getName() == game::CategoryButtonMediator::kButtonName && child->getTag() == tag) {
-            tapNode(*child, 0.6);
-            return;
-        }
-    }
-    FAIL() << "no category button " << tag;
+    const auto& buttons = stage()->getButtonPanel()->getReaderUINode()->getChildren();
+    const auto found = std::find_if(buttons.begin(), buttons.end(), [tag](const Node* child) {
+        return child->getName() == game::CategoryButtonMediator::kButtonName && child->getTag() == tag;
+    });
+    ASSERT_NE(found, buttons.end()) << "no category button " << tag;
+    tapNode(**found, 0.6);
 }
 
 void FriendDressUpFixture::pressShow() {
     ASSERT_NE(stage()->getShowButton(), nullptr);
-    const Vec2 at = game.screenCentre(*stage()->getShowButton());
+    const platform::Vec2 at = game.screenCentre(*stage()->getShowButton());
     game.tap(at.x, at.y);
 }
 
-std::vector<game::DressIconMediator*> FriendDressUpFixture::icons() const {
-    std::vector<game::DressIconMediator*> found;
-    const game::DressListMediator* panel = stage()->getListPanel();
-    if (!panel || !panel->getList()) return found;
-    for (const auto& icon : panel->getList()->getIcons()) {
-        found.push_back(dynamic_cast<game::DressIconMediator*>(icon.get()));
-    }
-    return found;
+std::vector<game::DressIconMediator*> FriendDressUpFixture::pageIcons() const {
+    return icons(stage()->getListPanel());
+}
+
+void FriendDressUpFixture::choose(game::DRESSTYPE type, int num) {
+    const auto all = pageIcons();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const game::DressIconMediator* icon) {
+        return icon->getDressType() == type && icon->getNum() == num;
+    });
+    ASSERT_NE(found, all.end()) << "no icon " << type << " " << num;
+    scrollTo(stage()->getListPanel(), static_cast<int>(found - all.begin()));
+    tapNode(**found, 0.3);
 }
 
 std::string FriendDressUpFixture::lineOf(const Node* bubble) {
@@ -114,14 +89,6 @@ game::TaskFlagMediator* FriendDressUpFixture::verdictPanel() const {
 
 game::HeZiMediator* FriendDressUpFixture::giftBox() const {
     return childOf<game::HeZiMediator>(game::GameUiLayer::getInstance());
-}
-
-bool FriendDressUpFixture::isOffScreen(const Node& node) const {
-    const platform::Size size = node.getContentSize();
-    const Vec2 a = node.convertToWorldSpace(Vec2());
-    const Vec2 b = node.convertToWorldSpace(Vec2(size.width, size.height));
-    return std::max(a.x, b.x) <= 0 || std::min(a.x, b.x) >= static_cast<float>(width_) ||
-           std::max(a.y, b.y) <= 0 || std::min(a.y, b.y) >= static_cast<float>(height_);
 }
 
 }  // namespace gametest

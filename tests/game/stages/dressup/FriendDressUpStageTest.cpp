@@ -31,7 +31,7 @@ protected:
         return node->getChildren().front()->getPictureName();
     }
     DressIconMediator* iconOf(game::DRESSTYPE type, int num) const {
-        for (DressIconMediator* icon : icons()) {
+        for (DressIconMediator* icon : pageIcons()) {
             if (icon && icon->getDressType() == type && icon->getNum() == num) return icon;
         }
         return nullptr;
@@ -88,7 +88,7 @@ TEST_F(FriendDressUpStageTest, TheButtonsOpenHerPagesInOrder) {
         for (const auto& [type, count] : page.categories) {
             for (int i = 1; i <= count; ++i) expected.emplace_back(type, i);
         }
-        for (DressIconMediator* icon : icons()) seen.emplace_back(icon->getDressType(), icon->getNum());
+        for (DressIconMediator* icon : pageIcons()) seen.emplace_back(icon->getDressType(), icon->getNum());
         EXPECT_EQ(seen, expected) << "page " << page.tag;
         EXPECT_EQ(GameData::getInstance()->wardrobeIconList.size(), expected.size());
     }

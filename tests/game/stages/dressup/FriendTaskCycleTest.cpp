@@ -13,10 +13,10 @@
 #include "game/screens/PhoneListIconMediator.h"
 #include "game/screens/PhoneMediator.h"
 #include "game/screens/StreetMediator.h"
+#include "game/stages/dressup/FriendDressUpFixture.h"
 #include "game/stages/dressup/FriendDressUpMediator.h"
 #include "game/stages/dressup/HeZiMediator.h"
 #include "game/stages/dressup/JiaJuListMediator.h"
-#include "game/stages/dressup/ManDressUpFixture.h"
 #include "game/stages/dressup/TaskFlagMediator.h"
 #include "game/support/StageProbe.h"
 #include "game/toolkit/CategoryButtonMediator.h"
@@ -31,7 +31,7 @@ using platform::Node;
 
 namespace {
 
-class FriendTaskCycleTest : public gametest::ManDressUpFixture {
+class FriendTaskCycleTest : public gametest::FriendDressUpFixture {
 protected:
     template <typename T>
     T* current() const {
@@ -40,26 +40,6 @@ protected:
     template <typename T>
     T* overlay() const {
         return gametest::childOf<T>(game::GameUiLayer::getInstance());
-    }
-    void pressFriendCategory(game::FriendDressUpMediator* stage, int tag) {
-        for (Node* child : stage->getButtonPanel()->getReaderUINode()->getChildren()) {
-            if (child->getName() == game::CategoryButtonMediator::kButtonName && child->getTag() == tag) {
-                tapNode(*child, 0.6);
-                return;
-            }
-        }
-        FAIL() << "no button " << tag;
-    }
-    // Scrolls the open page to the item and taps it.
-    void choose(game::FriendDressUpMediator* stage, DRESSTYPE type, int num) {
-        const auto all = icons(stage->getListPanel());
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i]->getDressType() != type || all[i]->getNum() != num) continue;
-            scrollTo(stage->getListPanel(), static_cast<int>(i));
-            tapNode(*all[i], 0.3);
-            return;
-        }
-        FAIL() << "no icon " << type << " " << num;
     }
 };
 
@@ -82,36 +62,36 @@ TEST_F(FriendTaskCycleTest, APlayerWinsTheWishAndFindsTheNewPieceInTheGroomsRoom
     ASSERT_NE(phone->getList(), nullptr);
     ASSERT_EQ(phone->getList()->getIcons().size(), 8u);
     tapNode(*phone->getList()->getIcons().back(), 1.2);
-    auto* stage = current<game::FriendDressUpMediator>();
-    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(stage(), nullptr);
     game.advance(2.0);
 
     // Dressed for the wish from her wardrobe.
     switch (task) {
         case 1:  // church: a dress, a bag, shoes and a hand-held item
-            pressFriendCategory(stage, 2);
-            choose(stage, game::DT_FRIEND_DRESS, 1);
-            pressFriendCategory(stage, 3);
-            choose(stage, game::DT_FRIEND_BAG, 1);
-            choose(stage, game::DT_FRIEND_SHOES, 1);
+            pressCategory(2);
+            choose(game::DT_FRIEND_DRESS, 1);
+            pressCategory(3);
+            choose(game::DT_FRIEND_BAG, 1);
+            choose(game::DT_FRIEND_SHOES, 1);
             break;
         case 2:  // seaside
-            pressFriendCategory(stage, 2);
-            choose(stage, game::DT_FRIEND_DRESS, 7);
-            pressFriendCategory(stage, 3);
-            choose(stage, game::DT_FRIEND_BAG, 8);
-            choose(stage, game::DT_FRIEND_SHOES, 7);
-            choose(stage, game::DT_FRIEND_SHOUCHI, 7);
+            pressCategory(2);
+            choose(game::DT_FRIEND_DRESS, 7);
+            pressCategory(3);
+            choose(game::DT_FRIEND_BAG, 8);
+            choose(game::DT_FRIEND_SHOES, 7);
+            choose(game::DT_FRIEND_SHOUCHI, 7);
             break;
         default:  // shopping: her top and trousers 1, a bag and shoes
-            pressFriendCategory(stage, 3);
-            choose(stage, game::DT_FRIEND_BAG, 4);
-            choose(stage, game::DT_FRIEND_SHOES, 3);
+            pressCategory(3);
+            choose(game::DT_FRIEND_BAG, 4);
+            choose(game::DT_FRIEND_SHOES, 3);
             break;
     }
-    ASSERT_TRUE(stage->decodeTaskSuccess()) << "score " << game::FriendDressUpMediator::decodeTaskScore(task);
+    ASSERT_TRUE(stage()->decodeTaskSuccess())
+        << "score " << game::FriendDressUpMediator::decodeTaskScore(task);
 
-    tapNode(*stage->getShowButton(), 8.2);
+    tapNode(*stage()->getShowButton(), 8.2);
     auto* verdict = overlay<game::TaskFlagMediator>();
     ASSERT_NE(verdict, nullptr);
     EXPECT_TRUE(verdict->getIsSuccess());
@@ -131,7 +111,7 @@ TEST_F(FriendTaskCycleTest, APlayerWinsTheWishAndFindsTheNewPieceInTheGroomsRoom
     EXPECT_EQ(overlay<game::HeZiMediator>(), nullptr);
 
     // The groom's room offers the piece won.
-    enterStage();
+    ManDressUpFixture::enterStage();
     tapNode(*ManDressUpFixture::stage()->getRoomButton(), 0.8);
     game::DressIconMediator* won = nullptr;
     for (game::DressIconMediator* icon : icons(room()->getListPanel())) {

@@ -1,0 +1,78 @@
+# Plays a tour (a headless script) and checks it: the game must end it with
+# status 0, write every shot the tour asks for, log nothing but the
+# rewarded-video notices, and meet the tour's "#expect FILE [TEXT]" lines (FILE,
+# below OUT, exists and holds TEXT: a dump, the trace, a photo); then the shots
+# are laid out on one contact sheet.
+#
+#   cmake -DWEDDING=build/wedding -DCONTACTSHEET=build/contactsheet \
+#         -DTOUR=tours/whole-game.txt -DOUT=build/tour -P tours/run-tour.cmake
+#
+# OUT is emptied first; it then holds the shots (NAME.png, in the tour's order),
+# the trace (trace.txt) and the sheet (contact-sheet.png).
+foreach(variable WEDDING CONTACTSHEET TOUR OUT)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "tour: -D${variable}=... is missing")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+execute_process(
+  COMMAND "${WEDDING}" --headless --seed 1 --script "${TOUR}" --out "${OUT}" --trace "${OUT}/trace.txt"
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "tour: the game ended the tour with status ${status}")
+endif()
+
+# Any log line is a fault, except the Java side's notices of rewarded videos.
+file(STRINGS "${OUT}/trace.txt" logLines REGEX "^[0-9.]+ log ")
+set(faults "")
+foreach(line IN LISTS logLines)
+  if(NOT line MATCHES "^[0-9.]+ log _isRewardCacheDone")
+    string(APPEND faults "\n  ${line}")
+  endif()
+endforeach()
+
+# Every shot of the tour, in its order.
+file(STRINGS "${TOUR}" shotLines REGEX "^[ \t]*shot[ \t]+")
+set(shots "")
+foreach(line IN LISTS shotLines)
+  string(REGEX REPLACE "^[ \t]*shot[ \t]+([^ \t#]+).*$" "\\1" name "${line}")
+  if(NOT EXISTS "${OUT}/${name}.png")
+    string(APPEND faults "\n  no shot ${name}.png")
+  endif()
+  list(APPEND shots "${OUT}/${name}.png")
+endforeach()
+if(NOT shots)
+  string(APPEND faults "\n  the tour takes no shot")
+endif()
+
+# What the tour says must have happened.
+file(STRINGS "${TOUR}" expectLines REGEX "^#expect[ \t]+")
+foreach(line IN LISTS expectLines)
+  string(REGEX REPLACE "^#expect[ \t]+([^ \t]+)[ \t]*(.*)$" "\\1" expectFile "${line}")
+  string(REGEX REPLACE "^#expect[ \t]+([^ \t]+)[ \t]*(.*)$" "\\2" expectText "${line}")
+  if(NOT EXISTS "${OUT}/${expectFile}")
+    string(APPEND faults "\n  no ${expectFile}")
+  elseif(NOT expectText STREQUAL "")
+    file(READ "${OUT}/${expectFile}" content)
+    string(FIND "${content}" "${expectText}" at)
+    if(at EQUAL -1)
+      string(APPEND faults "\n  ${expectFile} does not hold \"${expectText}\"")
+    endif()
+  endif()
+endforeach()
+
+if(shots)
+  execute_process(COMMAND "${CONTACTSHEET}" --out "${OUT}/contact-sheet.png" --columns 6 ${shots}
+                  RESULT_VARIABLE sheetStatus)
+  if(NOT sheetStatus EQUAL 0)
+    string(APPEND faults "\n  the contact sheet was not written (status ${sheetStatus})")
+  endif()
+endif()
+
+if(faults)
+  message(FATAL_ERROR "tour: ${TOUR} went wrong:${faults}")
+endif()
+list(LENGTH shots count)
+message(STATUS "tour: ${count} shots and the contact sheet in ${OUT}")
