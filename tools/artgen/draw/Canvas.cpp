@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "Output.h"
@@ -364,67 +365,70 @@ std::string Canvas::pngBytes() const {
 
 bool Canvas::savePng(Output& out, const std::string& name) const { return out.writeFile(name, pngBytes()); }
 
-bool Canvas::savePngHiddenColour(Output& out, const std::string& name, const Color& hidden) const {
-    cairo_surface_flush(surface_);
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!rgba) return false;
-    const unsigned char* src = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    auto* dst = static_cast<unsigned char*>(rgba->pixels);
-    auto byte = [](double v) {
-        return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-    };
-    for (int y = 0; y < height_; ++y) {
+namespace {
+
+// Converts every premultiplied ARGB pixel of `surface` with `pixel` into an SDL surface of
+// `format` and encodes that with `save`.
+bool writeThroughSdl(cairo_surface_t* surface, Uint32 format, int bytesPerPixel,
+                     const std::function<void(std::uint32_t, unsigned char*)>& pixel,
+                     const std::function<bool(SDL_Surface*, SDL_RWops*)>& save, Output& out,
+                     const std::string& name) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    SDL_Surface* converted = SDL_CreateRGBSurfaceWithFormat(0, width, height, bytesPerPixel * 8, format);
+    if (!converted) return false;
+    const unsigned char* src = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto* dst = static_cast<unsigned char*>(converted->pixels);
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(src + y * stride);
-        for (int x = 0; x < width_; ++x) {
-            const std::uint32_t p = row[x];  // premultiplied ARGB
-            const unsigned a = p >> 24;
-            unsigned char* d = dst + y * rgba->pitch + x * 4;
-            if (a == 0) {
-                d[0] = byte(hidden.r), d[1] = byte(hidden.g), d[2] = byte(hidden.b);
-            } else {
-                d[0] = static_cast<unsigned char>((((p >> 16) & 0xff) * 255 + a / 2) / a);
-                d[1] = static_cast<unsigned char>((((p >> 8) & 0xff) * 255 + a / 2) / a);
-                d[2] = static_cast<unsigned char>(((p & 0xff) * 255 + a / 2) / a);
-            }
-            d[3] = static_cast<unsigned char>(a);
-        }
+        for (int x = 0; x < width; ++x) pixel(row[x], dst + y * converted->pitch + x * bytesPerPixel);
     }
-    std::string buffer(static_cast<size_t>(width_) * height_ * 4 + 65536, '\0');
+    std::string buffer(static_cast<size_t>(width) * height * bytesPerPixel + 65536, '\0');
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    bool ok = rw && IMG_SavePNG_RW(rgba, rw, 0) == 0;
+    bool ok = rw && save(converted, rw);
     if (ok) buffer.resize(static_cast<size_t>(SDL_RWtell(rw)));
     if (rw) SDL_RWclose(rw);
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(converted);
     return ok && out.writeFile(name, buffer);
 }
 
-bool Canvas::saveJpeg(Output& out, const std::string& name) const {
-    cairo_surface_flush(surface_);
-    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_RGB24);
-    if (!rgb) return false;
-    const unsigned char* src = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    auto* dst = static_cast<unsigned char*>(rgb->pixels);
-    for (int y = 0; y < height_; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(src + y * stride);
-        for (int x = 0; x < width_; ++x) {
-            // Premultiplied ARGB over white.
-            std::uint32_t p = row[x];
-            unsigned a = p >> 24;
-            unsigned char* d = dst + y * rgb->pitch + x * 3;
-            d[0] = static_cast<unsigned char>(((p >> 16) & 0xff) + (255 - a));
-            d[1] = static_cast<unsigned char>(((p >> 8) & 0xff) + (255 - a));
-            d[2] = static_cast<unsigned char>((p & 0xff) + (255 - a));
+unsigned char colourByte(double v) {
+    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+}  // namespace
+
+bool Canvas::savePngHiddenColour(Output& out, const std::string& name, const Color& hidden) const {
+    const unsigned char r = colourByte(hidden.r), g = colourByte(hidden.g), b = colourByte(hidden.b);
+    auto straight = [&](std::uint32_t p, unsigned char* d) {
+        const unsigned a = p >> 24;
+        if (a == 0) {
+            d[0] = r, d[1] = g, d[2] = b;
+        } else {
+            d[0] = static_cast<unsigned char>((((p >> 16) & 0xff) * 255 + a / 2) / a);
+            d[1] = static_cast<unsigned char>((((p >> 8) & 0xff) * 255 + a / 2) / a);
+            d[2] = static_cast<unsigned char>(((p & 0xff) * 255 + a / 2) / a);
         }
-    }
-    std::string buffer(static_cast<size_t>(width_) * height_ * 3 + 65536, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    bool ok = rw && IMG_SaveJPG_RW(rgb, rw, 0, 90) == 0;
-    if (ok) buffer.resize(static_cast<size_t>(SDL_RWtell(rw)));
-    if (rw) SDL_RWclose(rw);
-    SDL_FreeSurface(rgb);
-    return ok && out.writeFile(name, buffer);
+        d[3] = static_cast<unsigned char>(a);
+    };
+    return writeThroughSdl(
+        surface_, SDL_PIXELFORMAT_RGBA32, 4, straight,
+        [](SDL_Surface* surface, SDL_RWops* rw) { return IMG_SavePNG_RW(surface, rw, 0) == 0; }, out, name);
+}
+
+bool Canvas::saveJpeg(Output& out, const std::string& name) const {
+    auto overWhite = [](std::uint32_t p, unsigned char* d) {  // premultiplied ARGB over white
+        const unsigned a = p >> 24;
+        d[0] = static_cast<unsigned char>(((p >> 16) & 0xff) + (255 - a));
+        d[1] = static_cast<unsigned char>(((p >> 8) & 0xff) + (255 - a));
+        d[2] = static_cast<unsigned char>((p & 0xff) + (255 - a));
+    };
+    return writeThroughSdl(
+        surface_, SDL_PIXELFORMAT_RGB24, 3, overWhite,
+        [](SDL_Surface* surface, SDL_RWops* rw) { return IMG_SaveJPG_RW(surface, rw, 0, 90) == 0; }, out,
+        name);
 }
 
 }  // namespace artgen
