@@ -22,6 +22,7 @@
 #include "game/screens/NoOpenMediator.h"
 #include "game/screens/StreetMediator.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
+#include "game/stages/dressup/DressUpListMediator.h"
 #include "game/stages/dressup/FriendDressUpMediator.h"
 #include "game/stages/dressup/JiaJuListMediator.h"
 #include "game/stages/dressup/JiaJuMediator.h"
@@ -30,6 +31,7 @@
 #include "game/stages/show/ShowMediator.h"
 #include "game/toolkit/ListIconMediator.h"
 #include "game/toolkit/ListMediator.h"
+#include "game/toolkit/ListScroll.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlMixerAudioPlayer.h"
@@ -237,6 +239,15 @@ protected:
             otherwise();
         }
     }
+    // Scrolls the open list of `panel` so that icon `index` stands in the middle of its view, and
+    // answers it; null when the broken files left no such list.
+    const platform::Node* showIcon(const game::DressListMediator* panel, int index) {
+        const game::ListMediator* shown = panel ? panel->getList() : nullptr;
+        if (!shown || index >= static_cast<int>(shown->getIcons().size())) return nullptr;
+        gametest::centreIcon(*shown, index);
+        game->frames(1);
+        return shown->getIcons()[static_cast<std::size_t>(index)].get();
+    }
     // The left menu folds out first.
     void pressMenuButton(const std::string& name, const std::function<void()>& otherwise) {
         press("left_menu/setup", nullptr);
@@ -352,17 +363,17 @@ TEST_P(BrokenAssetsTest, TheGamePlaysOnAndTheLogNamesTheFile) {
     wait(0.5);
     EXPECT_FALSE(overlayUp()) << "the photo panel cannot be left";
 
-    // The bride: the accessories' page, an icon tapped (the search finds earrings 5) and pulled
-    // onto her, the earrings dragged off her, the list closed.
+    // The bride: the accessories' page, earrings 5 tapped and pulled onto her, the earrings dragged
+    // off her, the list closed.
     GameMain::getInstance()->onDressUp();
     wait(3.5);  // the curtain, then the buttons slide in
     EXPECT_EQ(stage(), game::SCENE_DRESSUP);
     game->tap(95, 490);  // the second category button
     wait(0.8);
-    press("DressIconMediator", nullptr);
-    wait(0.5);
-    if (const platform::Node* icon = game->find("DressIconMediator")) {
+    if (const platform::Node* icon = showIcon(game::DressUpListMediator::dressupListInstance, 4)) {
         const platform::Vec2 at = game->screenCentre(*icon);
+        game->tap(at.x, at.y);
+        wait(0.5);
         game->drag(at.x, at.y, 384, 400, 0.5);
         wait(0.5);
     }

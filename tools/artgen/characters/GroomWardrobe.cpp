@@ -277,7 +277,8 @@ void writeGroomWardrobe(Output& out) {
             out, slotOf(kGroomSlots, "shouchi"), kHeight,
             WardrobeItem(
                 "shouchi" + k + "_man.png", [n, hand](Canvas& c) { Props::groom(c, n, hand, kBody.skin); },
-                "_shouchi" + k + "_man.png", variant(n + 9)));
+                "_shouchi" + k + "_man.png", variant(n + 9))
+                .withIconDrawing([n, hand](Canvas& c) { Props::groomThing(c, n, hand); }));
     }
 }
 

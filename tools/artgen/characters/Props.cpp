@@ -158,6 +158,11 @@ void Props::bridesmaid(Canvas& c, int n, Point h, const Color& skin) {
 }
 
 void Props::groom(Canvas& c, int n, Point h, const Color& skin) {
+    groomThing(c, n, h);
+    grip(c, h, skin);
+}
+
+void Props::groomThing(Canvas& c, int n, Point h) {
     switch (n) {
         case 1:
             bouquet(c, h, kWhite, kBlue);
@@ -200,7 +205,6 @@ void Props::groom(Canvas& c, int n, Point h, const Color& skin) {
             present(c, {h.x, h.y + 70}, kSky, kGold);
             break;
     }
-    grip(c, h, skin);
 }
 
 }  // namespace artgen::characters

@@ -13,6 +13,8 @@ public:
     static void bridesmaid(Canvas& c, int n, Point hand, const Color& skin);
     // 1 bouquet, 2 ring box, 3 top hat, 4 cane, 5 rose, 6 heart balloon, 7 present.
     static void groom(Canvas& c, int n, Point hand, const Color& skin);
+    // The same thing without the hand, for its list icon.
+    static void groomThing(Canvas& c, int n, Point hand);
 
 private:
     static void grip(Canvas& c, Point hand, const Color& skin);

@@ -19,7 +19,9 @@ void Wardrobe::write(Output& out, const Slot& slot, double figureHeight, const W
     if (item.icon.empty()) return;
     std::vector<const Canvas*> layers;
     if (back) layers.push_back(back.get());
-    layers.push_back(front.get());
+    std::unique_ptr<Canvas> iconFront;
+    if (item.iconFront) iconFront = Frame::slotPicture(slot, figureHeight, item.iconFront);
+    layers.push_back(iconFront ? iconFront.get() : front.get());
     const double cropWidth = item.iconOfOneSide ? front->width() / 2.0 : 0;
     Icon::write(out, item.icon, layers, item.card, 0, 0, cropWidth, front->height());
 }

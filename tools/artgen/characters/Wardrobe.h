@@ -23,6 +23,12 @@ struct WardrobeItem {
         iconOfOneSide = true;
         return *this;
     }
+    // An icon drawn otherwise than the slot picture (in figure space): a held thing without the
+    // hand that holds it.
+    WardrobeItem& withIconDrawing(Draw draw) {
+        iconFront = std::move(draw);
+        return *this;
+    }
     // A garment with a part behind the body, drawn in the same rectangle.
     WardrobeItem& withBack(std::string name, Draw draw) {
         backPicture = std::move(name);
@@ -37,6 +43,7 @@ struct WardrobeItem {
     std::string backPicture;  // empty: no back picture
     Draw back;
     bool iconOfOneSide = false;  // a pair (gloves) shows one of the two in its icon
+    Draw iconFront;              // empty: the icon shows the slot picture
 };
 
 class Wardrobe {

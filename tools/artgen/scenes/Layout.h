@@ -38,6 +38,11 @@ inline constexpr int kMakeupWardrobeBottom = 225;
 // arrow is not under the exit button.
 inline constexpr int kDressWardrobeHeight = 755;
 inline constexpr int kDressWardrobeBottom = 60;
+// Its list area starts above the groom stage's view buttons (96 across, centred 50 in from the
+// lower right corner: up to 98), so that no icon lies under them.
+inline constexpr int kDressWardrobeListInset = 40;
+// Elsewhere the list area starts this far above the panel's bottom.
+inline constexpr int kWardrobeListInset = 20;
 
 // Chat panel of the phone and its entries.
 inline constexpr int kChatWidth = 460;

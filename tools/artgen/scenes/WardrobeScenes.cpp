@@ -12,11 +12,15 @@ using namespace layout;
 // A wardrobe panel hides by sliding right by its width, so "bg" fills the
 // rightmost strip of the design; the list area and the close arrow lie on it.
 void writeWardrobe(Output& out, const std::string& fileName, const std::string& picture = "bg_list.png",
-                   int height = kWardrobeHeight, double bottom = kWardrobeBottom) {
+                   int height = kWardrobeHeight, double bottom = kWardrobeBottom,
+                   int listInset = kWardrobeListInset) {
     const double left = 768 - kWardrobeWidth;
     SceneNode::root()
         .add(SceneNode::sprite("bg", picture).anchor(0, 0).at(left, bottom))
-        .add(SceneNode::node("quyu").size(kWardrobeWidth - 20, height - 120).at(left + 10, bottom + 20).z(1))
+        .add(SceneNode::node("quyu")
+                 .size(kWardrobeWidth - 20, height - 100 - listInset)
+                 .at(left + 10, bottom + listInset)
+                 .z(1))
         .add(SceneNode::sprite("back", "back_list.png")
                  .at(left + kWardrobeWidth / 2.0, bottom + height - 50)
                  .z(2))
@@ -45,7 +49,8 @@ void writeCategoryButtons(Output& out, const std::string& fileName, const std::s
 
 ARTGEN_GENERATOR("scenes_wardrobe", [](Output& out) {
     writeWardrobe(out, "makeup_UI2.csb", "bg_list_makeup.png", kMakeupWardrobeHeight, kMakeupWardrobeBottom);
-    writeWardrobe(out, "dressup_UI2.csb", "bg_list_dressup.png", kDressWardrobeHeight, kDressWardrobeBottom);
+    writeWardrobe(out, "dressup_UI2.csb", "bg_list_dressup.png", kDressWardrobeHeight, kDressWardrobeBottom,
+                  kDressWardrobeListInset);
     writeWardrobe(out, "jiaju_UI.csb");
     writeCategoryButtons(out, "dressup_UI.csb", "dressup");
     writeCategoryButtons(out, "frienddressup_UI.csb", "friend");

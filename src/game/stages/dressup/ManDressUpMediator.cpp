@@ -1,7 +1,5 @@
 #include "game/stages/dressup/ManDressUpMediator.h"
 
-#include <algorithm>
-
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
@@ -98,8 +96,8 @@ void ManDressUpMediator::onJiaJu(platform::Ref*) {
 
 void ManDressUpMediator::decodeVisible(bool showGroom) {
     // Each panel leaves by its own width at its own scale, so hidden means off screen on any window.
-    if (Node* buttons = getButtonPanel()) {
-        moveTo(buttons, Vec2(showGroom ? 0 : -buttonColumnWidth(), 0));
+    if (CategoryButtonMediator* buttons = getButtonPanel()) {
+        moveTo(buttons, Vec2(showGroom ? 0 : -buttons->getHideDistance(), 0));
     }
     if (DressListMediator* list = getListPanel()) {
         moveTo(list, Vec2(showGroom ? 0 : list->getHideDistance(), 0));
@@ -107,20 +105,6 @@ void ManDressUpMediator::decodeVisible(bool showGroom) {
     if (Node* girl = getGirl()) {
         moveTo(girl, showGroom ? homePosition_ : Vec2(-homePosition_.x, homePosition_.y));
     }
-}
-
-float ManDressUpMediator::buttonColumnWidth() const {
-    CategoryButtonMediator* buttons = getButtonPanel();
-    Node* root = buttons ? buttons->getReaderUINode() : nullptr;
-    if (!root) return 0;
-    // Measured with every button in its column, so a slide still under way does not shorten it.
-    float right = 0;
-    for (Node* child : root->getChildren()) {
-        const float inColumn =
-            child->getBoundingBox().getMaxX() - child->getPositionX() + CategoryButtonMediator::kButtonX;
-        right = std::max(right, inColumn);
-    }
-    return root->convertToWorldSpace(Vec2(right, 0)).x - buttons->convertToWorldSpace(Vec2()).x;
 }
 
 void ManDressUpMediator::moveTo(Node* node, const Vec2& to) {

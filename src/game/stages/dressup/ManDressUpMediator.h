@@ -73,9 +73,6 @@ private:
     void addViewButtons();
     platform::MenuItemImage* addViewButton(const char* picture,
                                            void (ManDressUpMediator::*onPress)(platform::Ref*));
-    // How far left the button column moves to leave the window: the right edge of its buttons, at
-    // the column's own scale.
-    float buttonColumnWidth() const;
     // Runs a 0.5 s move of `node` to `to`, replacing the move of an earlier switch.
     static void moveTo(platform::Node* node, const platform::Vec2& to);
 

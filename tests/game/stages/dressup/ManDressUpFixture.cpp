@@ -6,7 +6,7 @@
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/DressListMediator.h"
 #include "game/toolkit/ListMediator.h"
-#include "platform/ui/TableView.h"
+#include "game/toolkit/ListScroll.h"
 
 namespace gametest {
 
@@ -70,12 +70,7 @@ std::vector<game::DressIconMediator*> ManDressUpFixture::icons(const game::Dress
 }
 
 void ManDressUpFixture::scrollTo(const game::DressListMediator* panel, int index) {
-    game::ListMediator* shown = panel->getList();
-    platform::TableView* view = shown->getTableView();
-    const float cell = shown->getIconSize(index).height;
-    const float content = cell * static_cast<float>(shown->getIcons().size());
-    const float centre = content - (static_cast<float>(index) + 0.5f) * cell;  // top-down
-    view->setContentOffset(Vec2(0, view->getViewSize().height / 2 - centre));
+    gametest::centreIcon(*panel->getList(), index);
     game.frames(1);
 }
 

@@ -266,6 +266,24 @@ TEST_P(ManDressUpViewTest, TheViewButtonsShareTheLowerRightCornerAndPulseEveryTw
     }
 }
 
+TEST_P(ManDressUpViewTest, TheViewButtonsLieClearOfTheListsTheyShareTheCornerWith) {
+    enterStage();
+    const float s = game::GameOther::getWindowSmallScale();
+    // At rest: the pulse only grows them for a tenth of a second.
+    auto restingBox = [s](const platform::MenuItemImage& button) {
+        const float w = button.getContentSize().width * s, h = button.getContentSize().height * s;
+        const Vec2 centre = button.getParent()->convertToWorldSpace(button.getPosition());
+        return platform::Rect(centre.x - w / 2, centre.y - h / 2, w, h);
+    };
+    pressCategory(3);
+    game.advance(0.5);
+    EXPECT_FALSE(restingBox(*stage()->getRoomButton())
+                     .intersectsRect(worldBox(*listNode(stage()->getListPanel(), "quyu"))));
+    tapNode(*stage()->getRoomButton(), 0.6);
+    EXPECT_FALSE(restingBox(*stage()->getGroomButton())
+                     .intersectsRect(worldBox(*listNode(room()->getListPanel(), "quyu"))));
+}
+
 TEST_P(ManDressUpViewTest, TheRoomViewTakesPanelsAndGroomAwayAndTheGroomViewBringsThemBack) {
     enterStage();
     game::DressListMediator* groomList = stage()->getListPanel();
