@@ -293,6 +293,29 @@ TEST_F(ShowTest, AFigureTakesATouchOnlyWhileShownAndTheOneDrawnOnTopFirst) {
     EXPECT_EQ(groom()->getPosition(), groomLeft);
 }
 
+TEST_F(ShowTest, AFigureFollowsItsOwnFingerWhileAnotherWorksAPicker) {
+    const Vec2 start = bride()->getPosition();
+    const float scale = show()->getBride()->getReaderUINode()->getScaleX();
+    const Vec2 grip(384, 600);
+    game.touchDown(grip, 0);
+    game.touchMove(Vec2(grip.x - 30, grip.y), 0);
+    game.frames(1);
+    // A second finger opens the figure picker, and presses its button again while it unfolds.
+    const Vec2 button = centre(ui("renwuBtn"));
+    game.touchDown(button, 1);
+    game.touchUp(button, 1);
+    game.frames(10);
+    game.touchDown(button, 1);
+    game.touchMove(Vec2(button.x - 200, button.y + 300), 1);  // a stray slide: nothing follows it
+    game.touchUp(Vec2(button.x - 200, button.y + 300), 1);
+    game.touchMove(Vec2(grip.x - 60, grip.y + 20), 0);
+    game.frames(1);
+    game.touchUp(Vec2(grip.x - 60, grip.y + 20), 0);
+    EXPECT_NEAR(bride()->getPositionX(), start.x - 60 / scale, 0.01);
+    EXPECT_NEAR(bride()->getPositionY(), start.y + 20 / scale, 0.01);
+    EXPECT_GT(buttons()->getRenwuPanel()->getScaleX(), 0);  // the picker opened all the same
+}
+
 TEST_F(ShowTest, AFigureDraggedFarOutKeepsAQuarterOfItselfInsideTheWindow) {
     struct Case {
         const char* name;
