@@ -23,22 +23,21 @@ protected:
     // One painting pass over the working stamps, shared by the three operations: clears the dirty flag,
     // then calls paintRun(buffers, raster, stamp, span, offset, pixels) for every run of every stamp that
     // lies inside the init and draw data (`offset`: the byte of its first pixel; `pixels` > 0). paintRun
-    // returns whether it wrote a pixel; the texture is marked dirty if any run did.
+    // returns whether it wrote a pixel; the runs that did mark the texture's dirty rectangle.
     template <typename PaintRun>
     void paintWorkingStamps(PaintRun&& paintRun) {
         setTextureDirty(false);
         PaintBuffers buffers = paintBuffers();
         if (!buffers.init) return;
         StampRaster raster(getInitImage()->getWidth(), getInitImage()->getHeight(), getRadius());
-        bool painted = false;
         for (const DrawRect& stamp : workingStamps_) {
             raster.forEachSpan(stamp, [&](const StampSpan& span) {
                 int64_t offset = raster.offsetOf(span.xBegin, span.y);
                 int32_t pixels = buffers.pixelsInside(offset, span.xEnd - span.xBegin);
-                if (pixels > 0 && paintRun(buffers, raster, stamp, span, offset, pixels)) painted = true;
+                if (pixels > 0 && paintRun(buffers, raster, stamp, span, offset, pixels))
+                    markDirtyRun(offset, pixels);
             });
         }
-        if (painted) setTextureDirty(true);
     }
 };
 

@@ -58,8 +58,11 @@ public:
 protected:
     DrawManager() = default;
 
-    // Marks the init image as changed during the current update.
-    void setTextureDirty(bool dirty) { textureDirty_ = dirty; }
+    // Marks the whole init image as changed during the current update (false: nothing changed).
+    void setTextureDirty(bool dirty);
+    // Marks `pixels` pixels from byte `offset` of the init image as changed; only the rectangle
+    // around what was marked goes to the texture.
+    void markDirtyRun(int64_t offset, int32_t pixels);
     // The current images' bytes; `init` is null when there is nothing to paint.
     PaintBuffers paintBuffers() const;
     // Forgets the stroke's draw and range images and the target sprite.
@@ -75,6 +78,10 @@ private:
     std::vector<DrawImageIcon> drawCache_;
     std::vector<DrawImageIcon> rangeCache_;
     bool textureDirty_ = false;
+    // The changed rectangle in texture pixels (top row 0): columns [left, right), rows [top, bottom).
+    struct DirtyArea {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } dirty_;
     // Retained while painting so a stage torn down mid-stroke cannot leave it dangling.
     platform::RefPtr<platform::Sprite> targetSprite_;
     platform::Image* initImage_ = nullptr;

@@ -14,6 +14,7 @@ Texture* Texture::createWithImage(const Image* image, const std::string& fileNam
     texture->fileName_ = fileName.empty() ? image->getFileName() : fileName;
     texture->pixels_.assign(image->getData(), image->getData() + image->getDataLen());
     texture->changedEnd_ = texture->height_;
+    texture->changedColumnsEnd_ = texture->width_;
     texture->autorelease();
     return texture;
 }
@@ -43,6 +44,27 @@ bool Texture::updatePixels(const uint8_t* rgba, std::size_t length) {
     }
     changedBegin_ = first < end ? first : 0;
     changedEnd_ = end;
+    changedColumnsBegin_ = 0;
+    changedColumnsEnd_ = width_;
+    ++version_;
+    return true;
+}
+
+bool Texture::updatePixelsInRect(const uint8_t* rgba, std::size_t length, int x, int y, int width,
+                                 int height) {
+    if (renderTarget_ || !rgba || length != pixels_.size()) return false;
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_) return false;
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+    const std::size_t start = static_cast<std::size_t>(x) * 4;
+    for (int row = y; row < y + height; ++row) {
+        const std::size_t at = rowBytes * static_cast<std::size_t>(row) + start;
+        std::memcpy(pixels_.data() + at, rgba + at, static_cast<std::size_t>(width) * 4);
+    }
+    const bool empty = width == 0 || height == 0;
+    changedBegin_ = empty ? 0 : y;
+    changedEnd_ = empty ? 0 : y + height;
+    changedColumnsBegin_ = empty ? 0 : x;
+    changedColumnsEnd_ = empty ? 0 : x + width;
     ++version_;
     return true;
 }

@@ -45,6 +45,10 @@ public:
     // Replaces the pixels in place (same size); the backend re-uploads them before the next draw.
     // False when the size differs or this is a render target.
     bool updatePixels(const uint8_t* rgba, std::size_t length);
+    // The same for a picture changed only inside the rectangle of columns [x, x + width) and rows
+    // [y, y + height) (top row 0): only those bytes are copied. `rgba` is the whole picture.
+    // False when the size differs, the rectangle is not inside, or this is a render target.
+    bool updatePixelsInRect(const uint8_t* rgba, std::size_t length, int x, int y, int width, int height);
     const std::vector<uint8_t>& getPixels() const { return pixels_; }
     // Bumped by every change of the pixels, so the backend knows when to upload.
     uint64_t getVersion() const { return version_; }
@@ -52,6 +56,9 @@ public:
     // behind converts only those.
     int getChangedRowsBegin() const { return changedBegin_; }
     int getChangedRowsEnd() const { return changedEnd_; }
+    // The columns [first, end) of those rows that changed (the whole width unless a rectangle did).
+    int getChangedColumnsBegin() const { return changedColumnsBegin_; }
+    int getChangedColumnsEnd() const { return changedColumnsEnd_; }
 
     TextureFilter getFilter() const { return filter_; }
     void setFilter(TextureFilter filter) { filter_ = filter; }
@@ -70,6 +77,8 @@ private:
     uint64_t version_ = 1;
     int changedBegin_ = 0;
     int changedEnd_ = 0;
+    int changedColumnsBegin_ = 0;
+    int changedColumnsEnd_ = 0;
     TextureFilter filter_ = TextureFilter::Linear;
     mutable std::unique_ptr<BackendHandle> backend_;
 };

@@ -40,10 +40,12 @@ uint32_t* rowOf(pixman_image_t* image, int row) {
 
 }  // namespace
 
-bool PixmanPicture::premultiplyRows(const uint8_t* rgba, int width, int rows, uint32_t* out, int outStride) {
+bool PixmanPicture::premultiplyRows(const uint8_t* rgba, int width, int rows, uint32_t* out, int outStride,
+                                    int inStride) {
+    if (inStride == 0) inStride = width * 4;
     uint32_t opaque = 0xff;
     for (int row = 0; row < rows; ++row) {
-        const uint8_t* from = rgba + static_cast<std::ptrdiff_t>(row) * width * 4;
+        const uint8_t* from = rgba + static_cast<std::ptrdiff_t>(row) * inStride;
         uint32_t* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(out) +
                                                    static_cast<std::ptrdiff_t>(outStride) * row);
         for (int x = 0; x < width; ++x) {
@@ -92,14 +94,17 @@ bool PixmanPicture::allocate(int width, int height) {
 void PixmanPicture::refresh(const Texture& texture) {
     const std::vector<uint8_t>& rgba = texture.getPixels();
     if (rgba.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) return;
-    int begin = 0, end = height_;
+    int begin = 0, end = height_, left = 0, right = width_;
     if (version_ != 0 && version_ + 1 == texture.getVersion()) {
         begin = std::clamp(texture.getChangedRowsBegin(), 0, height_);
         end = std::clamp(texture.getChangedRowsEnd(), begin, height_);
+        left = std::clamp(texture.getChangedColumnsBegin(), 0, width_);
+        right = std::clamp(texture.getChangedColumnsEnd(), left, width_);
     }
-    bool opaqueRows = premultiplyRows(rgba.data() + static_cast<std::size_t>(begin) * width_ * 4, width_,
-                                      end - begin, rowOf(pixels_, begin), strideOf(pixels_));
-    if (begin == 0 && end == height_) {
+    const std::size_t first = (static_cast<std::size_t>(begin) * width_ + left) * 4;
+    bool opaqueRows = premultiplyRows(rgba.data() + first, right - left, end - begin,
+                                      rowOf(pixels_, begin) + left, strideOf(pixels_), width_ * 4);
+    if (begin == 0 && end == height_ && left == 0 && right == width_) {
         opaque_ = opaqueRows;
     } else if (!opaqueRows) {
         opaque_ = false;

@@ -48,7 +48,8 @@ public:
     static bool read(pixman_image_t* image, Image* out, bool opaque);
 
     // Straight RGBA8 rows to premultiplied pixels; true when every pixel had alpha 255.
-    static bool premultiplyRows(const uint8_t* rgba, int width, int rows, uint32_t* out, int outStride);
+    static bool premultiplyRows(const uint8_t* rgba, int width, int rows, uint32_t* out, int outStride,
+                                int inStride = 0);  // 0: rows of `width` pixels back to back
 
 private:
     PixmanPicture() = default;

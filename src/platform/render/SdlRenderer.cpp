@@ -73,17 +73,24 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
 }
 
 // Copies RGBA8 rows into a streaming texture in place.
-void uploadPixels(SDL_Texture* sdlTexture, const uint8_t* pixels, int width, int height) {
-    std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+// Uploads the part of `pixels` (a whole width x height picture) inside `area`; null: all of it.
+void uploadPixels(SDL_Texture* sdlTexture, const uint8_t* pixels, int width, int height,
+                  const SDL_Rect* area = nullptr) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    SDL_Rect all{0, 0, width, height};
+    const SDL_Rect& part = area ? *area : all;
+    if (part.w <= 0 || part.h <= 0) return;
+    const uint8_t* first =
+        pixels + rowBytes * static_cast<std::size_t>(part.y) + static_cast<std::size_t>(part.x) * 4;
     void* destination = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(sdlTexture, nullptr, &destination, &pitch) != 0) {
-        SDL_UpdateTexture(sdlTexture, nullptr, pixels, static_cast<int>(rowBytes));
+    if (SDL_LockTexture(sdlTexture, &part, &destination, &pitch) != 0) {
+        SDL_UpdateTexture(sdlTexture, &part, first, static_cast<int>(rowBytes));
         return;
     }
-    for (int row = 0; row < height; ++row) {
+    for (int row = 0; row < part.h; ++row) {
         std::memcpy(static_cast<uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch,
-                    pixels + rowBytes * static_cast<std::size_t>(row), rowBytes);
+                    first + rowBytes * static_cast<std::size_t>(row), static_cast<std::size_t>(part.w) * 4);
     }
     SDL_UnlockTexture(sdlTexture);
 }
@@ -359,8 +366,13 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
                                                      : SDL_ScaleModeLinear);
     }
     if (handle->texture && !texture->isRenderTarget() && handle->uploadedVersion != texture->getVersion()) {
+        // One version behind: only what the last change touched goes up.
+        SDL_Rect changed{texture->getChangedColumnsBegin(), texture->getChangedRowsBegin(),
+                         texture->getChangedColumnsEnd() - texture->getChangedColumnsBegin(),
+                         texture->getChangedRowsEnd() - texture->getChangedRowsBegin()};
+        bool oneBehind = handle->uploadedVersion != 0 && handle->uploadedVersion + 1 == texture->getVersion();
         uploadPixels(handle->texture, texture->getPixels().data(), texture->getPixelsWide(),
-                     texture->getPixelsHigh());
+                     texture->getPixelsHigh(), oneBehind ? &changed : nullptr);
         handle->uploadedVersion = texture->getVersion();
     }
     return handle->texture;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "game/paint/PixelBlend.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Random48.h"
+#include "platform/image/Texture.h"
+#include "platform/scene/Sprite.h"
 
 using platform::Image;
 using namespace game;
@@ -212,5 +215,32 @@ TEST_F(PixelOperationsTest, FastLoopsMatchThePlainPerPixelRules) {
             ASSERT_EQ(0, std::memcmp(a->getData(), b->getData(), a->getDataLen()))
                 << "type " << type << (withRange ? " with range" : "");
         }
+    }
+}
+
+TEST_F(PixelOperationsTest, RefreshTakesTheRectangleAroundTheStampsAndMatchesThePictureExactly) {
+    RefPtr<Painter> painter(new Painter());
+    painter->release();
+    platform::Random48 random(7);
+    RefPtr<Image> init = noiseImage(32, 32, random), draw = noiseImage(32, 32, random);
+    RefPtr<platform::Sprite> sprite(platform::Sprite::create());
+    painter->setInitImage(init.get());
+    painter->setDrawImage(draw.get());
+    painter->setRadius(3);
+    painter->setTargetSprite(sprite.get());
+    for (DRAWTYPE type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR}) {
+        SCOPED_TRACE(type);
+        painter->paint(type, {circleAt(10, 10, 3), circleAt(20, 25, 3)});
+        painter->addSpriteTexture();
+        const platform::Texture* shown = sprite->getTexture();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->getPixels().size(), init->getDataLen());
+        EXPECT_TRUE(std::equal(shown->getPixels().begin(), shown->getPixels().end(), init->getData()));
+        if (type == DRAW_COPY) continue;  // the first refresh makes the texture whole
+        // Pixels x 8..12 and 18..22, y 8..12 and 23..27: texture rows 32 - y.
+        EXPECT_EQ(shown->getChangedColumnsBegin(), 8);
+        EXPECT_EQ(shown->getChangedColumnsEnd(), 23);
+        EXPECT_EQ(shown->getChangedRowsBegin(), 5);
+        EXPECT_EQ(shown->getChangedRowsEnd(), 25);
     }
 }

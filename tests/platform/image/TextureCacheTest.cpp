@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,4 +164,35 @@ TEST(TextureTest, UpdatePixelsBumpsTheVersionAndRefusesOtherSizesAndTargets) {
     EXPECT_EQ(Texture::createRenderTarget(0, 4), nullptr);
     EXPECT_EQ(Texture::createWithImage(Image::create()), nullptr);
     AutoreleasePool::getInstance().drain();
+}
+
+TEST(TextureTest, RectangleUpdatesCopyOnlyInsideAndRefuseRectanglesOutside) {
+    RefPtr<Image> image(Image::create());
+    std::vector<uint8_t> pixels(3 * 2 * 4, 0);
+    image->initWithRawData(pixels.data(), pixels.size(), 3, 2);
+    RefPtr<Texture> texture(Texture::createWithImage(image.get()));
+    std::vector<uint8_t> painted(pixels.size(), 9);
+    const uint64_t version = texture->getVersion();
+    ASSERT_TRUE(texture->updatePixelsInRect(painted.data(), painted.size(), 1, 1, 2, 1));
+    EXPECT_EQ(texture->getVersion(), version + 1);
+    std::vector<uint8_t> expected(pixels.size(), 0);
+    std::fill(expected.begin() + 16, expected.end(), 9);  // row 1, columns 1 and 2
+    EXPECT_EQ(texture->getPixels(), expected);
+    EXPECT_EQ(texture->getChangedRowsBegin(), 1);
+    EXPECT_EQ(texture->getChangedRowsEnd(), 2);
+    EXPECT_EQ(texture->getChangedColumnsBegin(), 1);
+    EXPECT_EQ(texture->getChangedColumnsEnd(), 3);
+
+    struct Case {
+        int x, y, width, height;
+    };
+    for (const Case& c : {Case{2, 0, 2, 1}, Case{0, 1, 1, 2}, Case{-1, 0, 1, 1}, Case{0, 0, -1, 1}})
+        EXPECT_FALSE(texture->updatePixelsInRect(painted.data(), painted.size(), c.x, c.y, c.width, c.height))
+            << c.x << "," << c.y << " " << c.width << "x" << c.height;
+    EXPECT_FALSE(texture->updatePixelsInRect(painted.data(), 8, 0, 0, 1, 1));
+    EXPECT_EQ(texture->getVersion(), version + 1);
+    // A whole-picture update covers every column again.
+    ASSERT_TRUE(texture->updatePixels(painted.data(), painted.size()));
+    EXPECT_EQ(texture->getChangedColumnsBegin(), 0);
+    EXPECT_EQ(texture->getChangedColumnsEnd(), 3);
 }

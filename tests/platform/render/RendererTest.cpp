@@ -332,6 +332,30 @@ TEST_P(RendererTest, ChangedPixelsAreUploadedAgainBeforeTheNextDraw) {
     EXPECT_EQ(at(32, 17), kBlue);  // drawn after it
 }
 
+TEST_P(RendererTest, ARectangleUpdateUploadsThatRectangleOnly) {
+    RefPtr<Texture> texture = quadrants();
+    renderer->draw(box(0, 0, 20, 20, Color4B{}, texture.get()));
+    std::vector<uint8_t> painted = texture->getPixels();
+    painted[2] = 255;  // top-left to magenta: outside the rectangle, so never taken
+    painted[4 + 1] = 0;
+    painted[4] = 255;  // top-right from green to red: inside
+    ASSERT_TRUE(texture->updatePixelsInRect(painted.data(), painted.size(), 1, 0, 1, 1));
+    renderer->draw(box(30, 0, 20, 20, Color4B{}, texture.get()));
+    EXPECT_EQ(at(32, 17), kRed);
+    EXPECT_EQ(at(47, 17), kRed);
+    EXPECT_EQ(at(47, 2), kWhite);
+    // Two rectangles before the next draw: the backend, two versions behind, takes all of it.
+    painted[4 * 3 + 1] = 0;
+    painted[4 * 3 + 2] = 0;  // bottom-right to red
+    ASSERT_TRUE(texture->updatePixelsInRect(painted.data(), painted.size(), 0, 1, 1, 1));
+    ASSERT_TRUE(texture->updatePixelsInRect(painted.data(), painted.size(), 1, 1, 1, 1));
+    renderer->beginFrame(kBlack);
+    shown.reset();
+    renderer->draw(box(0, 0, 20, 20, Color4B{}, texture.get()));
+    EXPECT_EQ(at(17, 2), kRed);
+    EXPECT_EQ(at(2, 2), kBlue);
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, RendererTest,
                          ::testing::Values(Output::Pixman, Output::SdlOffscreen, Output::SdlWindow),
                          [](const ::testing::TestParamInfo<Output>& info) { return nameOf(info.param); });
