@@ -158,6 +158,10 @@ void ownHair(Canvas& c, const Color& colour, double spread, double length, HairE
             shine);
 }
 
+// Her own hair is the colour of the hairstyle she wears until one is chosen (number 1), so
+// she has the same hair at the basin, under the dryer and in every later stage.
+const Color kOwnHair = characters::HeadArt::hairColour(1);
+
 // Water drops: it is wet.
 void drops(Canvas& c) {
     for (int k = 0; k < 8; ++k) {
@@ -168,18 +172,18 @@ void drops(Canvas& c) {
 }
 
 void wetHair(Canvas& c) {
-    ownHair(c, kChocolate.lighter(0.1), 0.95, 120, HairEnds::Clumps);
+    ownHair(c, kOwnHair, 0.95, 120, HairEnds::Clumps);
     drops(c);
 }
 
 void hairAtTheBasin(Canvas& c) {
-    ownHair(c, kChocolate.lighter(0.1), kWashSpread, kWashLength, HairEnds::Clumps);
+    ownHair(c, kOwnHair, kWashSpread, kWashLength, HairEnds::Clumps);
     drops(c);
 }
 
-void driedHair(Canvas& c) { ownHair(c, kBrown, 1.05, 30, HairEnds::Fluffy); }
-void straightHair(Canvas& c) { ownHair(c, kBrown.darker(0.05), 0.9, 150, HairEnds::Sleek); }
-void looseStrand(Canvas& c) { c.curve({{20, 66}, {10, 40}, {26, 20}, {16, 4}}, kBrown.darker(0.1), 6); }
+void driedHair(Canvas& c) { ownHair(c, kOwnHair, 1.05, 30, HairEnds::Fluffy); }
+void straightHair(Canvas& c) { ownHair(c, kOwnHair, 0.9, 150, HairEnds::Sleek); }
+void looseStrand(Canvas& c) { c.curve({{20, 66}, {10, 40}, {26, 20}, {16, 4}}, kOwnHair.darker(0.1), 6); }
 
 // Hair-wash paint layer (covers the top of the head) and its pictures.
 constexpr int kWashW = 520, kWashH = 300;
