@@ -310,12 +310,12 @@ void writeLittleHair(Output& out) {
 
 }  // namespace
 
-ARTGEN_GENERATOR("stage_art", [](Output& out) {
-    writeMaskLayers(out);
-    writeFaceMarks(out);
-    writeOwnHair(out);
-    writeWashLayers(out);
-    writeLittleHair(out);
+ARTGEN_JOBS("stage_art", [](WorkQueue& jobs) {
+    jobs.add(writeMaskLayers);
+    jobs.add(writeFaceMarks);
+    jobs.add(writeOwnHair);
+    jobs.add(writeWashLayers);
+    jobs.add(writeLittleHair);
 });
 
 }  // namespace artgen
