@@ -300,10 +300,11 @@ WardrobeItems friendWardrobe() {
         items.emplace_back(
             slotOf(kFriendSlots, "bag"), "bag" + k + "_friend.png", [n](Canvas& c) { bag(c, n); },
             "_bag" + k + "_friend.png", variant(n + 6));
-        items.emplace_back(
-            slotOf(kFriendSlots, "shouchi"), "shouchi" + k + "_friend.png",
-            [n, hand](Canvas& c) { Props::bridesmaid(c, n, hand, kBody.skin); },
-            "_shouchi" + k + "_friend.png", variant(n + 1));
+        items.push_back(WardrobeItem(
+                            slotOf(kFriendSlots, "shouchi"), "shouchi" + k + "_friend.png",
+                            [n, hand](Canvas& c) { Props::bridesmaid(c, n, hand, kBody.skin); },
+                            "_shouchi" + k + "_friend.png", variant(n + 1))
+                            .withIconDrawing([n, hand](Canvas& c) { Props::bridesmaidThing(c, n, hand); }));
     }
     return items;
 }

@@ -50,7 +50,7 @@ Pictures layers() {
     Pictures table;
     for (const char* blank : {"blush_kongbai.png", "blush1_kongbai.png", "eye_shadow_kongbai.png",
                               "mouth_kongbai.png", "yanxian_kongbai_makeup.png", "brow_kongbai.png"}) {
-        table.push_back(faceLayer(blank, [](Canvas&) {}));
+        table.push_back(faceLayer(blank, drawNothing));
     }
     table.push_back(faceLayer("eyebrows_makeup.png", HeadArt::naturalBrows));
     for (int n = 1; n <= kShades; ++n) {

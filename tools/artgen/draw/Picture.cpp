@@ -12,6 +12,8 @@ bool isJpeg(const std::string& file) {
 
 }  // namespace
 
+void drawNothing(Canvas&) {}
+
 void writePicture(Output& out, const Picture& picture) {
     Canvas canvas(picture.size.width, picture.size.height);
     cairo_save(canvas.cr());

@@ -34,6 +34,9 @@ struct Picture {
 
 using Pictures = std::vector<Picture>;
 
+// Leaves the picture transparent: a blank layer that the game paints.
+void drawNothing(Canvas&);
+
 // Draws the picture on a fresh canvas and writes it (and what it also makes).
 void writePicture(Output& out, const Picture& picture);
 // Adds one job per picture of the table.
