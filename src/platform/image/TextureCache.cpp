@@ -1,9 +1,12 @@
 #include "platform/image/TextureCache.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/files/AssetPath.h"
 #include "platform/image/Image.h"
 
 namespace platform {
@@ -23,6 +26,8 @@ Texture* TextureCache::addImage(const std::string& file) {
 
 Texture* TextureCache::addImageQuietly(const std::string& file, std::string& reason) {
     if (Texture* cached = getTextureForKey(file)) return cached;
+    if (std::optional<PictureDecodeWorker::Result> ahead = worker_.take(file))
+        return insertDecoded(std::move(*ahead), reason);
     RefPtr<Image> image(Image::create());
     if (!image->loadFileQuietly(file, reason)) return nullptr;
     Texture* texture = Texture::createWithImage(image.get(), file);
@@ -52,6 +57,7 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 }
 
 void TextureCache::purge() {
+    worker_.stop();
     textures_.clear();
     bytes_ = 0;
 }
@@ -72,6 +78,45 @@ void TextureCache::trim() {
 void TextureCache::setBudget(std::size_t bytes) {
     budget_ = bytes;
     trim();
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    if (!prefetching_) return;
+    worker_.dropQueued();
+    for (const std::string& file : files) {
+        // The path is resolved here: the worker reads no global.
+        if (!file.empty() && !contains(file)) worker_.request(file, AssetPath::fullPath(file));
+    }
+}
+
+void TextureCache::uploadPrefetched(std::size_t maxBytes) {
+    if (!worker_.hasFinished()) return;
+    for (PictureDecodeWorker::Result& result : worker_.takeFinished(maxBytes)) {
+        std::string reason;
+        if (!contains(result.name)) insertDecoded(std::move(result), reason);
+    }
+}
+
+void TextureCache::setPrefetching(bool on) {
+    prefetching_ = on && PictureDecodeWorker::available();
+    if (!prefetching_) worker_.stop();
+}
+
+Texture* TextureCache::insertDecoded(PictureDecodeWorker::Result&& result, std::string& reason) {
+    if (!result.ok) {
+        reason = std::move(result.reason);
+        return nullptr;
+    }
+    RefPtr<Image> image(Image::create());
+    const DecodedImage& decoded = result.image;
+    if (!image->initWithRawData(decoded.pixels.data(), decoded.pixels.size(), decoded.width,
+                                decoded.height)) {
+        reason = "no pixels";
+        return nullptr;
+    }
+    Texture* texture = Texture::createWithImage(image.get(), result.name);
+    insert(result.name, texture);
+    return texture;
 }
 
 std::size_t TextureCache::bytesOf(const Texture* texture) {
