@@ -1,43 +1,9 @@
 #include "platform/image/PictureDecodeWorker.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace platform {
-
-namespace {
-
-// No picture we decode comes from a file larger than this (the largest allowed picture, stored).
-constexpr std::uintmax_t kLargestFile = ImageDecoder::kMostPixels * 4 + 64 * 1024 * 1024;
-
-// The same reasons the cache's own loading gives, so the log line reads the same either way.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        reason = "no such file";
-        return false;
-    }
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        reason = error.message();
-        return false;
-    }
-    if (size > kLargestFile) {
-        reason = "the file is too large (" + std::to_string(size) + " bytes)";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    bytes.resize(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        reason = "cannot read the file";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool PictureDecodeWorker::available() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -168,10 +134,9 @@ void PictureDecodeWorker::run() {
 PictureDecodeWorker::Result PictureDecodeWorker::decode(const Job& job) {
     Result result;
     result.name = job.name;
-    std::vector<uint8_t> bytes;
-    result.ok = readWholeFile(job.path, bytes, result.reason) &&
-                ImageDecoder::decode(bytes.data(), bytes.size(), result.image, result.reason);
-    if (!result.ok) result.image = DecodedImage();
+    // The layout the cache's own load decodes into, so both make the same texture.
+    result.ok =
+        ImageDecoder::decodeFile(job.path, PixelFormat::PremultipliedArgb32, result.image, result.reason);
     return result;
 }
 

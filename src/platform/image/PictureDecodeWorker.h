@@ -28,7 +28,7 @@ public:
     struct Result {
         std::string name;    // as requested ("dress7.png")
         bool ok = false;     // false: `reason` says why, `image` is empty
-        DecodedImage image;  // straight-alpha RGBA8, as ImageDecoder gives it
+        DecodedImage image;  // premultiplied, as the renderer draws it (PixelFormat::PremultipliedArgb32)
         std::string reason;
     };
 

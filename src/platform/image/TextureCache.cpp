@@ -7,7 +7,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
-#include "platform/image/Image.h"
+#include "platform/image/ImageDecoder.h"
 
 namespace platform {
 
@@ -28,9 +28,16 @@ Texture* TextureCache::addImageQuietly(const std::string& file, std::string& rea
     if (Texture* cached = getTextureForKey(file)) return cached;
     if (std::optional<PictureDecodeWorker::Result> ahead = worker_.take(file))
         return insertDecoded(std::move(*ahead), reason);
-    RefPtr<Image> image(Image::create());
-    if (!image->loadFileQuietly(file, reason)) return nullptr;
-    Texture* texture = Texture::createWithImage(image.get(), file);
+    if (file.empty()) {
+        reason = "no file name";
+        return nullptr;
+    }
+    // Decoded straight into what the renderer draws: the one copy of the picture.
+    DecodedImage decoded;
+    if (!ImageDecoder::decodeFile(AssetPath::fullPath(file), PixelFormat::PremultipliedArgb32, decoded,
+                                  reason))
+        return nullptr;
+    Texture* texture = Texture::createWithDecoded(std::move(decoded), file);
     insert(file, texture);
     return texture;
 }
@@ -107,22 +114,17 @@ Texture* TextureCache::insertDecoded(PictureDecodeWorker::Result&& result, std::
         reason = std::move(result.reason);
         return nullptr;
     }
-    RefPtr<Image> image(Image::create());
-    const DecodedImage& decoded = result.image;
-    if (!image->initWithRawData(decoded.pixels.data(), decoded.pixels.size(), decoded.width,
-                                decoded.height)) {
+    // Made as the synchronous load makes it: the decoded pixels are taken over, not copied.
+    Texture* texture = Texture::createWithDecoded(std::move(result.image), result.name);
+    if (!texture) {
         reason = "no pixels";
         return nullptr;
     }
-    Texture* texture = Texture::createWithImage(image.get(), result.name);
     insert(result.name, texture);
     return texture;
 }
 
-std::size_t TextureCache::bytesOf(const Texture* texture) {
-    return static_cast<std::size_t>(texture->getPixelsWide()) *
-           static_cast<std::size_t>(texture->getPixelsHigh()) * 4u;
-}
+std::size_t TextureCache::bytesOf(const Texture* texture) { return texture->getHeldBytes(); }
 
 void TextureCache::insert(const std::string& key, Texture* texture) {
     RefPtr<Texture> keep(texture);  // the old entry may be this very texture

@@ -42,7 +42,9 @@ public:
         DecodedImage image;
         std::string reason;
         const std::vector<uint8_t>& bytes = encoded_.at(name);
-        EXPECT_TRUE(ImageDecoder::decode(bytes.data(), bytes.size(), image, reason)) << reason;
+        EXPECT_TRUE(
+            ImageDecoder::decode(bytes.data(), bytes.size(), PixelFormat::PremultipliedArgb32, image, reason))
+            << reason;
         return image.pixels;
     }
 

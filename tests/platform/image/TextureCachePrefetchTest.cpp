@@ -11,7 +11,7 @@
 #include "platform/TestScratch.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/files/AssetPath.h"
-#include "platform/image/Image.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/image/ImageEncoder.h"
 #include "platform/image/TextureCache.h"
 
@@ -50,11 +50,20 @@ protected:
         for (; cache.getPrefetchPending() > 0 && frames < 100; ++frames) cache.uploadPrefetched(perFrame);
         return frames;
     }
-    // The pixels a load on this thread gives.
-    std::vector<uint8_t> loadedHere(const std::string& file) {
-        RefPtr<Image> image(Image::create());
-        EXPECT_TRUE(image->initWithImageFile(file));
-        return {image->getData(), image->getData() + image->getDataLen()};
+    // The pixels a load on this thread gives the renderer.
+    static std::vector<uint8_t> loadedHere(const std::string& file) {
+        DecodedImage decoded;
+        std::string reason;
+        EXPECT_TRUE(ImageDecoder::decodeFile(AssetPath::fullPath(file), PixelFormat::PremultipliedArgb32,
+                                             decoded, reason))
+            << reason;
+        return decoded.pixels;
+    }
+    // The pixels the texture hands the renderer.
+    static std::vector<uint8_t> drawnPixels(const Texture* texture) {
+        DecodedImage drawn;
+        EXPECT_TRUE(texture->takeDrawnPixels(drawn));
+        return drawn.pixels;
     }
 
     TextureCache& cache = TextureCache::getInstance();
@@ -83,14 +92,15 @@ TEST_F(TextureCachePrefetchTest, FinishedDecodesBecomeTheTexturesALoadWouldMakeA
     // One 512 x 512 picture (1 MB of pixels) per frame at this budget.
     EXPECT_EQ(uploadAll(1024 * 1024), 4);
     ASSERT_EQ(cache.size(), 4u);
+    EXPECT_EQ(cache.getCachedBytes(), 4u * 512u * 512u * 4u);
     for (const std::string& file : names(4)) {
         Texture* texture = cache.getTextureForKey(file);
         ASSERT_NE(texture, nullptr) << file;
         EXPECT_EQ(texture->getFileName(), file);
-        EXPECT_EQ(texture->getPixels(), loadedHere(file)) << file;
+        EXPECT_FALSE(texture->keepsCpuCopy());
         EXPECT_EQ(cache.addImage(file), texture);  // asked for now, nothing is decoded again
+        EXPECT_EQ(drawnPixels(texture), loadedHere(file)) << file;
     }
-    EXPECT_EQ(cache.getCachedBytes(), 4u * 512u * 512u * 4u);
     EXPECT_TRUE(logs.lines.empty());
 }
 
@@ -104,13 +114,13 @@ TEST_F(TextureCachePrefetchTest, APictureAskedForWhileUnderWayIsNeverDecodedInto
         for (int i : {0, 1, 5}) handedOut.push_back(cache.addImage(name(i)));
         uploadAll();
         EXPECT_EQ(cache.size(), 6u);
+        EXPECT_EQ(cache.getCachedBytes(), 6u * 512u * 512u * 4u);
         int at = 0;
         for (int i : {0, 1, 5}) {
             ASSERT_NE(handedOut[at], nullptr);
             EXPECT_EQ(cache.getTextureForKey(name(i)), handedOut[at]) << name(i) << ", round " << round;
-            EXPECT_EQ(handedOut[at++]->getPixels(), loadedHere(name(i)));
+            EXPECT_EQ(drawnPixels(handedOut[at++]), loadedHere(name(i)));
         }
-        EXPECT_EQ(cache.getCachedBytes(), 6u * 512u * 512u * 4u);
     }
     EXPECT_TRUE(logs.lines.empty());
 }
