@@ -231,7 +231,7 @@ platform::Texture* makeDisc() {
     std::vector<uint8_t> pixels(size_t(kSpriteSize) * kSpriteSize * 4, 200);
     platform::Image* image = platform::Image::create();
     image->initWithRawData(pixels.data(), pixels.size(), kSpriteSize, kSpriteSize);
-    return platform::Texture::createWithImage(image);
+    return platform::Texture::createWithImage(image, platform::Texture::CpuCopy::Release);
 }
 
 // Every third sprite moves to and fro, every third spins, every third pulses and fades.

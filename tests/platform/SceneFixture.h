@@ -55,7 +55,7 @@ inline Texture* makeTexture(const std::string& name, int width = 4, int height =
     std::vector<uint8_t> pixels(static_cast<std::size_t>(width * height * 4), 255);
     RefPtr<Image> image(Image::create());
     image->initWithRawData(pixels.data(), pixels.size(), width, height);
-    Texture* texture = Texture::createWithImage(image.get(), name);
+    Texture* texture = Texture::createWithImage(image.get(), Texture::CpuCopy::Release, name);
     TextureCache::getInstance().addTexture(name, texture);
     return texture;
 }

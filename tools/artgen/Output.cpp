@@ -1,6 +1,5 @@
 #include "Output.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,11 +33,18 @@ bool Output::writeFile(const std::string& name, const std::string& bytes) {
 }
 
 void Output::recordWritten(const std::string& name) {
-    if (!hasWritten(name)) written_.push_back(name);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!written_.insert(name).second) writtenTwice_.insert(name);
 }
 
-bool Output::hasWritten(const std::string& name) const {
-    return std::find(written_.begin(), written_.end(), name) != written_.end();
+std::vector<std::string> Output::written() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {written_.begin(), written_.end()};
+}
+
+std::vector<std::string> Output::writtenTwice() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {writtenTwice_.begin(), writtenTwice_.end()};
 }
 
 }  // namespace artgen

@@ -1,8 +1,10 @@
 #pragma once
 // Where generators write: the asset folder. Keeps the list of every file
-// written so that main can report it and build the contact sheet.
+// written so that main can report it and build the contact sheet. Jobs on
+// several threads write through one Output at once.
 
-#include <cstdint>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,14 +18,18 @@ public:
     std::string pathOf(const std::string& name) const;
     // Writes bytes as asset `name`, only when they differ from what is there (keeps mtimes stable).
     bool writeFile(const std::string& name, const std::string& bytes);
-    // Records a file that a generator wrote itself (a PNG through cairo, say).
-    void recordWritten(const std::string& name);
-    const std::vector<std::string>& written() const { return written_; }
-    bool hasWritten(const std::string& name) const;
+    // Every file written, sorted by name.
+    std::vector<std::string> written() const;
+    // Files written more than once: which write wins would depend on the order of the jobs.
+    std::vector<std::string> writtenTwice() const;
 
 private:
+    void recordWritten(const std::string& name);
+
     std::string directory_;
-    std::vector<std::string> written_;
+    mutable std::mutex mutex_;
+    std::set<std::string> written_;
+    std::set<std::string> writtenTwice_;
 };
 
 }  // namespace artgen

@@ -1,14 +1,20 @@
 // artgen: draws and writes every picture, scene file, particle file and sound
-// the game names into the asset folder.
-// Usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]] | --list
+// the game names into the asset folder, on every core.
+// Usage: artgen --out DIR [--only GENERATOR] [--jobs N] [--sheet FILE [--filter TEXT]] | --list
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "ContactSheet.h"
 #include "Output.h"
 #include "Registry.h"
+#include "WorkQueue.h"
+#include "draw/Canvas.h"
 
 namespace artgen {
 std::vector<Generator>& generators() {
@@ -24,6 +30,7 @@ struct Options {
     std::string only;
     std::string sheet;
     std::string filter;
+    int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     bool list = false;
 };
 
@@ -34,6 +41,9 @@ bool parse(int argc, char** argv, Options& options) {
             options.outDir = argv[++i];
         } else if (std::strcmp(argv[i], "--only") == 0 && hasValue) {
             options.only = argv[++i];
+        } else if (std::strcmp(argv[i], "--jobs") == 0 && hasValue) {
+            options.jobs = std::atoi(argv[++i]);
+            if (options.jobs < 1) return false;
         } else if (std::strcmp(argv[i], "--sheet") == 0 && hasValue) {
             options.sheet = argv[++i];
         } else if (std::strcmp(argv[i], "--filter") == 0 && hasValue) {
@@ -47,13 +57,21 @@ bool parse(int argc, char** argv, Options& options) {
     return options.list || !options.outDir.empty();
 }
 
+// The libraries set themselves up on first use (SDL_image's encoders, the fonts); do that
+// once here, before several threads reach for them at the same moment.
+void setUpLibraries() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    artgen::Canvas::holdFonts();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: artgen --out DIR [--only GENERATOR] [--sheet FILE [--filter TEXT]] | --list\n");
+                     "usage: artgen --out DIR [--only GENERATOR] [--jobs N] [--sheet FILE [--filter TEXT]] "
+                     "| --list\n");
         return 2;
     }
     auto& list = artgen::generators();
@@ -62,19 +80,24 @@ int main(int argc, char** argv) {
         for (const auto& generator : list) std::printf("%s\n", generator.name.c_str());
         return 0;
     }
-    artgen::Output out(options.outDir);
+    artgen::WorkQueue jobs;
     for (const auto& generator : list) {
-        if (!options.only.empty() && generator.name != options.only) continue;
-        generator.run(out);
+        if (options.only.empty() || generator.name == options.only) generator.plan(jobs);
     }
-    std::printf("artgen: %zu files in %s\n", out.written().size(), options.outDir.c_str());
+    setUpLibraries();
+    artgen::Output out(options.outDir);
+    jobs.run(out, options.jobs);
+    const std::vector<std::string> twice = out.writtenTwice();
+    for (const auto& name : twice) std::fprintf(stderr, "artgen: %s is written by two jobs\n", name.c_str());
+    const std::vector<std::string> written = out.written();
+    std::printf("artgen: %zu files in %s\n", written.size(), options.outDir.c_str());
     if (!options.sheet.empty()) {
-        artgen::ContactSheet sheet(options.outDir, out.written(), options.filter);
+        artgen::ContactSheet sheet(options.outDir, written, options.filter);
         if (!sheet.write(options.sheet)) {
             std::fprintf(stderr, "artgen: cannot write the contact sheet %s\n", options.sheet.c_str());
             return 1;
         }
         std::printf("artgen: contact sheet %s\n", options.sheet.c_str());
     }
-    return 0;
+    return twice.empty() ? 0 : 1;
 }

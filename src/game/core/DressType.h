@@ -1,11 +1,13 @@
 #pragma once
 // The wardrobe categories. Every dress-up choice is an item of one of them,
 // numbered from 1; GameData keeps the number worn in each (GameData::getItemNum).
-// The values are fixed: scene files, lists and the reward table use them.
+// The values are fixed: scene files, lists and the reward table use them. The underlying
+// type is fixed too, so a number from outside (a saved file, a script) that names no
+// category is still a value the code may hold and refuse.
 
 namespace game {
 
-enum DRESSTYPE {
+enum DRESSTYPE : int {
     DT_NONE = 0,  // no category: a wardrobe panel with no list open
     // the bride
     DT_HAIR = 1,

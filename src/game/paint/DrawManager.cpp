@@ -88,7 +88,8 @@ void DrawManager::addSpriteTexture() {
     } else if (sameSize) {
         shown->updatePixels(initImage_->getData(), initImage_->getDataLen());
     } else {
-        shown = platform::Texture::createWithImage(initImage_, initImage_->getFileName());
+        shown = platform::Texture::createWithImage(initImage_, platform::Texture::CpuCopy::Keep,
+                                                   initImage_->getFileName());  // painted on
     }
     if (shown && targetSprite_->getTexture() != shown.get()) targetSprite_->setTexture(shown.get());
 }

@@ -6,6 +6,7 @@
 #include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
+#include "game/toolkit/SpeechBubble.h"
 #include "game/ui/PrintScreen.h"
 #include "game/ui/YesNoMediator.h"
 #include "platform/actions/Actions.h"
@@ -199,6 +200,16 @@ void GameButtonLayer::setButtonType(SCENETYPE type) {
 }
 
 bool GameButtonLayer::isMenuOpen() const { return close_ && close_->isVisible(); }
+
+std::vector<platform::Rect> GameButtonLayer::getCornerButtonBoxes() const {
+    std::vector<platform::Rect> boxes;
+    if (!isVisible()) return boxes;
+    for (platform::MenuItemImage* button : {setup_, close_, exit_, next_}) {
+        if (button && button->isVisible() && button->getParent() && button->getParent()->isVisible())
+            boxes.push_back(SpeechBubble::worldBox(*button));
+    }
+    return boxes;
+}
 
 void GameButtonLayer::onSetUp(Ref*) {
     playClick();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "game/app/SceneType.h"
 #include "game/app/StageTable.h"
@@ -61,6 +62,9 @@ public:
 
     // Whether the menu is folded out (the close button shows).
     bool isMenuOpen() const;
+    // World rectangles of the corner buttons on screen (setup or close, exit or next), which a
+    // stage's speech bubble keeps clear of.
+    std::vector<platform::Rect> getCornerButtonBoxes() const;
 
     // --- touches seen before every stage listener (never claimed)
     bool onTouchBegan(platform::Touch* touch, platform::Event* event);

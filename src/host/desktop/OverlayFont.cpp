@@ -94,7 +94,7 @@ platform::Texture* OverlayFont::makeTexture(const std::string& text) {
             }
     platform::Image* image = platform::Image::create();
     if (!image->initWithRawData(pixels.data(), pixels.size(), width, kGlyphHeight)) return nullptr;
-    return platform::Texture::createWithImage(image);
+    return platform::Texture::createWithImage(image, platform::Texture::CpuCopy::Release);
 }
 
 }  // namespace host

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "platform/base/Log.h"
@@ -26,29 +25,6 @@ FileKind kindOf(const std::string& path) {
     if (extension == ".png") return FileKind::Png;
     if (extension == ".jpg" || extension == ".jpeg") return FileKind::Jpeg;
     return FileKind::Unknown;
-}
-
-// No picture we decode comes from a file larger than this (the largest allowed picture, stored).
-constexpr std::uintmax_t kLargestFile = ImageDecoder::kMostPixels * 4 + 64 * 1024 * 1024;
-
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        reason = error.message();
-        return false;
-    }
-    if (size > kLargestFile) {
-        reason = "the file is too large (" + std::to_string(size) + " bytes)";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    bytes.resize(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        reason = "cannot read the file";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -83,17 +59,8 @@ bool Image::loadFileQuietly(const std::string& file, std::string& reason) {
         reason = "no file name";
         return false;
     }
-    std::string path = AssetPath::fullPath(file);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        clear();
-        reason = "no such file";
-        return false;
-    }
-    std::vector<uint8_t> bytes;
     DecodedImage decoded;
-    if (!readWholeFile(path, bytes, reason) ||
-        !ImageDecoder::decode(bytes.data(), bytes.size(), decoded, reason)) {
+    if (!ImageDecoder::decodeFile(AssetPath::fullPath(file), PixelFormat::StraightRgba8, decoded, reason)) {
         clear();
         return false;
     }
@@ -129,7 +96,7 @@ bool Image::initWithEncodedData(const uint8_t* data, std::size_t length, const s
     fileName_.clear();
     std::string reason;
     DecodedImage decoded;
-    if (ImageDecoder::decode(data, length, decoded, reason))
+    if (ImageDecoder::decode(data, length, PixelFormat::StraightRgba8, decoded, reason))
         return setPixels(decoded.width, decoded.height, std::move(decoded.pixels));
     clear();
     log("IMAGE: cannot load %s: %s", nameForLog.c_str(), reason.c_str());

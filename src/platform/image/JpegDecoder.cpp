@@ -6,6 +6,7 @@
 #include <jerror.h>
 // clang-format on
 
+#include <bit>
 #include <csetjmp>
 
 namespace platform {
@@ -55,9 +56,16 @@ bool readHeader(JpegSession& s, const uint8_t* data, std::size_t length) {
     return true;
 }
 
-bool start(JpegSession& s) {
+// A JPEG is opaque, so its premultiplied words are its colours with alpha 255: libjpeg writes them
+// in the words' byte order itself and nothing converts them afterwards.
+J_COLOR_SPACE outputSpaceFor(PixelFormat format) {
+    if (format == PixelFormat::StraightRgba8) return JCS_EXT_RGBA;
+    return std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+}
+
+bool start(JpegSession& s, PixelFormat format) {
     if (setjmp(s.jump)) return false;
-    s.info.out_color_space = JCS_EXT_RGBA;  // grey and YCbCr alike; CMYK is refused by libjpeg
+    s.info.out_color_space = outputSpaceFor(format);  // grey and YCbCr alike; libjpeg refuses CMYK
     jpeg_start_decompress(&s.info);
     return true;
 }
@@ -73,7 +81,8 @@ bool readRows(JpegSession& s, uint8_t* pixels, std::size_t rowBytes) {
 
 }  // namespace
 
-bool JpegDecoder::decode(const uint8_t* data, std::size_t length, DecodedImage& out, std::string& reason) {
+bool JpegDecoder::decode(const uint8_t* data, std::size_t length, PixelFormat format, DecodedImage& out,
+                         std::string& reason) {
     JpegSession session;
     session.info.err = jpeg_std_error(&session.errors);
     session.errors.error_exit = stopOnError;
@@ -84,7 +93,7 @@ bool JpegDecoder::decode(const uint8_t* data, std::size_t length, DecodedImage& 
 
     bool ok = readHeader(session, data, length) &&
               ImageDecoder::isAllowedSize(session.info.image_width, session.info.image_height, reason) &&
-              start(session);
+              start(session, format);
     if (ok && (session.info.output_components != 4 || session.info.output_width != session.info.image_width ||
                session.info.output_height != session.info.image_height)) {
         std::snprintf(session.message, sizeof session.message, "unexpected JPEG output layout");
@@ -98,6 +107,7 @@ bool JpegDecoder::decode(const uint8_t* data, std::size_t length, DecodedImage& 
     if (ok) {
         out.width = static_cast<int>(session.info.output_width);
         out.height = static_cast<int>(session.info.output_height);
+        out.opaque = true;
     }
     jpeg_destroy_decompress(&session.info);
     if (!ok && session.message[0]) reason = session.message;

@@ -15,7 +15,8 @@ namespace platform {
 class JpegDecoder {
 public:
     // As ImageDecoder::decode, for data that starts with the JPEG signature.
-    static bool decode(const uint8_t* data, std::size_t length, DecodedImage& out, std::string& reason);
+    static bool decode(const uint8_t* data, std::size_t length, PixelFormat format, DecodedImage& out,
+                       std::string& reason);
 };
 
 }  // namespace platform

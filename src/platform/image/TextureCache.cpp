@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/image/Image.h"
+#include "platform/files/AssetPath.h"
+#include "platform/image/ImageDecoder.h"
 
 namespace platform {
 
@@ -23,9 +24,16 @@ Texture* TextureCache::addImage(const std::string& file) {
 
 Texture* TextureCache::addImageQuietly(const std::string& file, std::string& reason) {
     if (Texture* cached = getTextureForKey(file)) return cached;
-    RefPtr<Image> image(Image::create());
-    if (!image->loadFileQuietly(file, reason)) return nullptr;
-    Texture* texture = Texture::createWithImage(image.get(), file);
+    if (file.empty()) {
+        reason = "no file name";
+        return nullptr;
+    }
+    // Decoded straight into what the renderer draws: the one copy of the picture.
+    DecodedImage decoded;
+    if (!ImageDecoder::decodeFile(AssetPath::fullPath(file), PixelFormat::PremultipliedArgb32, decoded,
+                                  reason))
+        return nullptr;
+    Texture* texture = Texture::createWithDecoded(std::move(decoded), file);
     insert(file, texture);
     return texture;
 }
@@ -74,10 +82,7 @@ void TextureCache::setBudget(std::size_t bytes) {
     trim();
 }
 
-std::size_t TextureCache::bytesOf(const Texture* texture) {
-    return static_cast<std::size_t>(texture->getPixelsWide()) *
-           static_cast<std::size_t>(texture->getPixelsHigh()) * 4u;
-}
+std::size_t TextureCache::bytesOf(const Texture* texture) { return texture->getHeldBytes(); }
 
 void TextureCache::insert(const std::string& key, Texture* texture) {
     RefPtr<Texture> keep(texture);  // the old entry may be this very texture

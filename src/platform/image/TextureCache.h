@@ -38,7 +38,7 @@ public:
     // Drops least recently used textures nobody else holds until the cache is within its budget.
     void trim();
     std::size_t size() const { return textures_.size(); }
-    // Decoded bytes of every cached texture (those in use included).
+    // Pixel bytes held for every cached texture, those in use included (Texture::getHeldBytes).
     std::size_t getCachedBytes() const { return bytes_; }
     std::size_t getBudget() const { return budget_; }
     // Tests shrink it to see the eviction; trims at once.

@@ -1,12 +1,14 @@
 #pragma once
 // A texture's pixels as the pixman backend draws them: premultiplied 32-bit
 // ARGB in the machine's byte order (pixman's a8r8g8b8), kept with the texture.
-// A CPU picture is converted once per version of its pixels, and again only
-// for the rows that changed; a picture with no transparent pixel is shown
-// through an x8r8g8b8 view so that pixman and the renderer know it is opaque.
-// A render target's pixels live here alone.
+// A drawn-only texture's decoded pixels are wrapped as they are, never copied;
+// a texture with a CPU copy is converted once per version of its pixels, and
+// again only for the part that changed; a picture with no transparent pixel is
+// shown through an x8r8g8b8 view so that pixman and the renderer know it is
+// opaque. A render target's pixels live here alone.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/image/Texture.h"
@@ -24,6 +26,8 @@ public:
     // line) when the memory cannot be had.
     static PixmanPicture* of(const Texture& texture);
     ~PixmanPicture() override;
+    // A drawn-only texture's pixels, for another backend taking the texture over.
+    bool givePixelsBack(DecodedImage& out) override;
     PixmanPicture(const PixmanPicture&) = delete;
     PixmanPicture& operator=(const PixmanPicture&) = delete;
 
@@ -37,6 +41,8 @@ public:
     // The same for the part from (x, y), width × height pixels (inside the picture); the caller
     // unrefs it. The whole picture gives a new reference to source().
     pixman_image_t* sourcePart(int x, int y, int width, int height) const;
+    // The words pixman reads: for a drawn-only texture, the very buffer it was decoded into.
+    const uint8_t* getMemory() const { return memory_.data(); }
     // What to draw into (render targets).
     pixman_image_t* pixels() const { return pixels_; }
 
@@ -47,21 +53,25 @@ public:
     // The same for any a8r8g8b8 or x8r8g8b8 image; `opaque` reads every alpha as 255.
     static bool read(pixman_image_t* image, Image* out, bool opaque);
 
-    // Straight RGBA8 rows to premultiplied pixels; true when every pixel had alpha 255.
-    static bool premultiplyRows(const uint8_t* rgba, int width, int rows, uint32_t* out, int outStride,
-                                int inStride = 0);  // 0: rows of `width` pixels back to back
-
 private:
     PixmanPicture() = default;
+    // Memory of its own, cleared (a new render target starts transparent).
     bool allocate(int width, int height);
-    // Converts the rows of `texture` that changed since `version_`.
+    // The decoded pixels themselves.
+    bool adopt(DecodedImage&& decoded);
+    // The two views over memory_.
+    bool wrap();
+    void unwrap();
+    // Converts the part of `texture`'s CPU copy that changed since `version_`.
     void refresh(const Texture& texture);
 
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
     uint64_t version_ = 0;                  // of the CPU pixels converted last; 0 before the first
-    pixman_image_t* pixels_ = nullptr;      // a8r8g8b8, owns the memory
+    bool adopted_ = false;                  // memory_ is a drawn-only texture's decoded pixels
+    std::vector<uint8_t> memory_;           // width × height words, rows back to back
+    pixman_image_t* pixels_ = nullptr;      // a8r8g8b8 over memory_
     pixman_image_t* opaqueView_ = nullptr;  // x8r8g8b8 over the same memory
 };
 

@@ -452,10 +452,11 @@ pixman_image_t* PixmanRenderer::solid(uint32_t argb, bool componentAlpha) {
 
 bool PixmanRenderer::readTarget(const Texture* target, Image* out) {
     if (!target || !out) return false;
-    if (!target->isRenderTarget()) {
+    if (target->keepsCpuCopy()) {
         return out->initWithRawData(target->getPixels().data(), target->getPixels().size(),
                                     target->getPixelsWide(), target->getPixelsHigh());
     }
+    // A render target, or a drawn-only picture: what the backend holds.
     PixmanPicture* picture = PixmanPicture::of(*target);
     return picture && picture->readInto(out);
 }

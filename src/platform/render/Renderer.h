@@ -48,7 +48,8 @@ public:
     // Draws into `target` until the matching popTarget; clear it first when asked.
     virtual void pushTarget(const Texture* target, bool clear, const Color4B& clearColor) = 0;
     virtual void popTarget() = 0;
-    // Copies a render target's pixels into `out` (RGBA8, top row first). False if it cannot.
+    // Copies a render target's pixels into `out` (RGBA8, top row first), or a picture's CPU copy
+    // (a backend may also read back a drawn-only picture). False if it cannot.
     virtual bool readTarget(const Texture* target, Image* out) = 0;
     // Copies what the window shows (after endFrame) into `out`.
     virtual bool readWindow(Image* out) = 0;

@@ -9,19 +9,23 @@
 #include "platform/base/Log.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
+#include "platform/image/PixelConversion.h"
 #include "platform/image/Texture.h"
 
 namespace platform {
 
 namespace {
 
-// Render targets use the renderers' native layout; CPU pictures keep their R, G, B, A byte order.
+// Render targets, and pictures on renderers with the premultiplied blend, hold premultiplied
+// words in the renderers' native layout (the very words the decoder writes); pictures elsewhere
+// hold straight R, G, B, A bytes.
 constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_RGBA32;
 
 struct SdlTextureHandle : Texture::BackendHandle {
     SDL_Texture* texture = nullptr;  // null when it could not be made (logged once)
     std::weak_ptr<int> owner;
+    bool premultiplied = false;  // what `texture` holds
     uint64_t uploadedVersion = 0;
     TextureFilter filter = TextureFilter::Linear;
     // Render targets only: bumped whenever drawing into it starts, and a straight-alpha copy
@@ -48,11 +52,22 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 }
 
 // Straight pictures blended "over" into a target that starts transparent leave premultiplied
-// pixels there (colour × alpha); this draws such a target over another picture.
+// pixels there (colour × alpha); this draws such a target, or a premultiplied picture, over
+// another picture.
 SDL_BlendMode premultipliedOver() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// SDL_BLENDMODE_ADD for premultiplied colours: added as they are, the destination's alpha kept.
+SDL_BlendMode premultipliedAdd() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode premultipliedBlend(BlendMode blend) {
+    return blend == BlendMode::Additive ? premultipliedAdd() : premultipliedOver();
 }
 
 uint8_t scaled(uint8_t value, uint8_t by) { return static_cast<uint8_t>((value * by + 127) / 255); }
@@ -72,27 +87,70 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
-// Copies RGBA8 rows into a streaming texture in place.
-// Uploads the part of `pixels` (a whole width x height picture) inside `area`; null: all of it.
+// Writes the rows of `part` of a streaming texture in place: writeRow(row, destination) fills
+// part.w pixels of the part's row `row` (0 = its top). Without a lock, through a staging copy.
+template <typename WriteRow>
+void writeRows(SDL_Texture* sdlTexture, const SDL_Rect& part, WriteRow writeRow) {
+    if (part.w <= 0 || part.h <= 0) return;
+    void* destination = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sdlTexture, &part, &destination, &pitch) == 0) {
+        for (int row = 0; row < part.h; ++row)
+            writeRow(row, static_cast<uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch);
+        SDL_UnlockTexture(sdlTexture);
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
+    std::vector<uint8_t> staging(rowBytes * static_cast<std::size_t>(part.h));
+    for (int row = 0; row < part.h; ++row) writeRow(row, staging.data() + rowBytes * row);
+    SDL_UpdateTexture(sdlTexture, &part, staging.data(), static_cast<int>(rowBytes));
+}
+
+// Uploads the part of `pixels` (a whole width x height picture of 4-byte pixels) inside `area`
+// (null: all of it); `premultiply` turns straight RGBA8 into premultiplied words on the way.
 void uploadPixels(SDL_Texture* sdlTexture, const uint8_t* pixels, int width, int height,
-                  const SDL_Rect* area = nullptr) {
+                  const SDL_Rect* area = nullptr, bool premultiply = false) {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     SDL_Rect all{0, 0, width, height};
     const SDL_Rect& part = area ? *area : all;
-    if (part.w <= 0 || part.h <= 0) return;
-    const uint8_t* first =
-        pixels + rowBytes * static_cast<std::size_t>(part.y) + static_cast<std::size_t>(part.x) * 4;
-    void* destination = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(sdlTexture, &part, &destination, &pitch) != 0) {
+    const uint8_t* first = pixels + rowBytes * static_cast<std::size_t>(std::max(part.y, 0)) +
+                           static_cast<std::size_t>(std::max(part.x, 0)) * 4;
+    if (!premultiply && part.w == width) {
+        // Rows back to back: SDL copies them in one go.
         SDL_UpdateTexture(sdlTexture, &part, first, static_cast<int>(rowBytes));
         return;
     }
-    for (int row = 0; row < part.h; ++row) {
-        std::memcpy(static_cast<uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch,
-                    first + rowBytes * static_cast<std::size_t>(row), static_cast<std::size_t>(part.w) * 4);
+    writeRows(sdlTexture, part, [&](int row, uint8_t* to) {
+        const uint8_t* from = first + rowBytes * static_cast<std::size_t>(row);
+        if (premultiply)
+            PixelConversion::premultiplyRow(from, part.w, reinterpret_cast<uint32_t*>(to));
+        else
+            std::memcpy(to, from, static_cast<std::size_t>(part.w) * 4);
+    });
+}
+
+// A drawn-only picture's premultiplied words into a straight RGBA8 texture (renderers without
+// the premultiplied blend).
+void uploadUnpremultiplied(SDL_Texture* sdlTexture, const DecodedImage& decoded) {
+    const SDL_Rect all{0, 0, decoded.width, decoded.height};
+    const auto* words = reinterpret_cast<const uint32_t*>(decoded.pixels.data());
+    writeRows(sdlTexture, all, [&](int row, uint8_t* to) {
+        PixelConversion::unpremultiplyRow(words + static_cast<std::ptrdiff_t>(decoded.width) * row,
+                                          decoded.width, to);
+    });
+}
+
+// A drawn-only picture goes up once, and its CPU pixels go: the GPU's copy is the one copy.
+bool uploadDrawnOnly(const Texture* texture, SdlTextureHandle& handle) {
+    DecodedImage decoded;
+    if (!texture->takeDrawnPixels(decoded)) return false;  // logged by the texture
+    if (handle.premultiplied) {
+        SDL_UpdateTexture(handle.texture, nullptr, decoded.pixels.data(), decoded.width * 4);
+    } else {
+        uploadUnpremultiplied(handle.texture, decoded);
     }
-    SDL_UnlockTexture(sdlTexture);
+    handle.uploadedVersion = texture->getVersion();
+    return true;
 }
 
 }  // namespace
@@ -140,7 +198,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     if (SDL_Texture* probe = SDL_CreateTexture(renderer_, kTargetFormat, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
-        premultipliedTargets_ = SDL_SetTextureBlendMode(probe, premultipliedOver()) == 0;
+        premultipliedBlend_ = SDL_SetTextureBlendMode(probe, premultipliedOver()) == 0;
         SDL_DestroyTexture(probe);
     }
     frames_.reset(Frame{});
@@ -249,12 +307,15 @@ void SdlRenderer::draw(const DrawCommand& command) {
         if (command.texture == frame.texture) return;
         texture = textureFor(command.texture);
         if (!texture) return;
-        if (command.texture->isRenderTarget() && command.blend == BlendMode::Alpha) {
-            premultiply = premultipliedTargets_;
-            if (!premultiply) texture = straightCopyOf(command.texture);
+        // With the premultiplied blend every texture holds premultiplied pixels; without it only
+        // targets do, and are shown through a straight copy.
+        premultiply = premultipliedBlend_;
+        if (!premultiply && command.texture->isRenderTarget() && command.blend == BlendMode::Alpha) {
+            texture = straightCopyOf(command.texture);
             if (!texture) return;
         }
-        SDL_SetTextureBlendMode(texture, premultiply ? premultipliedOver() : sdlBlend(command.blend));
+        SDL_SetTextureBlendMode(texture,
+                                premultiply ? premultipliedBlend(command.blend) : sdlBlend(command.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(command.blend));
     }
@@ -355,7 +416,14 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
     if (!handle) {
         auto made = std::make_unique<SdlTextureHandle>();
         made->owner = alive_;
-        made->texture = makeTexture(texture);
+        made->premultiplied = texture->isRenderTarget() || premultipliedBlend_;
+        made->texture = makeTexture(texture, made->premultiplied);
+        // Taken before the handle is replaced: the old one may give the pixels back.
+        if (made->texture && !texture->isRenderTarget() && !texture->keepsCpuCopy() &&
+            !uploadDrawnOnly(texture, *made)) {
+            SDL_DestroyTexture(made->texture);
+            made->texture = nullptr;
+        }
         handle = made.get();
         texture->setBackendHandle(std::move(made));
     }
@@ -365,22 +433,22 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
                                                      ? SDL_ScaleModeNearest
                                                      : SDL_ScaleModeLinear);
     }
-    if (handle->texture && !texture->isRenderTarget() && handle->uploadedVersion != texture->getVersion()) {
+    if (handle->texture && texture->keepsCpuCopy() && handle->uploadedVersion != texture->getVersion()) {
         // One version behind: only what the last change touched goes up.
         SDL_Rect changed{texture->getChangedColumnsBegin(), texture->getChangedRowsBegin(),
                          texture->getChangedColumnsEnd() - texture->getChangedColumnsBegin(),
                          texture->getChangedRowsEnd() - texture->getChangedRowsBegin()};
         bool oneBehind = handle->uploadedVersion != 0 && handle->uploadedVersion + 1 == texture->getVersion();
         uploadPixels(handle->texture, texture->getPixels().data(), texture->getPixelsWide(),
-                     texture->getPixelsHigh(), oneBehind ? &changed : nullptr);
+                     texture->getPixelsHigh(), oneBehind ? &changed : nullptr, handle->premultiplied);
         handle->uploadedVersion = texture->getVersion();
     }
     return handle->texture;
 }
 
-SDL_Texture* SdlRenderer::makeTexture(const Texture* texture) {
+SDL_Texture* SdlRenderer::makeTexture(const Texture* texture, bool premultiplied) {
     bool target = texture->isRenderTarget();
-    SDL_Texture* made = SDL_CreateTexture(renderer_, target ? kTargetFormat : kPictureFormat,
+    SDL_Texture* made = SDL_CreateTexture(renderer_, premultiplied ? kTargetFormat : kPictureFormat,
                                           target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING,
                                           texture->getPixelsWide(), texture->getPixelsHigh());
     if (!made) {
@@ -443,9 +511,15 @@ bool SdlRenderer::readFrame(const Frame& frame, Image* out, Readback kind) {
 
 bool SdlRenderer::readTarget(const Texture* target, Image* out) {
     if (!target || !out) return false;
-    if (!target->isRenderTarget()) {
+    if (target->keepsCpuCopy()) {
         return out->initWithRawData(target->getPixels().data(), target->getPixels().size(),
                                     target->getPixelsWide(), target->getPixelsHigh());
+    }
+    if (!target->isRenderTarget()) {
+        // Its pixels went to the GPU, and SDL reads back only targets.
+        log("RENDER: %s is drawn only: no pixels to read back",
+            target->getFileName().empty() ? "a picture" : target->getFileName().c_str());
+        return false;
     }
     Frame frame;
     frame.sdlTarget = textureFor(target);

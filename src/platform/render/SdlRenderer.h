@@ -10,9 +10,14 @@
 //  - straight-alpha ("source over") and additive blending;
 //  - nested clip rectangles, intersected, one stack per target;
 //  - nested render targets (pushTarget/popTarget restore the previous target and its clip);
-//  - CPU textures uploaded on first use and re-uploaded in place (streaming texture,
-//    lock/copy/unlock) whenever Texture::getVersion() changes; linear or nearest filtering as the
-//    texture asks;
+//  - drawn-only pictures uploaded once, at their first draw, and their CPU pixels freed; pictures
+//    with a CPU copy uploaded then and re-uploaded in place (streaming texture, lock/copy/unlock,
+//    only the part that changed) whenever Texture::getVersion() changes; linear or nearest
+//    filtering as the texture asks;
+//  - where custom blend modes exist (GPU renderers) pictures are held premultiplied, the decoder's
+//    very words, and drawn with premultiplied blends; elsewhere (the software renderer) they are
+//    held with straight alpha, drawn-only ones converted back from premultiplied on upload (a
+//    colour of a nearly transparent pixel may then differ by one step from its file);
 //  - render targets hold premultiplied pixels (what blending into a transparent picture
 //    gives); they are shown with a premultiplied blend (through a straight-alpha copy made after
 //    each change on renderers without custom blend modes, such as the software one) and read
@@ -82,7 +87,7 @@ private:
     static bool isUpright(const DrawCommand& command);
     // The backend texture of `texture`, made or refreshed as needed; null when it cannot be made.
     SDL_Texture* textureFor(const Texture* texture);
-    SDL_Texture* makeTexture(const Texture* texture);
+    SDL_Texture* makeTexture(const Texture* texture, bool premultiplied);
     SDL_Texture* straightCopyOf(const Texture* target);
     void clearCurrent(const Color4B& color);
     // Targets hold premultiplied pixels; the window is opaque.
@@ -95,7 +100,7 @@ private:
     SDL_Texture* windowFrame_ = nullptr;  // the window's picture, kept so it can be read back
     bool windowFrameFailed_ = false;
     bool accelerated_ = false;
-    bool premultipliedTargets_ = false;  // whether targets can be shown with a premultiplied blend
+    bool premultipliedBlend_ = false;  // whether premultiplied pixels can be blended as they are
     TargetStack<Frame> frames_;
     // Textures' backend handles hold a weak copy: once the renderer is gone they know
     // that SDL has already freed their SDL textures.

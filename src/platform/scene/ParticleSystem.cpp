@@ -88,7 +88,9 @@ Texture* textureFromData(const ParticleConfig& config, const std::string& plistF
     // The image decoder names the file in its own log line.
     if (!image->initWithEncodedData(bytes.data(), bytes.size(), plistFile + " (embedded texture)"))
         return nullptr;
-    Texture* texture = Texture::createWithImage(image.get(), key);
+    // Kept on the CPU side as well: made from the particle file's bytes, it has no picture file to
+    // be decoded again from should another renderer take it over (and it is small).
+    Texture* texture = Texture::createWithImage(image.get(), Texture::CpuCopy::Keep, key);
     cache.addTexture(key, texture);
     return texture;
 }

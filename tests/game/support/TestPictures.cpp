@@ -14,8 +14,8 @@ void addTestPicture(const std::string& name, int width, int height) {
     for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
     platform::RefPtr<platform::Image> image = platform::Image::create();
     image->initWithRawData(pixels.data(), pixels.size(), width, height);
-    platform::TextureCache::getInstance().addTexture(name,
-                                                     platform::Texture::createWithImage(image.get(), name));
+    platform::TextureCache::getInstance().addTexture(
+        name, platform::Texture::createWithImage(image.get(), platform::Texture::CpuCopy::Release, name));
 }
 
 }  // namespace gametest

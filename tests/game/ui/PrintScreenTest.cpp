@@ -46,8 +46,8 @@ void addSolidPicture(const std::string& name, int width, int height, Rgb colour)
     for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, 255});
     platform::RefPtr<platform::Image> image = platform::Image::create();
     image->initWithRawData(pixels.data(), pixels.size(), width, height);
-    platform::TextureCache::getInstance().addTexture(name,
-                                                     platform::Texture::createWithImage(image.get(), name));
+    platform::TextureCache::getInstance().addTexture(
+        name, platform::Texture::createWithImage(image.get(), platform::Texture::CpuCopy::Release, name));
 }
 
 // The colour at (x, y), top-left origin.

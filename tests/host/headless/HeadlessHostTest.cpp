@@ -65,7 +65,8 @@ private:
         for (std::size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
         auto* image = platform::Image::create();
         image->initWithRawData(red.data(), red.size(), 16, 8);
-        auto* sprite = platform::Sprite::createWithTexture(platform::Texture::createWithImage(image));
+        auto* sprite = platform::Sprite::createWithTexture(
+            platform::Texture::createWithImage(image, platform::Texture::CpuCopy::Release));
         sprite->setPosition(100, 1024 - 50);
         sprite->setTag(7);
         return sprite;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +12,8 @@
 #include "platform/base/RefPtr.h"
 #include "platform/files/AssetPath.h"
 #include "platform/image/Image.h"
+#include "platform/image/ImageDecoder.h"
+#include "platform/image/ImageEncoder.h"
 #include "platform/image/PixelTestSupport.h"
 
 using namespace platform;
@@ -54,6 +58,30 @@ std::vector<uint8_t> pngOf(png_uint_32 format, int width, int height, const void
     EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, colormap))
         << image.message;
     bytes.resize(size);
+    return bytes;
+}
+
+// An interlaced RGBA PNG (libpng's simplified writer makes none), written by libpng itself.
+std::vector<uint8_t> interlacedPng(int width, int height, const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+            out->insert(out->end(), data, data + length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[y] = const_cast<png_bytep>(rgba.data()) + static_cast<std::size_t>(y) * width * 4;
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
     return bytes;
 }
 
@@ -332,4 +360,62 @@ TEST_F(ImageTest, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_FALSE(other->saveToFile(dir.file("photo.png")));
     EXPECT_EQ(std::filesystem::file_size(dir.file("photo.png")), before);
     EXPECT_EQ(load(dir.file("photo.png"))->getWidth(), 2);
+}
+
+TEST_F(ImageTest, PremultipliedDecodingIsTheStraightPictureTimesItsAlpha) {
+    // Every alpha from 0 to 255 under colours spread over the whole range, interlaced.
+    std::vector<uint8_t> ramp;
+    for (int i = 0; i < 256; ++i)
+        ramp.insert(ramp.end(), {static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i),
+                                 static_cast<uint8_t>(i * 13 + 5), static_cast<uint8_t>(i)});
+    const uint8_t grayAlpha[] = {10, 128, 250, 0, 77, 255, 3, 1};
+    const uint8_t rgb[] = {1, 2, 3, 250, 251, 252};
+    const uint8_t indices[] = {1, 0};
+    const uint8_t palette[] = {9, 8, 7, 0, 100, 150, 200, 77};
+    std::vector<uint8_t> jpeg;
+    std::string reason;
+    ASSERT_TRUE(ImageEncoder::encodeJpeg(ramp.data(), 16, 16, jpeg, reason)) << reason;
+    const std::vector<uint8_t> fire = readBytes(std::string(WEDDING_TEST_DATA) + "/particles/fire.png");
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+    };
+    const Case cases[] = {
+        {"interlaced ramp of every alpha", interlacedPng(16, 16, ramp)},
+        {"gray+alpha", pngOf(PNG_FORMAT_GA, 2, 2, grayAlpha)},
+        {"rgb", pngOf(PNG_FORMAT_RGB, 2, 1, rgb)},
+        {"palette with transparency", pngOf(PNG_FORMAT_RGBA_COLORMAP, 2, 1, indices, palette, 2)},
+        {"a real particle picture", fire},
+        {"jpeg", jpeg},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecodedImage straight, premultiplied;
+        ASSERT_TRUE(
+            ImageDecoder::decode(c.file.data(), c.file.size(), PixelFormat::StraightRgba8, straight, reason));
+        ASSERT_TRUE(ImageDecoder::decode(c.file.data(), c.file.size(), PixelFormat::PremultipliedArgb32,
+                                         premultiplied, reason));
+        EXPECT_EQ(premultiplied.format, PixelFormat::PremultipliedArgb32);
+        ASSERT_EQ(premultiplied.width, straight.width);
+        ASSERT_EQ(premultiplied.height, straight.height);
+        ASSERT_EQ(premultiplied.pixels.size(), straight.pixels.size());
+        bool opaque = true;
+        int wrong = 0;
+        for (std::size_t i = 0; i < straight.pixels.size(); i += 4) {
+            const uint8_t* p = straight.pixels.data() + i;
+            opaque &= p[3] == 255;
+            // Colour × alpha / 255 to the nearest (never half-way, as 255 is odd); A in the top byte
+            // of a word in the machine's byte order.
+            auto times = [&](int v) { return static_cast<uint32_t>(std::lround(v * p[3] / 255.0)); };
+            const uint32_t expected =
+                (uint32_t{p[3]} << 24) | (times(p[0]) << 16) | (times(p[1]) << 8) | times(p[2]);
+            uint32_t word = 0;
+            std::memcpy(&word, premultiplied.pixels.data() + i, 4);
+            if (word != expected && wrong++ < 3)
+                ADD_FAILURE() << "pixel " << i / 4 << ": " << std::hex << word << " not " << expected;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(straight.opaque, opaque);
+        EXPECT_EQ(premultiplied.opaque, opaque);
+    }
 }

@@ -45,7 +45,9 @@ TEST_F(TextureCacheTest, LoadsEachPictureOnceByName) {
     EXPECT_EQ(cache.getTextureForKey("fire.png"), fire);
     EXPECT_EQ(fire->getFileName(), "fire.png");
     EXPECT_EQ(fire->getPixelsWide(), 64);
-    EXPECT_EQ(fire->getPixels().size(), 64u * 64u * 4u);
+    // Decoded once, into what the renderer draws: no CPU copy besides.
+    EXPECT_FALSE(fire->keepsCpuCopy());
+    EXPECT_EQ(fire->getHeldBytes(), 64u * 64u * 4u);
     Texture* flash = cache.addImage("hyperflash.png");
     EXPECT_NE(flash, fire);
     EXPECT_EQ(cache.size(), 2u);
@@ -85,7 +87,7 @@ TEST_F(TextureCacheTest, TrimDropsLeastRecentlyUsedIdleTexturesUntilWithinBudget
     const uint8_t pixels[16] = {};
     image->initWithRawData(pixels, 16, 2, 2);
     for (const char* key : {"shown", "old", "middle", "recent"})
-        cache.addTexture(key, Texture::createWithImage(image.get()));
+        cache.addTexture(key, Texture::createWithImage(image.get(), Texture::CpuCopy::Release));
     RefPtr<Texture> shown(cache.getTextureForKey("shown"));
     AutoreleasePool::getInstance().drain();
     EXPECT_EQ(cache.getCachedBytes(), 64u);
@@ -130,12 +132,24 @@ TEST_F(TextureCacheTest, NothingIsDroppedBetweenTrims) {
     EXPECT_EQ(cache.getCachedBytes(), 0u);
 }
 
+TEST_F(TextureCacheTest, TheBudgetCountsEveryCopyOfThePixelsHeld) {
+    // A drawn-only picture has one copy, wherever it is; a painted one keeps a CPU copy besides.
+    RefPtr<Image> image(Image::create());
+    const std::vector<uint8_t> pixels(4 * 3 * 4, 200);
+    image->initWithRawData(pixels.data(), pixels.size(), 4, 3);
+    cache.addTexture("drawn", Texture::createWithImage(image.get(), Texture::CpuCopy::Release));
+    cache.addTexture("painted", Texture::createWithImage(image.get(), Texture::CpuCopy::Keep));
+    EXPECT_EQ(cache.getCachedBytes(), 48u + 96u);
+    cache.removeTextureForKey("painted");
+    EXPECT_EQ(cache.getCachedBytes(), 48u);
+}
+
 TEST_F(TextureCacheTest, TexturesAddedByKeyReplaceAndRemove) {
     RefPtr<Image> image(Image::create());
     const uint8_t pixel[4] = {9, 9, 9, 9};
     image->initWithRawData(pixel, 4, 1, 1);
-    RefPtr<Texture> first(Texture::createWithImage(image.get()));
-    RefPtr<Texture> second(Texture::createWithImage(image.get()));
+    RefPtr<Texture> first(Texture::createWithImage(image.get(), Texture::CpuCopy::Release));
+    RefPtr<Texture> second(Texture::createWithImage(image.get(), Texture::CpuCopy::Release));
     cache.addTexture("painted", first.get());
     cache.addTexture("painted", second.get());
     EXPECT_EQ(cache.getTextureForKey("painted"), second.get());
@@ -150,7 +164,7 @@ TEST(TextureTest, UpdatePixelsBumpsTheVersionAndRefusesOtherSizesAndTargets) {
     RefPtr<Image> image(Image::create());
     const uint8_t pixels[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     image->initWithRawData(pixels, 8, 2, 1);
-    RefPtr<Texture> texture(Texture::createWithImage(image.get()));
+    RefPtr<Texture> texture(Texture::createWithImage(image.get(), Texture::CpuCopy::Keep));
     uint64_t version = texture->getVersion();
     const uint8_t painted[8] = {8, 7, 6, 5, 4, 3, 2, 1};
     EXPECT_TRUE(texture->updatePixels(painted, 8));
@@ -162,7 +176,11 @@ TEST(TextureTest, UpdatePixelsBumpsTheVersionAndRefusesOtherSizesAndTargets) {
     EXPECT_TRUE(target->isRenderTarget());
     EXPECT_FALSE(target->updatePixels(painted, 8));
     EXPECT_EQ(Texture::createRenderTarget(0, 4), nullptr);
-    EXPECT_EQ(Texture::createWithImage(Image::create()), nullptr);
+    EXPECT_EQ(Texture::createWithImage(Image::create(), Texture::CpuCopy::Keep), nullptr);
+    // A drawn-only texture has no CPU copy to paint on.
+    RefPtr<Texture> drawnOnly(Texture::createWithImage(image.get(), Texture::CpuCopy::Release));
+    EXPECT_FALSE(drawnOnly->updatePixels(painted, 8));
+    EXPECT_TRUE(drawnOnly->getPixels().empty());
     AutoreleasePool::getInstance().drain();
 }
 
@@ -170,7 +188,7 @@ TEST(TextureTest, RectangleUpdatesCopyOnlyInsideAndRefuseRectanglesOutside) {
     RefPtr<Image> image(Image::create());
     std::vector<uint8_t> pixels(3 * 2 * 4, 0);
     image->initWithRawData(pixels.data(), pixels.size(), 3, 2);
-    RefPtr<Texture> texture(Texture::createWithImage(image.get()));
+    RefPtr<Texture> texture(Texture::createWithImage(image.get(), Texture::CpuCopy::Keep));
     std::vector<uint8_t> painted(pixels.size(), 9);
     const uint64_t version = texture->getVersion();
     ASSERT_TRUE(texture->updatePixelsInRect(painted.data(), painted.size(), 1, 1, 2, 1));

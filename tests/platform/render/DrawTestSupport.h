@@ -29,12 +29,13 @@ inline DrawCommand box(float x, float y, float w, float h, Color4B color, const 
     return quad(AffineTransform::translation(x, y).concat(AffineTransform::scaling(w, h)), color, texture);
 }
 
-// 2 × 2 picture, top row red and green, bottom row blue and white.
-inline RefPtr<Texture> quadrants() {
+// 2 × 2 picture, top row red and green, bottom row blue and white; drawn only unless the test
+// paints on it or reads it back.
+inline RefPtr<Texture> quadrants(Texture::CpuCopy copy = Texture::CpuCopy::Release) {
     const uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     RefPtr<Image> image(Image::create());
     image->initWithRawData(pixels, sizeof pixels, 2, 2);
-    return RefPtr<Texture>(Texture::createWithImage(image.get()));
+    return RefPtr<Texture>(Texture::createWithImage(image.get(), copy));
 }
 
 inline void expectNear(Rgba actual, Rgba expected, int tolerance = 2) {

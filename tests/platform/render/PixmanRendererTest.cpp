@@ -15,7 +15,9 @@
 
 #include "platform/TestScratch.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/image/ImageDecoder.h"
 #include "platform/render/DrawTestSupport.h"
+#include "platform/render/PixmanPicture.h"
 #include "platform/render/PixmanRenderer.h"
 
 using namespace drawtest;
@@ -35,8 +37,9 @@ struct Premultiplied {
 };
 
 // A picture in straight RGBA8 with every kind of pixel: opaque, half and fully transparent,
-// smooth ramps and a hard edge.
-RefPtr<Texture> testPicture(int width, int height, bool opaque) {
+// smooth ramps and a hard edge. Kept on the CPU side unless asked: the reference reads its pixels.
+RefPtr<Texture> testPicture(int width, int height, bool opaque,
+                            Texture::CpuCopy copy = Texture::CpuCopy::Keep) {
     std::vector<uint8_t> pixels;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -52,7 +55,7 @@ RefPtr<Texture> testPicture(int width, int height, bool opaque) {
     }
     RefPtr<Image> image(Image::create());
     image->initWithRawData(pixels.data(), pixels.size(), width, height);
-    return RefPtr<Texture>(Texture::createWithImage(image.get()));
+    return RefPtr<Texture>(Texture::createWithImage(image.get(), copy));
 }
 
 // What the renderer is expected to do, one pixel at a time.
@@ -523,6 +526,44 @@ TEST_F(PixmanRendererTest, TargetsClearedOpaqueStayOpaqueAndTransparentOnesBlend
     RefPtr<Image> clear = showOverRed(Color4B{0, 0, 0, 0});
     expectNear(pixeltest::worldPixelAt(*clear, 2, 2), Rgba{127, 0, 128, 255});
     EXPECT_EQ(pixeltest::worldPixelAt(*clear, 12, 2), (Rgba{255, 0, 0, 255}));
+}
+
+TEST_F(PixmanRendererTest, DrawnOnlyPicturesAreSampledFromTheirDecodedBufferAndDrawAsConvertedOnes) {
+    // The same picture drawn only (premultiplied once, when decoded or made) and with a CPU copy
+    // (converted by the backend) must give the same bytes, whatever the draw does with it.
+    const Color4B plain{}, both{90, 220, 160, 170};
+    auto drawAll = [&](const Texture* picture) {
+        renderer->beginFrame({20, 40, 60, 255});
+        DrawCommand additive = placed(picture, 30, 50, 20, 2.5f, 2.5f, both);
+        additive.blend = BlendMode::Additive;
+        for (const DrawCommand& command :
+             {placed(picture, 10, 10, 0, 1, 1, plain), placed(picture, 47.3f, 20.6f, 0, 2.5f, 2.5f, plain),
+              placed(picture, 70, 50, 30, 1.7f, 2.2f, both), additive})
+            renderer->draw(command);
+        RefPtr<Image> shown = window();
+        return std::vector<uint8_t>(shown->getData(), shown->getData() + shown->getDataLen());
+    };
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "with transparency");
+        RefPtr<Texture> kept = testPicture(16, 12, opaque, Texture::CpuCopy::Keep);
+        RefPtr<Texture> drawnOnly = testPicture(16, 12, opaque, Texture::CpuCopy::Release);
+        EXPECT_EQ(drawAll(drawnOnly.get()), drawAll(kept.get()));
+    }
+
+    const std::string file = std::string(WEDDING_TEST_DATA) + "/particles/fire.png";
+    DecodedImage decoded;
+    std::string reason;
+    ASSERT_TRUE(ImageDecoder::decodeFile(file, PixelFormat::PremultipliedArgb32, decoded, reason)) << reason;
+    const uint8_t* buffer = decoded.pixels.data();
+    RefPtr<Texture> loaded(Texture::createWithDecoded(std::move(decoded), file));
+    RefPtr<Image> image(Image::create());
+    ASSERT_TRUE(image->initWithImageFile(file));
+    RefPtr<Texture> kept(Texture::createWithImage(image.get(), Texture::CpuCopy::Keep));
+    EXPECT_EQ(drawAll(loaded.get()), drawAll(kept.get()));
+    PixmanPicture* picture = PixmanPicture::of(*loaded);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getMemory(), buffer);
+    EXPECT_TRUE(logs.lines.empty());
 }
 
 TEST_F(PixmanRendererTest, WindowResizesAtTheNextFrame) {

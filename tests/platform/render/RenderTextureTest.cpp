@@ -27,7 +27,7 @@ Sprite* solid(int w, int h, Rgba c) {
     }
     Image* image = Image::create();
     image->initWithRawData(pixels.data(), pixels.size(), w, h);
-    return Sprite::createWithTexture(Texture::createWithImage(image));
+    return Sprite::createWithTexture(Texture::createWithImage(image, Texture::CpuCopy::Release));
 }
 
 class RenderTextureTest : public ::testing::Test {

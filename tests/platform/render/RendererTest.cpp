@@ -316,12 +316,12 @@ TEST_P(RendererTest, UnusedTargetReadsTransparentAndCpuTexturesReadTheirPixels) 
     RefPtr<Image> content(Image::create());
     ASSERT_TRUE(renderer->readTarget(target.get(), content.get()));
     EXPECT_EQ(pixeltest::pixelAt(*content, 2, 1), (Rgba{0, 0, 0, 0}));
-    ASSERT_TRUE(renderer->readTarget(quadrants().get(), content.get()));
+    ASSERT_TRUE(renderer->readTarget(quadrants(Texture::CpuCopy::Keep).get(), content.get()));
     EXPECT_EQ(pixeltest::pixelAt(*content, 1, 0), kGreen);
 }
 
 TEST_P(RendererTest, ChangedPixelsAreUploadedAgainBeforeTheNextDraw) {
-    RefPtr<Texture> texture = quadrants();
+    RefPtr<Texture> texture = quadrants(Texture::CpuCopy::Keep);
     renderer->draw(box(0, 0, 20, 20, Color4B{}, texture.get()));
     std::vector<uint8_t> painted = texture->getPixels();
     painted[0] = 0;
@@ -333,7 +333,7 @@ TEST_P(RendererTest, ChangedPixelsAreUploadedAgainBeforeTheNextDraw) {
 }
 
 TEST_P(RendererTest, ARectangleUpdateUploadsThatRectangleOnly) {
-    RefPtr<Texture> texture = quadrants();
+    RefPtr<Texture> texture = quadrants(Texture::CpuCopy::Keep);
     renderer->draw(box(0, 0, 20, 20, Color4B{}, texture.get()));
     std::vector<uint8_t> painted = texture->getPixels();
     painted[2] = 255;  // top-left to magenta: outside the rectangle, so never taken
@@ -391,5 +391,47 @@ INSTANTIATE_TEST_SUITE_P(Backends, OffscreenRendererTest, ::testing::Values(&mak
                          [](const ::testing::TestParamInfo<OffscreenFactory>& info) {
                              return info.param == &makePixman ? "Pixman" : "Sdl";
                          });
+
+// The centre pixel of `texture` drawn 1:1 over black by `renderer`.
+Rgba drawnCentre(Renderer& renderer, const Texture* texture) {
+    renderer.beginFrame(kBlack);
+    const float w = static_cast<float>(texture->getPixelsWide()),
+                h = static_cast<float>(texture->getPixelsHigh());
+    renderer.draw(box(0, 0, w, h, Color4B{}, texture));
+    renderer.endFrame();
+    RefPtr<Image> shown(Image::create());
+    EXPECT_TRUE(renderer.readWindow(shown.get()));
+    return pixeltest::worldPixelAt(*shown, texture->getPixelsWide() / 2, texture->getPixelsHigh() / 2);
+}
+
+TEST(RendererHandoverTest, ADrawnOnlyPictureMovesBetweenRenderersWithoutItsCpuCopy) {
+    // Its pixels live in one backend at a time: pixman gives them back, an SDL texture cannot,
+    // and then the picture is decoded again from its file.
+    testscratch::LogCapture logs;
+    const std::string file = std::string(WEDDING_TEST_DATA) + "/particles/fire.png";
+    RefPtr<Image> image(Image::create());
+    ASSERT_TRUE(image->initWithImageFile(file));
+    RefPtr<Texture> kept(Texture::createWithImage(image.get(), Texture::CpuCopy::Keep));
+    RefPtr<Texture> drawnOnly(Texture::createWithImage(image.get(), Texture::CpuCopy::Release));
+    RefPtr<Texture> fromMemory = quadrants(Texture::CpuCopy::Release);
+    ASSERT_EQ(drawnOnly->getFileName(), file);
+    const OffscreenFactory order[] = {&makePixman, &makeSdl, &makeSdl, &makePixman};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(i);
+        auto renderer = order[i](64, 64);
+        expectNear(drawnCentre(*renderer, drawnOnly.get()), drawnCentre(*renderer, kept.get()), 1);
+        if (i < 2) {
+            EXPECT_EQ(drawnCentre(*renderer, fromMemory.get()), kGreen);  // pixman handed it over
+        }
+    }
+    EXPECT_TRUE(logs.lines.empty());
+    // Made from memory and last held by SDL: nothing to read it from again, so it is not drawn.
+    auto renderer = makePixman(64, 64);
+    EXPECT_EQ(drawnCentre(*renderer, fromMemory.get()), (Rgba{0, 0, 0, 255}));
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_EQ(logs.lines[0].rfind("TEXTURE: cannot hand a texture to another renderer", 0), 0u)
+        << logs.lines[0];
+    AutoreleasePool::getInstance().drain();
+}
 
 }  // namespace

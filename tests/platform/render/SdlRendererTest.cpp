@@ -16,7 +16,8 @@ constexpr Rgba kRed{255, 0, 0, 255}, kClear{0, 0, 0, 255};
 }  // namespace
 
 TEST(SdlRendererLifetimeTest, TexturesOutliveTheirRendererAndMoveToANewOne) {
-    RefPtr<Texture> texture = quadrants();
+    // With a CPU copy, as a painted picture; drawn-only ones move as RendererHandoverTest shows.
+    RefPtr<Texture> texture = quadrants(Texture::CpuCopy::Keep);
     {
         auto first = SdlRenderer::createOffscreen(8, 8);
         first->beginFrame(kBlack);

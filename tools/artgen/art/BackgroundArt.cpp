@@ -290,11 +290,11 @@ void writeShowScenes(Output& out) {
 
 }  // namespace
 
-ARTGEN_GENERATOR("backgrounds", [](Output& out) {
-    writeSalons(out);
-    writeDressRooms(out);
-    writeTitleGarden(out);
-    writeShowScenes(out);
+ARTGEN_JOBS("backgrounds", [](WorkQueue& jobs) {
+    jobs.add(writeSalons);
+    jobs.add(writeDressRooms);
+    jobs.add(writeTitleGarden);
+    jobs.add(writeShowScenes);
 });
 
 }  // namespace artgen

@@ -313,11 +313,11 @@ void writePickers(Output& out) {
 
 }  // namespace
 
-ARTGEN_GENERATOR("show_art", [](Output& out) {
-    writeTitle(out);
-    writeEffects(out);
-    writeShowPieces(out);
-    writePickers(out);
+ARTGEN_JOBS("show_art", [](WorkQueue& jobs) {
+    jobs.add(writeTitle);
+    jobs.add(writeEffects);
+    jobs.add(writeShowPieces);
+    jobs.add(writePickers);
 });
 
 }  // namespace artgen

@@ -9,6 +9,7 @@
 #include "characters/CharacterGeometry.h"
 #include "characters/HeadArt.h"
 #include "draw/Canvas.h"
+#include "draw/Picture.h"
 
 namespace artgen {
 namespace {
@@ -35,70 +36,44 @@ void faceMask(Canvas& c, const Color& colour, Pattern pattern) {
     cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
 }
 
-void writeMaskLayers(Output& out) {
-    Canvas blank(kFaceW, kFaceH);
-    // A rinsed-off mask fades toward the skin beneath it.
-    blank.savePngHiddenColour(out, "mask1_kongbai_mask.png", kSkin);
-    const struct {
-        const char* name;
-        Color colour;
-        Pattern pattern;
-    } masks[] = {{"mask1_mask.png", kLeaf, Pattern::Dots},
-                 {"mask2_mask.png", kPink, Pattern::Hearts},
-                 {"mask4_mask.png", kLemon, Pattern::Flowers}};
-    for (const auto& m : masks) {
-        Canvas c(kFaceW, kFaceH);
-        faceMask(c, m.colour, m.pattern);
-        c.savePng(out, m.name);
+void leafMask(Canvas& c) { faceMask(c, kLeaf, Pattern::Dots); }
+void pinkMask(Canvas& c) { faceMask(c, kPink, Pattern::Hearts); }
+void lemonMask(Canvas& c) { faceMask(c, kLemon, Pattern::Flowers); }
+
+// Freckles, a pimple and its redness, a stray brow hair, eye bags, blackheads.
+void freckles(Canvas& c) {
+    const double dots[][2] = {{10, 12}, {24, 8}, {38, 14}, {16, 26}, {31, 28}, {44, 26}};
+    for (const auto& d : dots) {
+        c.ellipse(d[0], d[1], 3.5, 3.5);
+        c.fill(kBrown.withAlpha(0.8), false);
+        c.outline(kBrown, 0);
     }
 }
 
-void writeFaceMarks(Output& out) {
-    {
-        Canvas c(50, 40);
-        const double dots[][2] = {{10, 12}, {24, 8}, {38, 14}, {16, 26}, {31, 28}, {44, 26}};
-        for (const auto& d : dots) {
-            c.ellipse(d[0], d[1], 3.5, 3.5);
-            c.fill(kBrown.withAlpha(0.8), false);
-            c.outline(kBrown, 0);
-        }
-        c.savePng(out, "queban_mask.png");
+void pimple(Canvas& c) {
+    c.ellipse(15, 15, 9, 9);
+    c.fill(kCoral);
+    c.outline(kCoral, 1.5);
+    c.highlight(12, 12, 3, 2);
+}
+
+void pimpleRedness(Canvas& c) { c.glow(15, 15, 14, kRose.withAlpha(0.6)); }
+
+void strayBrowHair(Canvas& c) { c.curve({{8, 28}, {12, 14}, {18, 3}}, kChocolate, 3); }
+
+void eyeBags(Canvas& c) {
+    for (double side : {-1.0, 1.0}) {
+        c.curve({{130 + side * 120, 10}, {130 + side * 78, 30}, {130 + side * 36, 10}},
+                kPurple.withAlpha(0.45), 7);
     }
-    {
-        Canvas c(30, 30);
-        c.ellipse(15, 15, 9, 9);
-        c.fill(kCoral);
-        c.outline(kCoral, 1.5);
-        c.highlight(12, 12, 3, 2);
-        c.savePng(out, "fenci_mask.png");
-    }
-    {
-        Canvas c(30, 30);
-        c.glow(15, 15, 14, kRose.withAlpha(0.6));
-        c.savePng(out, "fencibg_mask.png");
-    }
-    {
-        Canvas c(24, 30);
-        c.curve({{8, 28}, {12, 14}, {18, 3}}, kChocolate, 3);
-        c.savePng(out, "zamei_mask.png");
-    }
-    {
-        Canvas c(260, 40);
-        for (double side : {-1.0, 1.0}) {
-            c.curve({{130 + side * 120, 10}, {130 + side * 78, 30}, {130 + side * 36, 10}},
-                    kPurple.withAlpha(0.45), 7);
-        }
-        c.savePng(out, "yandai_mask.png");
-    }
-    {
-        Canvas c(80, 30);
-        const double dots[][2] = {{14, 14}, {28, 20}, {40, 10}, {52, 19}, {66, 13}, {34, 24}};
-        for (const auto& d : dots) {
-            c.ellipse(d[0], d[1], 2.5, 2.5);
-            c.fill(kInk.withAlpha(0.8), false);
-            c.outline(kInk, 0);
-        }
-        c.savePng(out, "heitou_mask.png");
+}
+
+void blackheads(Canvas& c) {
+    const double dots[][2] = {{14, 14}, {28, 20}, {40, 10}, {52, 19}, {66, 13}, {34, 24}};
+    for (const auto& d : dots) {
+        c.ellipse(d[0], d[1], 2.5, 2.5);
+        c.fill(kInk.withAlpha(0.8), false);
+        c.outline(kInk, 0);
     }
 }
 
@@ -183,32 +158,32 @@ void ownHair(Canvas& c, const Color& colour, double spread, double length, HairE
             shine);
 }
 
-void writeOwnHair(Output& out) {
-    const struct {
-        const char* name;
-        Color colour;
-        double spread, length;
-        HairEnds ends;
-    } looks[] = {{"shi_fair_mask.png", kChocolate.lighter(0.1), 0.95, 120, HairEnds::Clumps},
-                 {"hair_wash_fair.png", kChocolate.lighter(0.1), kWashSpread, kWashLength, HairEnds::Clumps},
-                 {"gan_fair_mask.png", kBrown, 1.05, 30, HairEnds::Fluffy},
-                 {"zhi_fair_mask.png", kBrown.darker(0.05), 0.9, 150, HairEnds::Sleek}};
-    for (const auto& look : looks) {
-        Canvas c(kHairW, kHairH);
-        ownHair(c, look.colour, look.spread, look.length, look.ends);
-        if (look.name == std::string("shi_fair_mask.png") || look.name == std::string("hair_wash_fair.png")) {
-            for (int k = 0; k < 8; ++k) {  // water drops: it is wet
-                c.ellipse(130 + 54.0 * k, 80 + 28 * (k % 3), 6, 9);
-                c.fill(kSky.withAlpha(0.9));
-                c.outline(kBlue, 1.5);
-            }
-        }
-        c.savePng(out, look.name);
+// Her own hair is the colour of the hairstyle she wears until one is chosen (number 1), so
+// she has the same hair at the basin, under the dryer and in every later stage.
+const Color kOwnHair = characters::HeadArt::hairColour(1);
+
+// Water drops: it is wet.
+void drops(Canvas& c) {
+    for (int k = 0; k < 8; ++k) {
+        c.ellipse(130 + 54.0 * k, 80 + 28 * (k % 3), 6, 9);
+        c.fill(kSky.withAlpha(0.9));
+        c.outline(kBlue, 1.5);
     }
-    Canvas strand(40, 70);
-    strand.curve({{20, 66}, {10, 40}, {26, 20}, {16, 4}}, kBrown.darker(0.1), 6);
-    strand.savePng(out, "zafa_mask.png");
 }
+
+void wetHair(Canvas& c) {
+    ownHair(c, kOwnHair, 0.95, 120, HairEnds::Clumps);
+    drops(c);
+}
+
+void hairAtTheBasin(Canvas& c) {
+    ownHair(c, kOwnHair, kWashSpread, kWashLength, HairEnds::Clumps);
+    drops(c);
+}
+
+void driedHair(Canvas& c) { ownHair(c, kOwnHair, 1.05, 30, HairEnds::Fluffy); }
+void straightHair(Canvas& c) { ownHair(c, kOwnHair, 0.9, 150, HairEnds::Sleek); }
+void looseStrand(Canvas& c) { c.curve({{20, 66}, {10, 40}, {26, 20}, {16, 4}}, kOwnHair.darker(0.1), 6); }
 
 // Hair-wash paint layer (covers the top of the head) and its pictures.
 constexpr int kWashW = 520, kWashH = 300;
@@ -225,34 +200,27 @@ void clipToWashedHair(Canvas& c) {
     cairo_clip(c.cr());
 }
 
-void writeWashLayers(Output& out) {
-    Canvas blank(kWashW, kWashH);
-    // The rinse fades in as a sheen of its own colour.
-    blank.savePngHiddenColour(out, "hufasu_touming_mask.png", kSky);
-    {  // conditioner: creamy swirls
-        Canvas c(kWashW, kWashH);
-        clipToWashedHair(c);
-        c.ellipse(kWashW / 2.0, kWashH / 2.0, kWashW * 0.47, kWashH * 0.45);
-        c.fill(kCream.withAlpha(0.85));
-        c.decorate(Pattern::Waves, kPink.withAlpha(0.6), 26);
-        c.outline(kCream, 0);
-        c.savePng(out, "hufasu_mask.png");
-    }
-    {  // the rinse: a clear blue sheen
-        Canvas c(kWashW, kWashH);
-        clipToWashedHair(c);
-        c.ellipse(kWashW / 2.0, kWashH / 2.0, kWashW * 0.47, kWashH * 0.45);
-        c.fill(kSky.withAlpha(0.45), false);
-        c.decorate(Pattern::Dots, kWhite.withAlpha(0.7), 22);
-        c.outline(kSky, 0);
-        c.savePng(out, "xifashui_mask.png");
-    }
-    Canvas bubble(70, 70);
-    bubble.ellipse(35, 35, 30, 30);
-    bubble.fill(kWhite.withAlpha(0.75));
-    bubble.outline(kSky, 3);
-    bubble.highlight(25, 24, 8, 5, 0.9);
-    bubble.savePng(out, "paopao_mask.png");
+void conditioner(Canvas& c) {  // creamy swirls
+    clipToWashedHair(c);
+    c.ellipse(kWashW / 2.0, kWashH / 2.0, kWashW * 0.47, kWashH * 0.45);
+    c.fill(kCream.withAlpha(0.85));
+    c.decorate(Pattern::Waves, kPink.withAlpha(0.6), 26);
+    c.outline(kCream, 0);
+}
+
+void rinse(Canvas& c) {  // a clear blue sheen
+    clipToWashedHair(c);
+    c.ellipse(kWashW / 2.0, kWashH / 2.0, kWashW * 0.47, kWashH * 0.45);
+    c.fill(kSky.withAlpha(0.45), false);
+    c.decorate(Pattern::Dots, kWhite.withAlpha(0.7), 22);
+    c.outline(kSky, 0);
+}
+
+void foamBubble(Canvas& c) {
+    c.ellipse(35, 35, 30, 30);
+    c.fill(kWhite.withAlpha(0.75));
+    c.outline(kSky, 3);
+    c.highlight(25, 24, 8, 5, 0.9);
 }
 
 // The small figure's hair layer lies over her whole head: below the fringe her face stays clear
@@ -274,48 +242,69 @@ void clearLittleFace(Canvas& c) {
 }
 
 // The small figure's hair layer and the treatment pictures it is painted from.
-void writeLittleHair(Output& out) {
-    const int w = static_cast<int>(characters::kLittleHair.size.width);
-    const int h = static_cast<int>(characters::kLittleHair.size.height);
-    Canvas blank(w, h);
-    blank.savePngHiddenColour(out, "shabow_touming_mask.png", kSky);  // the colour of the rinse
-    {
-        Canvas c(w, h);
-        c.ellipse(w / 2.0, h / 2.0, w * 0.46, h * 0.44);
-        c.fill(kMint.withAlpha(0.8));
-        c.decorate(Pattern::Dots, kWhite.withAlpha(0.8), 18);
-        c.outline(kMint, 0);
-        clearLittleFace(c);
-        c.savePng(out, "shabow_shuidi_mask.png");
-    }
-    {
-        Canvas c(w, h);
-        c.ellipse(w / 2.0, h / 2.0, w * 0.46, h * 0.44);
-        c.fill(kSky.withAlpha(0.3), false);
-        c.outline(kSky, 0);
-        clearLittleFace(c);
-        c.savePng(out, "fair_shuidi_mask.png");
-    }
-    Canvas cap(300, 200);  // the heated cap, dome over the head
-    cap.smoothShape({{20, 190}, {30, 80}, {150, 12}, {270, 80}, {280, 190}}, 0.5);
-    cap.paint(kLilac, 4);
-    cap.roundedRect(10, 165, 280, 30, 14);
-    cap.paint(kPurple, 3);
-    for (int k = 0; k < 4; ++k) {
-        cap.ellipse(80 + 46.0 * k, 100, 10, 10);
-        cap.paint(kLemon, 2);
-    }
-    cap.savePng(out, "dianremao_mask.png");
+constexpr PictureSize kLittleHair{static_cast<int>(characters::kLittleHair.size.width),
+                                  static_cast<int>(characters::kLittleHair.size.height)};
+
+void littleTreatment(Canvas& c) {
+    const double w = kLittleHair.width, h = kLittleHair.height;
+    c.ellipse(w / 2.0, h / 2.0, w * 0.46, h * 0.44);
+    c.fill(kMint.withAlpha(0.8));
+    c.decorate(Pattern::Dots, kWhite.withAlpha(0.8), 18);
+    c.outline(kMint, 0);
+    clearLittleFace(c);
 }
+
+void littleRinse(Canvas& c) {
+    const double w = kLittleHair.width, h = kLittleHair.height;
+    c.ellipse(w / 2.0, h / 2.0, w * 0.46, h * 0.44);
+    c.fill(kSky.withAlpha(0.3), false);
+    c.outline(kSky, 0);
+    clearLittleFace(c);
+}
+
+void heatedCap(Canvas& c) {  // a dome over the head
+    c.smoothShape({{20, 190}, {30, 80}, {150, 12}, {270, 80}, {280, 190}}, 0.5);
+    c.paint(kLilac, 4);
+    c.roundedRect(10, 165, 280, 30, 14);
+    c.paint(kPurple, 3);
+    for (int k = 0; k < 4; ++k) {
+        c.ellipse(80 + 46.0 * k, 100, 10, 10);
+        c.paint(kLemon, 2);
+    }
+}
+
+constexpr PictureSize kFace{kFaceW, kFaceH}, kHair{kHairW, kHairH}, kWash{kWashW, kWashH};
+
+// Blank layers carry the colour a stroke fades in from: a rinsed-off mask fades toward the
+// skin beneath it, the rinse in as a sheen of its own colour.
+const Pictures kPictures = {
+    {"mask1_kongbai_mask.png", kFace, drawNothing, kSkin},
+    {"mask1_mask.png", kFace, leafMask},
+    {"mask2_mask.png", kFace, pinkMask},
+    {"mask4_mask.png", kFace, lemonMask},
+    {"queban_mask.png", {50, 40}, freckles},
+    {"fenci_mask.png", {30, 30}, pimple},
+    {"fencibg_mask.png", {30, 30}, pimpleRedness},
+    {"zamei_mask.png", {24, 30}, strayBrowHair},
+    {"yandai_mask.png", {260, 40}, eyeBags},
+    {"heitou_mask.png", {80, 30}, blackheads},
+    {"shi_fair_mask.png", kHair, wetHair},
+    {"hair_wash_fair.png", kHair, hairAtTheBasin},
+    {"gan_fair_mask.png", kHair, driedHair},
+    {"zhi_fair_mask.png", kHair, straightHair},
+    {"zafa_mask.png", {40, 70}, looseStrand},
+    {"hufasu_touming_mask.png", kWash, drawNothing, kSky},
+    {"hufasu_mask.png", kWash, conditioner},
+    {"xifashui_mask.png", kWash, rinse},
+    {"paopao_mask.png", {70, 70}, foamBubble},
+    {"shabow_touming_mask.png", kLittleHair, drawNothing, kSky},
+    {"shabow_shuidi_mask.png", kLittleHair, littleTreatment},
+    {"fair_shuidi_mask.png", kLittleHair, littleRinse},
+    {"dianremao_mask.png", {300, 200}, heatedCap},
+};
 
 }  // namespace
 
-ARTGEN_GENERATOR("stage_art", [](Output& out) {
-    writeMaskLayers(out);
-    writeFaceMarks(out);
-    writeOwnHair(out);
-    writeWashLayers(out);
-    writeLittleHair(out);
-});
+ARTGEN_JOBS("stage_art", [](WorkQueue& jobs) { addPictures(jobs, kPictures); });
 
 }  // namespace artgen

@@ -393,15 +393,15 @@ void writeChat(Output& out) {
 
 }  // namespace
 
-ARTGEN_GENERATOR("street_art", [](Output& out) {
-    writeSky(out);
-    for (int i = 0; i < kShopCount; ++i) writeShop(out, i);
-    writeStreetEnds(out);
-    writeMushrooms(out);
-    writeLights(out);
-    writeBalloons(out);
-    writePhone(out);
-    writeChat(out);
+ARTGEN_JOBS("street_art", [](WorkQueue& jobs) {
+    jobs.add(writeSky);
+    for (int i = 0; i < kShopCount; ++i) jobs.add([i](Output& out) { writeShop(out, i); });
+    jobs.add(writeStreetEnds);
+    jobs.add(writeMushrooms);
+    jobs.add(writeLights);
+    jobs.add(writeBalloons);
+    jobs.add(writePhone);
+    jobs.add(writeChat);
 });
 
 }  // namespace artgen

@@ -518,12 +518,12 @@ void writeMakeupTools(Output& out) {
 
 }  // namespace
 
-ARTGEN_GENERATOR("tools_art", [](Output& out) {
-    writePanelParts(out);
-    writeMaskTools(out);
-    writeEyeAndNoseTools(out);
-    writeHairTools(out);
-    writeMakeupTools(out);
+ARTGEN_JOBS("tools_art", [](WorkQueue& jobs) {
+    jobs.add(writePanelParts);
+    jobs.add(writeMaskTools);
+    jobs.add(writeEyeAndNoseTools);
+    jobs.add(writeHairTools);
+    jobs.add(writeMakeupTools);
 });
 
 }  // namespace artgen

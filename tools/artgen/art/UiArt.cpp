@@ -278,13 +278,13 @@ void writeLoadingAndLogo(Output& out) {
 
 }  // namespace
 
-ARTGEN_GENERATOR("ui_art", [](Output& out) {
-    writeBarButtons(out);
-    writePhotoPanel(out);
-    writeDialogs(out);
-    writeMarkers(out);
-    writeHintHand(out);
-    writeLoadingAndLogo(out);
+ARTGEN_JOBS("ui_art", [](WorkQueue& jobs) {
+    jobs.add(writeBarButtons);
+    jobs.add(writePhotoPanel);
+    jobs.add(writeDialogs);
+    jobs.add(writeMarkers);
+    jobs.add(writeHintHand);
+    jobs.add(writeLoadingAndLogo);
 });
 
 }  // namespace artgen

@@ -197,10 +197,10 @@ void writeMagazine(Output& out) {
 
 }  // namespace
 
-ARTGEN_GENERATOR("wardrobe_art", [](Output& out) {
-    writeWardrobePanel(out);
-    writeCategoryButtons(out);
-    writeMagazine(out);
+ARTGEN_JOBS("wardrobe_art", [](WorkQueue& jobs) {
+    jobs.add(writeWardrobePanel);
+    jobs.add(writeCategoryButtons);
+    jobs.add(writeMagazine);
 });
 
 }  // namespace artgen

@@ -13,6 +13,7 @@
 #include "characters/HeadArt.h"
 #include "characters/Wardrobe.h"
 #include "draw/Ornaments.h"
+#include "draw/Picture.h"
 
 namespace artgen::characters {
 namespace {
@@ -282,64 +283,64 @@ void shoes(Canvas& c, int n) {
 
 // The bride of the title screen, in her first dress and veil: the dress-up pieces drawn
 // together and shrunk, so she looks the same as on the stages.
-void writeStartBride(Output& out) {
+void startBride(Canvas& c) {
     constexpr int kLook = 1;
-    auto picture = Frame::figurePicture(260, 600, bride::kFigure, [](Canvas& c) {
-        veilBack(c, kLook);
-        DressArt::back(c, kBody, kDresses[kLook - 1]);
-        BodyArt::bride(c);
-        shoes(c, kLook);
-        DressArt::front(c, kBody, kDresses[kLook - 1]);
-        BodyArt::onFace(c, kBody, [](Canvas& head) {
-            HeadArt::face(head, kBody.skin);
-            HeadArt::eyes(head, 2);
-            HeadArt::naturalBrows(head);
-            HeadArt::necklace(head, kLook);
-            HeadArt::hair(head, kLook);
-            HeadArt::earrings(head, kLook);
-            HeadArt::headwear(head, kLook);
-        });
-        veilFront(c, kLook);
+    Frame::figure(c, bride::kFigure);
+    veilBack(c, kLook);
+    DressArt::back(c, kBody, kDresses[kLook - 1]);
+    BodyArt::bride(c);
+    shoes(c, kLook);
+    DressArt::front(c, kBody, kDresses[kLook - 1]);
+    BodyArt::onFace(c, kBody, [](Canvas& head) {
+        HeadArt::face(head, kBody.skin);
+        HeadArt::eyes(head, 2);
+        HeadArt::naturalBrows(head);
+        HeadArt::necklace(head, kLook);
+        HeadArt::hair(head, kLook);
+        HeadArt::earrings(head, kLook);
+        HeadArt::headwear(head, kLook);
     });
-    picture->savePng(out, "girl_start.png");
+    veilFront(c, kLook);
 }
 
-void writeBrideWardrobe(Output& out) {
-    writeStartBride(out);
+WardrobeItems brideWardrobe() {
+    WardrobeItems items;
     for (int n = 1; n <= 12; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(
-            out, slotOf(kBrideSlots, "dress"), kHeight,
-            WardrobeItem(
-                "dress" + k + ".png", [n](Canvas& c) { DressArt::front(c, kBody, kDresses[n - 1]); },
-                "_dress" + k + "_dressup.png", kDresses[n - 1].trim)
-                .withBack("dress_" + k + ".png",
-                          [n](Canvas& c) { DressArt::back(c, kBody, kDresses[n - 1]); }));
-        Wardrobe::write(out, slotOf(kBrideSlots, "tousha"), kHeight,
-                        WardrobeItem(
-                            "tousha" + k + "_dress.png", [n](Canvas& c) { veilFront(c, n); },
-                            "_tousha" + k + ".png", kVeilCard)
+        items.push_back(WardrobeItem(
+                            slotOf(kBrideSlots, "dress"), "dress" + k + ".png",
+                            [n](Canvas& c) { DressArt::front(c, kBody, kDresses[n - 1]); },
+                            "_dress" + k + "_dressup.png", kDresses[n - 1].trim)
+                            .withBack("dress_" + k + ".png",
+                                      [n](Canvas& c) { DressArt::back(c, kBody, kDresses[n - 1]); }));
+        items.push_back(WardrobeItem(
+                            slotOf(kBrideSlots, "tousha"), "tousha" + k + "_dress.png",
+                            [n](Canvas& c) { veilFront(c, n); }, "_tousha" + k + ".png", kVeilCard)
                             .withBack("tousha_" + k + "_dress.png", [n](Canvas& c) { veilBack(c, n); }));
     }
     for (int n = 1; n <= 15; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(out, slotOf(kBrideSlots, "shoutao"), kHeight,
-                        WardrobeItem(
-                            "shoutao" + k + "_dressup.png", [n](Canvas& c) { drawGloves(c, n); },
-                            "_shoutao" + k + "_dressup.png", variant(n))
+        items.push_back(WardrobeItem(
+                            slotOf(kBrideSlots, "shoutao"), "shoutao" + k + "_dressup.png",
+                            [n](Canvas& c) { drawGloves(c, n); }, "_shoutao" + k + "_dressup.png", variant(n))
                             .oneSideInIcon());
     }
     for (int n = 1; n <= 10; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(out, slotOf(kBrideSlots, "shoes"), kHeight,
-                        WardrobeItem(
-                            "shoes" + k + "_dressup.png", [n](Canvas& c) { shoes(c, n); },
-                            "_shoes" + k + "_dressup.png", variant(n + 3)));
+        items.push_back(WardrobeItem(
+            slotOf(kBrideSlots, "shoes"), "shoes" + k + "_dressup.png", [n](Canvas& c) { shoes(c, n); },
+            "_shoes" + k + "_dressup.png", variant(n + 3)));
     }
+    return items;
+}
+
+void planBrideWardrobe(WorkQueue& jobs) {
+    addPictures(jobs, {{"girl_start.png", {260, 600}, startBride}});
+    Wardrobe::add(jobs, kHeight, brideWardrobe());
 }
 
 }  // namespace
 
-ARTGEN_GENERATOR("wardrobe_bride", writeBrideWardrobe);
+ARTGEN_JOBS("wardrobe_bride", planBrideWardrobe);
 
 }  // namespace artgen::characters

@@ -5,27 +5,36 @@
 #include "characters/BodyArt.h"
 #include "characters/CharacterGeometry.h"
 #include "characters/Frame.h"
+#include "draw/Picture.h"
 
 namespace artgen::characters {
 namespace {
 
+// A body picture fills the figure's "body" slot.
 template <std::size_t N>
-void bodyPicture(Output& out, const std::string& name, const std::array<Slot, N>& slots, Size figure,
-                 void (*draw)(Canvas&)) {
-    Frame::slotPicture(slotOf(slots, "body"), figure.height, draw)->savePng(out, name);
+Picture bodyPicture(std::string file, const std::array<Slot, N>& slots, Size figure, void (*draw)(Canvas&)) {
+    const Slot& body = slotOf(slots, "body");
+    return {std::move(file),
+            {static_cast<int>(body.size.width), static_cast<int>(body.size.height)},
+            [body, figure, draw](Canvas& c) {
+                Frame::slot(c, body, figure.height);
+                draw(c);
+            }};
 }
 
-void writeFigures(Output& out) {
-    bodyPicture(out, "girl_dressup.png", kBrideSlots, bride::kFigure, BodyArt::bride);
-    bodyPicture(out, "friend_dressup.png", kFriendSlots, friend_::kFigure, BodyArt::bridesmaid);
-    bodyPicture(out, "man_dressup.png", kGroomSlots, groom::kFigure, BodyArt::groom);
-    Canvas little(static_cast<int>(kLittleGirl.width), static_cast<int>(kLittleGirl.height));
-    BodyArt::littleGirl(little);
-    little.savePng(out, "littlegirl_fair.png");
+Pictures figures() {
+    return {
+        bodyPicture("girl_dressup.png", kBrideSlots, bride::kFigure, BodyArt::bride),
+        bodyPicture("friend_dressup.png", kFriendSlots, friend_::kFigure, BodyArt::bridesmaid),
+        bodyPicture("man_dressup.png", kGroomSlots, groom::kFigure, BodyArt::groom),
+        {"littlegirl_fair.png",
+         {static_cast<int>(kLittleGirl.width), static_cast<int>(kLittleGirl.height)},
+         BodyArt::littleGirl},
+    };
 }
 
 }  // namespace
 
-ARTGEN_GENERATOR("figures", writeFigures);
+ARTGEN_JOBS("figures", [](WorkQueue& jobs) { addPictures(jobs, figures()); });
 
 }  // namespace artgen::characters

@@ -21,17 +21,12 @@ std::unique_ptr<Canvas> Frame::slotPicture(const Slot& slot, double figureHeight
     return canvas;
 }
 
-std::unique_ptr<Canvas> Frame::figurePicture(int width, int height, Size figure,
-                                             const std::function<void(Canvas&)>& draw) {
+void Frame::figure(Canvas& canvas, Size figure) {
     constexpr double kSkirtRoom = 1.2;  // dresses and veils reach past the body's width
-    auto canvas = std::make_unique<Canvas>(width, height);
+    const double width = canvas.width(), height = canvas.height();
     const double scale = std::min(width / (figure.width * kSkirtRoom), height / figure.height);
-    cairo_save(canvas->cr());
-    cairo_translate(canvas->cr(), width / 2.0 - figure.width * scale / 2, height - figure.height * scale);
-    cairo_scale(canvas->cr(), scale, scale);
-    draw(*canvas);
-    cairo_restore(canvas->cr());
-    return canvas;
+    cairo_translate(canvas.cr(), width / 2.0 - figure.width * scale / 2, height - figure.height * scale);
+    cairo_scale(canvas.cr(), scale, scale);
 }
 
 void Frame::head(Canvas& canvas, Vec centre, double scale) {

@@ -25,10 +25,9 @@ public:
     // A new canvas of the slot's size with `draw` run in figure space.
     static std::unique_ptr<Canvas> slotPicture(const Slot& slot, double figureHeight,
                                                const std::function<void(Canvas&)>& draw);
-    // A new width × height canvas showing a whole `figure` (figure space) shrunk to fit with room
-    // for wide skirts, centred and standing on the bottom edge.
-    static std::unique_ptr<Canvas> figurePicture(int width, int height, Size figure,
-                                                 const std::function<void(Canvas&)>& draw);
+    // Shows a whole `figure` (figure space) on the canvas, shrunk to fit with room for wide
+    // skirts, centred and standing on the bottom edge.
+    static void figure(Canvas& canvas, Size figure);
     // Converts a geometry point (y up) into head space (y down).
     static Point down(Vec v) { return {v.x, -v.y}; }
 };

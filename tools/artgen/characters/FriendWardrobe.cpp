@@ -276,44 +276,41 @@ void bag(Canvas& c, int n) {
     }
 }
 
-void writeFriendWardrobe(Output& out) {
+WardrobeItems friendWardrobe() {
+    WardrobeItems items;
     for (int n = 1; n <= 8; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(out, slotOf(kFriendSlots, "coat"), kHeight,
-                        WardrobeItem(
-                            "coat" + k + "_friend.png", [n](Canvas& c) { top(c, n); },
-                            "_coat" + k + "_friend.png", kTops[n - 1].colour));
-        Wardrobe::write(out, slotOf(kFriendSlots, "pants"), kHeight,
-                        WardrobeItem(
-                            "pants" + k + "_friend.png", [n](Canvas& c) { pants(c, n); },
-                            "_pants" + k + "_friend.png", kPants[n - 1].colour));
-        Wardrobe::write(
-            out, slotOf(kFriendSlots, "dress"), kHeight,
-            WardrobeItem(
-                "dress" + k + "_friend.png", [n](Canvas& c) { DressArt::front(c, kBody, kDresses[n - 1]); },
-                "_dress" + k + "_friend.png", kDresses[n - 1].trim));
-        Wardrobe::write(out, slotOf(kFriendSlots, "shoes"), kHeight,
-                        WardrobeItem(
-                            "shoes" + k + "_friend.png", [n](Canvas& c) { shoes(c, n); },
-                            "_shoes" + k + "_friend.png", variant(n + 2)));
+        items.emplace_back(
+            slotOf(kFriendSlots, "coat"), "coat" + k + "_friend.png", [n](Canvas& c) { top(c, n); },
+            "_coat" + k + "_friend.png", kTops[n - 1].colour);
+        items.emplace_back(
+            slotOf(kFriendSlots, "pants"), "pants" + k + "_friend.png", [n](Canvas& c) { pants(c, n); },
+            "_pants" + k + "_friend.png", kPants[n - 1].colour);
+        items.emplace_back(
+            slotOf(kFriendSlots, "dress"), "dress" + k + "_friend.png",
+            [n](Canvas& c) { DressArt::front(c, kBody, kDresses[n - 1]); }, "_dress" + k + "_friend.png",
+            kDresses[n - 1].trim);
+        items.emplace_back(
+            slotOf(kFriendSlots, "shoes"), "shoes" + k + "_friend.png", [n](Canvas& c) { shoes(c, n); },
+            "_shoes" + k + "_friend.png", variant(n + 2));
     }
     const Point hand = BodyArt::armPoint(kBody, -1, 1);
     for (int n = 1; n <= 10; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(out, slotOf(kFriendSlots, "bag"), kHeight,
-                        WardrobeItem(
-                            "bag" + k + "_friend.png", [n](Canvas& c) { bag(c, n); },
-                            "_bag" + k + "_friend.png", variant(n + 6)));
-        Wardrobe::write(out, slotOf(kFriendSlots, "shouchi"), kHeight,
-                        WardrobeItem(
-                            "shouchi" + k + "_friend.png",
+        items.emplace_back(
+            slotOf(kFriendSlots, "bag"), "bag" + k + "_friend.png", [n](Canvas& c) { bag(c, n); },
+            "_bag" + k + "_friend.png", variant(n + 6));
+        items.push_back(WardrobeItem(
+                            slotOf(kFriendSlots, "shouchi"), "shouchi" + k + "_friend.png",
                             [n, hand](Canvas& c) { Props::bridesmaid(c, n, hand, kBody.skin); },
-                            "_shouchi" + k + "_friend.png", variant(n + 1)));
+                            "_shouchi" + k + "_friend.png", variant(n + 1))
+                            .withIconDrawing([n, hand](Canvas& c) { Props::bridesmaidThing(c, n, hand); }));
     }
+    return items;
 }
 
 }  // namespace
 
-ARTGEN_GENERATOR("wardrobe_friend", writeFriendWardrobe);
+ARTGEN_JOBS("wardrobe_friend", [](WorkQueue& jobs) { Wardrobe::add(jobs, kHeight, friendWardrobe()); });
 
 }  // namespace artgen::characters

@@ -10,6 +10,7 @@
 #include "characters/Props.h"
 #include "characters/Wardrobe.h"
 #include "draw/Ornaments.h"
+#include "draw/Picture.h"
 
 namespace artgen::characters {
 namespace {
@@ -230,60 +231,59 @@ void shoes(Canvas& c, int n) {
 
 // The groom of the title screen in the blue suit (brighter than the first, dark one),
 // drawn like the bride's start picture.
-void writeStartGroom(Output& out) {
+void startGroom(Canvas& c) {
     constexpr int kLook = 3;
-    auto picture = Frame::figurePicture(270, 620, groom::kFigure, [](Canvas& c) {
-        jacketBack(c, kLook);
-        BodyArt::groom(c);
-        trousers(c, kLook);
-        shoes(c, kLook);
-        shirt(c, kLook);
-        tie(c, kLook);
-        jacketFront(c, kLook);
-    });
-    picture->savePng(out, "man_start.png");
+    Frame::figure(c, groom::kFigure);
+    jacketBack(c, kLook);
+    BodyArt::groom(c);
+    trousers(c, kLook);
+    shoes(c, kLook);
+    shirt(c, kLook);
+    tie(c, kLook);
+    jacketFront(c, kLook);
 }
 
-void writeGroomWardrobe(Output& out) {
-    writeStartGroom(out);
+WardrobeItems groomWardrobe() {
+    WardrobeItems items;
     for (int n = 1; n <= 8; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(out, slotOf(kGroomSlots, "coat"), kHeight,
-                        WardrobeItem(
-                            "coat" + k + "_man.png", [n](Canvas& c) { shirt(c, n); },
-                            "_coat" + k + "_man.png", kShirts[n - 1].trim));
-        Wardrobe::write(
-            out, slotOf(kGroomSlots, "tie"), kHeight,
-            WardrobeItem(
-                "tie" + k + "_man.png", [n](Canvas& c) { tie(c, n); }, "_tie" + k + "_man.png", variant(n)));
-        Wardrobe::write(out, slotOf(kGroomSlots, "waitao"), kHeight,
-                        WardrobeItem(
-                            "waitao" + k + "_man.png", [n](Canvas& c) { jacketFront(c, n); },
-                            "_waitao" + k + "_man.png", kJackets[n - 1].trim)
+        items.emplace_back(
+            slotOf(kGroomSlots, "coat"), "coat" + k + "_man.png", [n](Canvas& c) { shirt(c, n); },
+            "_coat" + k + "_man.png", kShirts[n - 1].trim);
+        items.emplace_back(
+            slotOf(kGroomSlots, "tie"), "tie" + k + "_man.png", [n](Canvas& c) { tie(c, n); },
+            "_tie" + k + "_man.png", variant(n));
+        items.push_back(WardrobeItem(
+                            slotOf(kGroomSlots, "waitao"), "waitao" + k + "_man.png",
+                            [n](Canvas& c) { jacketFront(c, n); }, "_waitao" + k + "_man.png",
+                            kJackets[n - 1].trim)
                             .withBack("waitao_" + k + "_man.png", [n](Canvas& c) { jacketBack(c, n); }));
-        Wardrobe::write(out, slotOf(kGroomSlots, "pants"), kHeight,
-                        WardrobeItem(
-                            "pants" + k + "_man.png", [n](Canvas& c) { trousers(c, n); },
-                            "_pants" + k + "_man.png", variant(n + 4)));
-        Wardrobe::write(out, slotOf(kGroomSlots, "shoes"), kHeight,
-                        WardrobeItem(
-                            "shoes" + k + "_man.png", [n](Canvas& c) { shoes(c, n); },
-                            "_shoes" + k + "_man.png", variant(n + 7)));
+        items.emplace_back(
+            slotOf(kGroomSlots, "pants"), "pants" + k + "_man.png", [n](Canvas& c) { trousers(c, n); },
+            "_pants" + k + "_man.png", variant(n + 4));
+        items.emplace_back(
+            slotOf(kGroomSlots, "shoes"), "shoes" + k + "_man.png", [n](Canvas& c) { shoes(c, n); },
+            "_shoes" + k + "_man.png", variant(n + 7));
     }
     const Point hand = BodyArt::armPoint(kBody, -1, 1);
     for (int n = 1; n <= 7; ++n) {
         const std::string k = std::to_string(n);
-        Wardrobe::write(
-            out, slotOf(kGroomSlots, "shouchi"), kHeight,
-            WardrobeItem(
-                "shouchi" + k + "_man.png", [n, hand](Canvas& c) { Props::groom(c, n, hand, kBody.skin); },
-                "_shouchi" + k + "_man.png", variant(n + 9))
-                .withIconDrawing([n, hand](Canvas& c) { Props::groomThing(c, n, hand); }));
+        items.push_back(WardrobeItem(
+                            slotOf(kGroomSlots, "shouchi"), "shouchi" + k + "_man.png",
+                            [n, hand](Canvas& c) { Props::groom(c, n, hand, kBody.skin); },
+                            "_shouchi" + k + "_man.png", variant(n + 9))
+                            .withIconDrawing([n, hand](Canvas& c) { Props::groomThing(c, n, hand); }));
     }
+    return items;
+}
+
+void planGroomWardrobe(WorkQueue& jobs) {
+    addPictures(jobs, {{"man_start.png", {270, 620}, startGroom}});
+    Wardrobe::add(jobs, kHeight, groomWardrobe());
 }
 
 }  // namespace
 
-ARTGEN_GENERATOR("wardrobe_groom", writeGroomWardrobe);
+ARTGEN_JOBS("wardrobe_groom", planGroomWardrobe);
 
 }  // namespace artgen::characters

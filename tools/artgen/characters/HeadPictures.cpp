@@ -2,7 +2,6 @@
 // and makeup stages, their dress-up versions, the eyes, the twenty hairstyles,
 // the jewellery and headwear at both sizes, and the magazine's hairstyles.
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,31 +12,36 @@
 #include "characters/Frame.h"
 #include "characters/HeadArt.h"
 #include "draw/Icon.h"
+#include "draw/Picture.h"
 
 namespace artgen::characters {
 namespace {
 
-using Draw = std::function<void(Canvas&)>;
+using Draw = Picture::Draw;
 const Color kSkin = palette::kSkin;
 
-// One head part drawn on a canvas of `size` centred at `centre` (relative to the face, y up).
-std::unique_ptr<Canvas> headCanvas(Size size, Vec centre, double scale, const Draw& draw) {
-    auto c = std::make_unique<Canvas>(static_cast<int>(size.width * scale + 0.5),
-                                      static_cast<int>(size.height * scale + 0.5));
-    cairo_save(c->cr());
-    Frame::head(*c, centre, scale);
-    draw(*c);
-    cairo_restore(c->cr());
-    return c;
+// A head part on a canvas of `size` centred at `centre` (relative to the face, y up), at `scale`.
+Picture headPart(std::string file, Size size, Vec centre, double scale, Draw draw) {
+    return {std::move(file),
+            {static_cast<int>(size.width * scale + 0.5), static_cast<int>(size.height * scale + 0.5)},
+            [centre, scale, draw = std::move(draw)](Canvas& c) {
+                Frame::head(c, centre, scale);
+                draw(c);
+            }};
 }
 
-void headPicture(Output& out, const std::string& name, Size size, Vec centre, double scale,
-                 const Draw& draw) {
-    headCanvas(size, centre, scale, draw)->savePng(out, name);
+// The list icons a part's dress-up picture serves, cut from its left half when `oneSide`.
+struct IconName {
+    std::string prefix, suffix;
+};
+std::function<void(Output&, const Canvas&)> iconsOf(std::vector<IconName> icons, int n, bool oneSide) {
+    return [icons = std::move(icons), n, oneSide](Output& out, const Canvas& drawn) {
+        for (const auto& [prefix, suffix] : icons) {
+            Icon::write(out, prefix + std::to_string(n) + suffix, {&drawn}, palette::variant(n), 0, 0,
+                        oneSide ? drawn.width() / 2.0 : 0, drawn.height());
+        }
+    };
 }
-
-// The icon names a part's dress-up picture serves: prefix N suffix for each pair.
-using IconNames = std::vector<std::pair<std::string, std::string>>;
 
 void fullFace(Canvas& c) {
     HeadArt::face(c, kSkin);
@@ -45,57 +49,68 @@ void fullFace(Canvas& c) {
     HeadArt::naturalBrows(c);
 }
 
-void writeFaces(Output& out) {
-    headPicture(out, "face_makeup.png", head::kFace, {0, 0}, 1, [](Canvas& c) { HeadArt::face(c, kSkin); });
-    headPicture(out, "face_dressup.png", head::kFace, {0, 0}, kDressHeadScale, fullFace);
-    headPicture(out, "body_makeup.png", head::kBustPicture, head::kBust, 1,
-                [](Canvas& c) { HeadArt::bust(c, kSkin); });
-    headPicture(out, "girl_mask.png", head::kBustPicture, head::kBust, 1, [](Canvas& c) {
-        HeadArt::bust(c, kSkin);
-        fullFace(c);
-    });
-    for (double scale : {1.0, kDressHeadScale}) {
-        const std::string suffix = scale == 1.0 ? "_makeup.png" : "_dressup.png";
-        headPicture(out, "yanpi" + suffix, head::kEyelids, head::kEyes, scale,
-                    [](Canvas& c) { HeadArt::eyelids(c, kSkin); });
-    }
-    headPicture(out, "yanxian_makeup.png", head::kEyelids, head::kEyes, 1, HeadArt::eyeliner);
+void face(Canvas& c) { HeadArt::face(c, kSkin); }
+void bust(Canvas& c) { HeadArt::bust(c, kSkin); }
+void eyelids(Canvas& c) { HeadArt::eyelids(c, kSkin); }
+void bustWithFace(Canvas& c) {
+    HeadArt::bust(c, kSkin);
+    fullFace(c);
 }
 
-// A part in its close-up and dress-up sizes (prefix N closeSuffix, prefix N dressSuffix)
-// and its list icons, cut from the dress-up picture (its left half when `oneSide`).
-void bothSizes(Output& out, const std::string& prefix, const std::string& closeSuffix,
-               const std::string& dressSuffix, int count, Size size, Vec centre,
-               const std::function<void(Canvas&, int)>& draw, const IconNames& icons, bool oneSide = false) {
-    for (int n = 1; n <= count; ++n) {
+void addFaces(Pictures& table) {
+    table.push_back(headPart("face_makeup.png", head::kFace, {0, 0}, 1, face));
+    table.push_back(headPart("face_dressup.png", head::kFace, {0, 0}, kDressHeadScale, fullFace));
+    table.push_back(headPart("body_makeup.png", head::kBustPicture, head::kBust, 1, bust));
+    table.push_back(headPart("girl_mask.png", head::kBustPicture, head::kBust, 1, bustWithFace));
+    table.push_back(headPart("yanpi_makeup.png", head::kEyelids, head::kEyes, 1, eyelids));
+    table.push_back(headPart("yanpi_dressup.png", head::kEyelids, head::kEyes, kDressHeadScale, eyelids));
+    table.push_back(headPart("yanxian_makeup.png", head::kEyelids, head::kEyes, 1, HeadArt::eyeliner));
+}
+
+// A numbered part in its close-up and dress-up sizes (prefix N closeSuffix, prefix N dressSuffix);
+// the dress-up picture also makes its list icons.
+struct NumberedPart {
+    std::string prefix, closeSuffix, dressSuffix;
+    int count;
+    Size size;
+    Vec centre;
+    std::function<void(Canvas&, int)> draw;
+    std::vector<IconName> icons;
+    bool oneSide = false;
+};
+
+void addBothSizes(Pictures& table, const NumberedPart& part) {
+    for (int n = 1; n <= part.count; ++n) {
         const std::string number = std::to_string(n);
-        headPicture(out, prefix + number + closeSuffix, size, centre, 1, [&](Canvas& c) { draw(c, n); });
-        auto small = headCanvas(size, centre, kDressHeadScale, [&](Canvas& c) { draw(c, n); });
-        small->savePng(out, prefix + number + dressSuffix);
-        for (const auto& [iconPrefix, iconSuffix] : icons) {
-            Icon::write(out, iconPrefix + number + iconSuffix, {small.get()}, palette::variant(n), 0, 0,
-                        oneSide ? small->width() / 2.0 : 0, small->height());
-        }
+        const Draw draw = [draw = part.draw, n](Canvas& c) { draw(c, n); };
+        table.push_back(headPart(part.prefix + number + part.closeSuffix, part.size, part.centre, 1, draw));
+        Picture small =
+            headPart(part.prefix + number + part.dressSuffix, part.size, part.centre, kDressHeadScale, draw);
+        if (!part.icons.empty()) small.alsoWrite = iconsOf(part.icons, n, part.oneSide);
+        table.push_back(std::move(small));
     }
 }
 
-// Hairstyle icons show the style on her face, as the magazine does.
-void writeHairIcons(Output& out) {
+// Hairstyle icons show the style on her face, as the magazine does; the model has no file of its own.
+void addHairIcons(Pictures& table) {
     for (int n = 1; n <= 2 * HeadArt::kHairStyles; ++n) {
-        auto model = headCanvas(head::kHairPicture, head::kHair, 0.3, [n](Canvas& c) {
+        Picture model = headPart("", head::kHairPicture, head::kHair, 0.3, [n](Canvas& c) {
             fullFace(c);
             HeadArt::hair(c, n);
         });
-        Icon::write(out, "_hair" + std::to_string(n) + ".png", {model.get()}, HeadArt::hairColour(n));
+        model.alsoWrite = [n](Output& out, const Canvas& drawn) {
+            Icon::write(out, "_hair" + std::to_string(n) + ".png", {&drawn}, HeadArt::hairColour(n));
+        };
+        table.push_back(std::move(model));
     }
 }
 
-void writeEyeIcons(Output& out) {
+void addEyes(Pictures& table) {
     for (int n = 1; n <= HeadArt::kEyeStyles; ++n) {
-        auto eyes = headCanvas(head::kEyesPicture, head::kEyes, 1, [n](Canvas& c) { HeadArt::eyes(c, n); });
-        eyes->savePng(out, "eye" + std::to_string(n) + ".png");
-        Icon::write(out, "_eye" + std::to_string(n) + ".png", {eyes.get()}, palette::variant(n), 0, 0,
-                    eyes->width() / 2.0, eyes->height());
+        Picture eyes = headPart("eye" + std::to_string(n) + ".png", head::kEyesPicture, head::kEyes, 1,
+                                [n](Canvas& c) { HeadArt::eyes(c, n); });
+        eyes.alsoWrite = iconsOf({{"_eye", ".png"}}, n, true);
+        table.push_back(std::move(eyes));
     }
 }
 
@@ -105,33 +120,60 @@ constexpr Vec kMagazineCentre{0, 100};
 constexpr Size kMagazinePicture{head::kHairPicture.width,
                                 2 * (head::kHairPicture.height / 2 - head::kHair.y + kMagazineCentre.y)};
 
-void writeMagazineStyles(Output& out) {
+void addMagazineStyles(Pictures& table) {
     for (int n = 1; n <= HeadArt::kHairStyles; ++n) {
-        headPicture(out, "fairButton" + std::to_string(n) + "_mask.png", kMagazinePicture, kMagazineCentre,
-                    0.32, [n](Canvas& c) {
-                        fullFace(c);
-                        HeadArt::hair(c, n);
-                    });
+        table.push_back(headPart("fairButton" + std::to_string(n) + "_mask.png", kMagazinePicture,
+                                 kMagazineCentre, 0.32, [n](Canvas& c) {
+                                     fullFace(c);
+                                     HeadArt::hair(c, n);
+                                 }));
     }
 }
 
-void writeHeads(Output& out) {
-    writeFaces(out);
-    writeEyeIcons(out);
-    bothSizes(out, "hair", "_makeup.png", "_dress.png", 2 * HeadArt::kHairStyles, head::kHairPicture,
-              head::kHair, HeadArt::hair, {});
-    writeHairIcons(out);
-    bothSizes(out, "earring", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kEarringPicture,
-              head::kEarring, HeadArt::earrings, {{"_earring", ".png"}, {"_earring", "_dressup.png"}}, true);
-    bothSizes(out, "necklace", "_makeup.png", "_dress.png", HeadArt::kJewels, head::kNecklacePicture,
-              head::kNecklace, HeadArt::necklace, {{"_necklace", ".png"}, {"_necklace", "_dressup.png"}});
-    bothSizes(out, "head_wear", ".png", "_dressup.png", HeadArt::kJewels, head::kHeadwearPicture,
-              head::kHeadwear, HeadArt::headwear, {{"_headwear", ".png"}, {"_headwear", "_dressup.png"}});
-    writeMagazineStyles(out);
+void planHeads(WorkQueue& jobs) {
+    Pictures table;
+    addFaces(table);
+    addEyes(table);
+    addBothSizes(table, {"hair",
+                         "_makeup.png",
+                         "_dress.png",
+                         2 * HeadArt::kHairStyles,
+                         head::kHairPicture,
+                         head::kHair,
+                         HeadArt::hair,
+                         {}});
+    addBothSizes(table, {"earring",
+                         "_makeup.png",
+                         "_dress.png",
+                         HeadArt::kJewels,
+                         head::kEarringPicture,
+                         head::kEarring,
+                         HeadArt::earrings,
+                         {{"_earring", ".png"}, {"_earring", "_dressup.png"}},
+                         true});
+    addBothSizes(table, {"necklace",
+                         "_makeup.png",
+                         "_dress.png",
+                         HeadArt::kJewels,
+                         head::kNecklacePicture,
+                         head::kNecklace,
+                         HeadArt::necklace,
+                         {{"_necklace", ".png"}, {"_necklace", "_dressup.png"}}});
+    addBothSizes(table, {"head_wear",
+                         ".png",
+                         "_dressup.png",
+                         HeadArt::kJewels,
+                         head::kHeadwearPicture,
+                         head::kHeadwear,
+                         HeadArt::headwear,
+                         {{"_headwear", ".png"}, {"_headwear", "_dressup.png"}}});
+    addHairIcons(table);
+    addMagazineStyles(table);
+    addPictures(jobs, table);
 }
 
 }  // namespace
 
-ARTGEN_GENERATOR("bride_head", writeHeads);
+ARTGEN_JOBS("bride_head", planHeads);
 
 }  // namespace artgen::characters

@@ -3,6 +3,7 @@
 // of them share the face picture's size so that a stroke can mix any of them.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Output.h"
 #include "Registry.h"
@@ -11,52 +12,68 @@
 #include "characters/HeadArt.h"
 #include "draw/Icon.h"
 #include "draw/MakeupColours.h"
+#include "draw/Picture.h"
 
 namespace artgen::characters {
 namespace {
 
 constexpr int kShades = 12;
 
-// A face-sized layer; its list icon (when named) shows the shade on the left side of the face.
-void facePicture(Output& out, const std::string& name, const std::function<void(Canvas&)>& draw,
-                 const std::string& icon = "", const Color& card = palette::kPink) {
-    Canvas c(static_cast<int>(head::kFace.width), static_cast<int>(head::kFace.height));
-    cairo_save(c.cr());
-    Frame::head(c, {0, 0}, 1);
-    draw(c);
-    cairo_restore(c.cr());
-    c.savePng(out, name);
-    if (!icon.empty()) Icon::write(out, icon, {&c}, card, 0, 0, c.width() / 2.0, c.height());
+// A face-sized layer, drawn in head space.
+Picture faceLayer(std::string file, Picture::Draw draw) {
+    return {std::move(file),
+            {static_cast<int>(head::kFace.width), static_cast<int>(head::kFace.height)},
+            [draw = std::move(draw)](Canvas& c) {
+                Frame::head(c, {0, 0}, 1);
+                draw(c);
+            }};
 }
 
-void writeLayers(Output& out) {
+// A layer whose list icon shows the shade on the left side of the face.
+Picture withIcon(Picture layer, std::string icon, const Color& card) {
+    layer.alsoWrite = [icon = std::move(icon), card](Output& out, const Canvas& drawn) {
+        Icon::write(out, icon, {&drawn}, card, 0, 0, drawn.width() / 2.0, drawn.height());
+    };
+    return layer;
+}
+
+// The lipstick's icon shows the lips alone, centred.
+Picture lipstickIcon(int n) {
+    Picture lips = faceLayer("", [n](Canvas& c) { HeadArt::lips(c, n); });
+    lips.alsoWrite = [n](Output& out, const Canvas& drawn) {
+        Icon::write(out, "_lipstick" + std::to_string(n) + ".png", {&drawn}, makeup::lipstick(n));
+    };
+    return lips;
+}
+
+Pictures layers() {
+    Pictures table;
     for (const char* blank : {"blush_kongbai.png", "blush1_kongbai.png", "eye_shadow_kongbai.png",
                               "mouth_kongbai.png", "yanxian_kongbai_makeup.png", "brow_kongbai.png"}) {
-        facePicture(out, blank, [](Canvas&) {});
+        table.push_back(faceLayer(blank, drawNothing));
     }
-    facePicture(out, "eyebrows_makeup.png", HeadArt::naturalBrows);
+    table.push_back(faceLayer("eyebrows_makeup.png", HeadArt::naturalBrows));
     for (int n = 1; n <= kShades; ++n) {
         const std::string number = std::to_string(n);
-        facePicture(out, "mouth" + number + ".png", [n](Canvas& c) { HeadArt::lips(c, n); });
-        Canvas lips(static_cast<int>(head::kFace.width), static_cast<int>(head::kFace.height));
-        cairo_translate(lips.cr(), lips.width() / 2.0, lips.height() / 2.0);
-        HeadArt::lips(lips, n);
-        Icon::write(out, "_lipstick" + number + ".png", {&lips}, makeup::lipstick(n));
-        facePicture(
-            out, "eye_shadow" + number + ".png", [n](Canvas& c) { HeadArt::eyeShadow(c, n); },
-            "_eye_shadow" + number + ".png", makeup::eyeShadow(n));
-        facePicture(
-            out, "blush" + number + ".png", [n](Canvas& c) { HeadArt::blush(c, n); },
-            "_blush" + number + ".png", makeup::blush(n));
-        facePicture(out, "eyebrow" + number + "_makeup.png", [n](Canvas& c) { HeadArt::browShape(c, n); });
-        facePicture(
-            out, "brow" + number + ".png", [n](Canvas& c) { HeadArt::browColour(c, n); },
-            "_brow" + number + ".png", makeup::brow(n).lighter(0.3));
+        table.push_back(faceLayer("mouth" + number + ".png", [n](Canvas& c) { HeadArt::lips(c, n); }));
+        table.push_back(lipstickIcon(n));
+        table.push_back(
+            withIcon(faceLayer("eye_shadow" + number + ".png", [n](Canvas& c) { HeadArt::eyeShadow(c, n); }),
+                     "_eye_shadow" + number + ".png", makeup::eyeShadow(n)));
+        table.push_back(
+            withIcon(faceLayer("blush" + number + ".png", [n](Canvas& c) { HeadArt::blush(c, n); }),
+                     "_blush" + number + ".png", makeup::blush(n)));
+        table.push_back(
+            faceLayer("eyebrow" + number + "_makeup.png", [n](Canvas& c) { HeadArt::browShape(c, n); }));
+        table.push_back(
+            withIcon(faceLayer("brow" + number + ".png", [n](Canvas& c) { HeadArt::browColour(c, n); }),
+                     "_brow" + number + ".png", makeup::brow(n).lighter(0.3)));
     }
+    return table;
 }
 
 }  // namespace
 
-ARTGEN_GENERATOR("makeup_layers", writeLayers);
+ARTGEN_JOBS("makeup_layers", [](WorkQueue& jobs) { addPictures(jobs, layers()); });
 
 }  // namespace artgen::characters

@@ -44,6 +44,11 @@ void Props::present(Canvas& c, Point h, const Color& box, const Color& ribbon) {
 }
 
 void Props::bridesmaid(Canvas& c, int n, Point h, const Color& skin) {
+    bridesmaidThing(c, n, h);
+    grip(c, h, skin);
+}
+
+void Props::bridesmaidThing(Canvas& c, int n, Point h) {
     switch (n) {
         case 1:
             bouquet(c, h, kPink, kWhite);
@@ -154,7 +159,6 @@ void Props::bridesmaid(Canvas& c, int n, Point h, const Color& skin) {
             break;
         }
     }
-    grip(c, h, skin);
 }
 
 void Props::groom(Canvas& c, int n, Point h, const Color& skin) {

@@ -11,6 +11,8 @@ public:
     // 1-4 for church (bouquet, rose, fan, lantern), 5-6 shopping (bags, present),
     // 7-10 seaside (beach ball, ice cream, parasol, bucket and spade).
     static void bridesmaid(Canvas& c, int n, Point hand, const Color& skin);
+    // The same thing without the hand, for its list icon.
+    static void bridesmaidThing(Canvas& c, int n, Point hand);
     // 1 bouquet, 2 ring box, 3 top hat, 4 cane, 5 rose, 6 heart balloon, 7 present.
     static void groom(Canvas& c, int n, Point hand, const Color& skin);
     // The same thing without the hand, for its list icon.

@@ -3,12 +3,20 @@
 #include <vector>
 
 #include "Output.h"
+#include "WorkQueue.h"
 #include "characters/Frame.h"
 #include "draw/Icon.h"
 
 namespace artgen::characters {
 
-void Wardrobe::write(Output& out, const Slot& slot, double figureHeight, const WardrobeItem& item) {
+void Wardrobe::add(WorkQueue& jobs, double figureHeight, const WardrobeItems& items) {
+    for (const WardrobeItem& item : items) {
+        jobs.add([figureHeight, item](Output& out) { write(out, figureHeight, item); });
+    }
+}
+
+void Wardrobe::write(Output& out, double figureHeight, const WardrobeItem& item) {
+    const Slot& slot = item.slot;
     auto front = Frame::slotPicture(slot, figureHeight, item.front);
     front->savePng(out, item.picture);
     std::unique_ptr<Canvas> back;

@@ -1,24 +1,31 @@
 #pragma once
-// Writes one wardrobe item: its slot picture (and the back picture of a
-// garment that has one, in the same rectangle) and its list icon.
+// A wardrobe table: one entry per item, which makes its slot picture (and the
+// back picture of a garment that has one, in the same rectangle) and its list
+// icon. Each entry is one job of the run.
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "characters/CharacterGeometry.h"
 #include "draw/Canvas.h"
 
 namespace artgen {
 class Output;
-}
+class WorkQueue;
+}  // namespace artgen
 
 namespace artgen::characters {
 
 struct WardrobeItem {
     using Draw = std::function<void(Canvas&)>;
-    WardrobeItem(std::string picture, Draw front, std::string icon, const Color& card)
-        : picture(std::move(picture)), front(std::move(front)), icon(std::move(icon)), card(card) {}
+    WardrobeItem(const Slot& slot, std::string picture, Draw front, std::string icon, const Color& card)
+        : slot(slot),
+          picture(std::move(picture)),
+          front(std::move(front)),
+          icon(std::move(icon)),
+          card(card) {}
     WardrobeItem& oneSideInIcon() {
         iconOfOneSide = true;
         return *this;
@@ -36,6 +43,7 @@ struct WardrobeItem {
         return *this;
     }
 
+    Slot slot;
     std::string picture;
     Draw front;        // drawn in figure space
     std::string icon;  // empty: no icon
@@ -46,9 +54,13 @@ struct WardrobeItem {
     Draw iconFront;              // empty: the icon shows the slot picture
 };
 
+using WardrobeItems = std::vector<WardrobeItem>;
+
 class Wardrobe {
 public:
-    static void write(Output& out, const Slot& slot, double figureHeight, const WardrobeItem& item);
+    // One job per item of a figure `figureHeight` tall.
+    static void add(WorkQueue& jobs, double figureHeight, const WardrobeItems& items);
+    static void write(Output& out, double figureHeight, const WardrobeItem& item);
 };
 
 }  // namespace artgen::characters

@@ -83,8 +83,8 @@ void writeIcon(Output& out, int size) {
 
 }  // namespace
 
-ARTGEN_GENERATOR("desktop_icons", [](Output& out) {
-    for (int size : kSizes) writeIcon(out, size);
+ARTGEN_JOBS("desktop_icons", [](WorkQueue& jobs) {
+    for (int size : kSizes) jobs.add([size](Output& out) { writeIcon(out, size); });
 });
 
 }  // namespace artgen

@@ -14,6 +14,7 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr const char* kFont = "DejaVu Sans";
 
 void setColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
@@ -288,9 +289,21 @@ void Canvas::curve(const std::vector<Point>& points, const Color& color, double 
 
 // --- text ---
 
+void Canvas::holdFonts() {
+    for (cairo_font_weight_t weight : {CAIRO_FONT_WEIGHT_NORMAL, CAIRO_FONT_WEIGHT_BOLD}) {
+        // Never destroyed: the reference keeps the face, and what cairo settled for it, alive.
+        cairo_font_face_t* face = cairo_toy_font_face_create(kFont, CAIRO_FONT_SLANT_NORMAL, weight);
+        Canvas c(8, 8);
+        cairo_set_font_face(c.cr(), face);
+        cairo_set_font_size(c.cr(), 30);
+        cairo_text_extents_t e;
+        cairo_text_extents(c.cr(), "A", &e);
+    }
+}
+
 void Canvas::text(const std::string& words, double x, double y, double w, double h, double size,
                   const Color& color, bool bold) {
-    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     std::vector<std::string> lines = splitLines(words);
     // Shrink until the widest line and all lines fit the box.

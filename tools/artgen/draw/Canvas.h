@@ -72,6 +72,10 @@ public:
     void curve(const std::vector<Point>& points, const Color& color, double width, double tension = 0.5);
 
     // --- text (DejaVu Sans) ---
+    // Sets up both weights once, at a usual size, and keeps them for the run. cairo settles a
+    // face's hinting at the size it first draws and keeps that only while the face lives, so
+    // without this the text would depend on which picture happened to draw first.
+    static void holdFonts();
     // Centred in the box, shrunk until it fits its width; several lines split on '\n'.
     void text(const std::string& words, double x, double y, double w, double h, double size,
               const Color& color, bool bold = true);

@@ -5,6 +5,7 @@
 #include "Output.h"
 #include "Registry.h"
 #include "draw/Icon.h"
+#include "draw/Picture.h"
 #include "rooms/FurnitureArt.h"
 #include "scenes/RoomLayout.h"
 
@@ -40,25 +41,33 @@ void prize(Output& out, const std::string& name, const Canvas& piece) {
     c.savePng(out, name);
 }
 
-void writeFurniture(Output& out) {
+// One piece in the room, with its list icon and the prizes that show it.
+Picture piece(const KindNames& k, int n) {
+    const std::string number = std::to_string(n);
+    const std::string file = k.prefix + number + k.roomSuffix;
+    return {file,
+            {FurnitureArt::width(k.kind), FurnitureArt::height(k.kind)},
+            [kind = k.kind, n](Canvas& c) { FurnitureArt::draw(c, kind, n); },
+            std::nullopt,
+            [k, n, file](Output& out, const Canvas& drawn) {
+                Icon::write(out, "_" + file, {&drawn}, palette::variant(n + 2));
+                // A won curtain shows the picture numbered one higher.
+                const int prizeNumber = k.kind == Kind::Curtain ? n + 1 : n;
+                prize(out, k.prefix + std::to_string(prizeNumber) + "_hezi.png", drawn);
+                if (k.kind == Kind::Curtain && n == 1) prize(out, "curtain1_hezi.png", drawn);
+            }};
+}
+
+Pictures furniture() {
+    Pictures table;
     for (const KindNames& k : kKinds) {
-        for (int n = 1; n <= k.count; ++n) {
-            Canvas piece(FurnitureArt::width(k.kind), FurnitureArt::height(k.kind));
-            FurnitureArt::draw(piece, k.kind, n);
-            const std::string number = std::to_string(n);
-            piece.savePng(out, k.prefix + number + k.roomSuffix);
-            Icon::write(out, std::string("_") + k.prefix + number + k.roomSuffix, {&piece},
-                        palette::variant(n + 2));
-            // A won curtain shows the picture numbered one higher.
-            const int prizeNumber = k.kind == Kind::Curtain ? n + 1 : n;
-            prize(out, k.prefix + std::to_string(prizeNumber) + "_hezi.png", piece);
-            if (k.kind == Kind::Curtain && n == 1) prize(out, "curtain1_hezi.png", piece);
-        }
+        for (int n = 1; n <= k.count; ++n) table.push_back(piece(k, n));
     }
+    return table;
 }
 
 }  // namespace
 
-ARTGEN_GENERATOR("furniture", writeFurniture);
+ARTGEN_JOBS("furniture", [](WorkQueue& jobs) { addPictures(jobs, furniture()); });
 
 }  // namespace artgen

@@ -120,16 +120,10 @@ void tip(Output& out) {
     tipCard(out, "hezi_all.png", "Your room has every piece!", 560);
 }
 
-void writeGiftBox(Output& out) {
-    rays(out);
-    closedBox(out);
-    flash(out);
-    openBox(out);
-    tip(out);
-}
-
 }  // namespace
 
-ARTGEN_GENERATOR("gift_box", writeGiftBox);
+ARTGEN_JOBS("gift_box", [](WorkQueue& jobs) {
+    for (auto write : {rays, closedBox, flash, openBox, tip}) jobs.add(write);
+});
 
 }  // namespace artgen

@@ -3,6 +3,7 @@
 #include <lame/lame.h>
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "sounds/Synth.h"
@@ -14,10 +15,14 @@ void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
+// LAME fills tables that all its encoders share while it sets one up: one encoder at a time.
+std::mutex lameMutex;
+
 }  // namespace
 
 std::string SoundFile::mp3(const Synth& sound) {
     std::vector<std::int16_t> pcm = sound.pcm();
+    std::lock_guard<std::mutex> lock(lameMutex);
     lame_global_flags* lame = lame_init();
     lame_set_num_channels(lame, 1);
     lame_set_in_samplerate(lame, Synth::kRate);

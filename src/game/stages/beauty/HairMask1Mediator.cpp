@@ -58,6 +58,8 @@ void HairMask1Mediator::addPaoPao(const Vec2& point) {
     if (!GameOther::getIsClickNode(foam, point)) return;
     platform::Sprite* bubble = platform::Sprite::create("paopao_mask.png");
     if (!bubble) return;
+    // The oldest lies under all the others, so the full foam looks the same without it.
+    while (foam->getChildren().size() >= kMaxPaoPao) foam->getChildren().front()->removeFromParent();
     foam->addChild(bubble);
     bubble->setPosition(foam->convertToNodeSpace(point));
     bubble->setScale(0);

@@ -20,6 +20,9 @@ public:
     // The hair layer's blank picture, the paint engine's working copy of it between visits.
     static constexpr const char* kBlankLayer = "hufasu_touming_mask.png";
     static constexpr float kBubbleSeconds = 0.5f;
+    // Bubbles the foam holds at most, enough to cover it several times over: a child rubbing for
+    // minutes would otherwise add one per finger move for ever. Past it the oldest goes.
+    static constexpr size_t kMaxPaoPao = 120;
 
     static HairMask1Mediator* create();
 
@@ -30,7 +33,8 @@ public:
 
     // Loads "fairMake1.csb" and adds the panel (one page).
     void onRun();
-    // A bubble grows at a world point inside the foam area (nothing outside it).
+    // A bubble grows at a world point inside the foam area (nothing outside it); with the foam
+    // full, the oldest bubble goes.
     void addPaoPao(const platform::Vec2& point);
     // Every full-grown bubble under the world point shrinks away.
     void removePaoPao(const platform::Vec2& point);

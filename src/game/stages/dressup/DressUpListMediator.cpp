@@ -2,6 +2,7 @@
 
 #include "game/bridge/ADManager.h"
 #include "game/core/GameReset.h"
+#include "game/toolkit/RewardRefreshSlot.h"
 
 namespace game {
 
@@ -48,16 +49,13 @@ int DressUpListMediator::getPageOffset(DRESSTYPE type) {
 }
 
 void DressUpListMediator::onEnter() {
-    dressupListInstance = this;
-    ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_DRESSUP, [] { listRewardIconRefresh(); });
+    RewardRefreshSlot::enter(dressupListInstance, this, ADManager::REWARD_LIST_DRESSUP,
+                             [] { listRewardIconRefresh(); });
     WardrobePageList::onEnter();
 }
 
 void DressUpListMediator::onExit() {
-    if (dressupListInstance == this) {
-        dressupListInstance = nullptr;
-        ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_DRESSUP, nullptr);
-    }
+    RewardRefreshSlot::exit(dressupListInstance, this, ADManager::REWARD_LIST_DRESSUP);
     WardrobePageList::onExit();
 }
 

@@ -1,6 +1,7 @@
 #include "game/stages/dressup/FriendDressUpListMediator.h"
 
 #include "game/bridge/ADManager.h"
+#include "game/toolkit/RewardRefreshSlot.h"
 
 namespace game {
 
@@ -31,17 +32,13 @@ const WardrobePageList::Category* FriendDressUpListMediator::findCategory(DRESST
 }
 
 void FriendDressUpListMediator::onEnter() {
-    friendDressUpListInstance = this;
-    ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_FRIEND,
-                                        &FriendDressUpListMediator::listRewardIconRefresh);
+    RewardRefreshSlot::enter(friendDressUpListInstance, this, ADManager::REWARD_LIST_FRIEND,
+                             &FriendDressUpListMediator::listRewardIconRefresh);
     WardrobePageList::onEnter();
 }
 
 void FriendDressUpListMediator::onExit() {
-    if (friendDressUpListInstance == this) {
-        friendDressUpListInstance = nullptr;
-        ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_FRIEND, nullptr);
-    }
+    RewardRefreshSlot::exit(friendDressUpListInstance, this, ADManager::REWARD_LIST_FRIEND);
     WardrobePageList::onExit();
 }
 

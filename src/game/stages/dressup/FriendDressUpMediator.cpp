@@ -11,8 +11,12 @@
 #include "game/stages/dressup/FriendDressUpListMediator.h"
 #include "game/stages/dressup/TaskFlagMediator.h"
 #include "game/toolkit/CategoryButtonMediator.h"
+#include "game/toolkit/SpeechBubble.h"
+#include "game/ui/GameButtonLayer.h"
+#include "platform/actions/CallFunc.h"
 #include "platform/actions/MoveBy.h"
 #include "platform/actions/MoveTo.h"
+#include "platform/actions/Sequence.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemImage.h"
 
@@ -148,8 +152,10 @@ void FriendDressUpMediator::addBride() {
     bride_ = DressUpMediator::create();
     bride_->setIsShow(true);
     bride_->setPositionX(GameOther::getWindowSize().width);
-    bride_->runAction(platform::MoveTo::create(
-        kWalkInSeconds, Vec2(kBrideX * GameOther::getWindowSmallScale(), bride_->getPositionY())));
+    bride_->runAction(platform::Sequence::create(
+        {platform::MoveTo::create(kWalkInSeconds,
+                                  Vec2(kBrideX * GameOther::getWindowSmallScale(), bride_->getPositionY())),
+         platform::CallFunc::create([this] { fitBubble(bride_->getBubble()); })}));
     addChild(bride_);
 }
 
@@ -201,6 +207,18 @@ void FriendDressUpMediator::say(Node* bubble, const char* frame, const std::stri
     if (!bubble) return;
     if (Node* node = bubble->getChildByName(frame)) node->setVisible(true);
     if (Node* node = line.empty() ? nullptr : bubble->getChildByName(line)) node->setVisible(true);
+    // The bride's waits until she has walked in.
+    const bool walking = bride_ && bubble == bride_->getBubble() && bride_->getNumberOfRunningActions() > 0;
+    if (!walking) fitBubble(bubble);
+}
+
+void FriendDressUpMediator::fitBubble(Node* bubble) {
+    if (!bubble || !bubble->isVisible()) return;
+    for (Node* frame : bubble->getChildren()) {
+        if (!frame->isVisible()) continue;  // the frame comes first, the words over it
+        SpeechBubble::keepClear(bubble, frame, GameButtonLayer::getInstance()->getCornerButtonBoxes());
+        return;
+    }
 }
 
 std::string FriendDressUpMediator::placeLine(const char* prefix, int task) {

@@ -96,8 +96,10 @@ private:
     void stopDialogue();
     // The dialogue's last line is said: the verdict follows 2 s later.
     void scheduleVerdict();
-    // Shows `line` with its bubble frame in `bubble`.
-    static void say(platform::Node* bubble, const char* frame, const std::string& line);
+    // Shows `line` with its bubble frame in `bubble`, where it can be read.
+    void say(platform::Node* bubble, const char* frame, const std::string& line);
+    // Moves a shown bubble into the window, clear of the bar's corner buttons.
+    void fitBubble(platform::Node* bubble);
     // The line of the task's place: prefix + "church" / "seaside" / "shopping" + "_2"; "" for none.
     static std::string placeLine(const char* prefix, int task);
 

@@ -2,6 +2,7 @@
 
 #include "game/bridge/ADManager.h"
 #include "game/core/GameReset.h"
+#include "game/toolkit/RewardRefreshSlot.h"
 
 namespace game {
 
@@ -32,17 +33,13 @@ const WardrobePageList::Category* ManDressUpListMediator::findCategory(DRESSTYPE
 }
 
 void ManDressUpListMediator::onEnter() {
-    makeDressupListInstance = this;
-    ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_MAN,
-                                        &ManDressUpListMediator::listRewardIconRefresh);
+    RewardRefreshSlot::enter(makeDressupListInstance, this, ADManager::REWARD_LIST_MAN,
+                             &ManDressUpListMediator::listRewardIconRefresh);
     WardrobePageList::onEnter();
 }
 
 void ManDressUpListMediator::onExit() {
-    if (makeDressupListInstance == this) {
-        makeDressupListInstance = nullptr;
-        ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_MAN, nullptr);
-    }
+    RewardRefreshSlot::exit(makeDressupListInstance, this, ADManager::REWARD_LIST_MAN);
     WardrobePageList::onExit();
 }
 

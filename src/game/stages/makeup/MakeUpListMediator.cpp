@@ -4,6 +4,7 @@
 #include "game/core/GameReaderManager.h"
 #include "game/toolkit/ListIconMediator.h"
 #include "game/toolkit/ListMediator.h"
+#include "game/toolkit/RewardRefreshSlot.h"
 
 namespace game {
 
@@ -64,8 +65,7 @@ std::string MakeUpListMediator::getIconPicture(DRESSTYPE type, int num) {
 }
 
 void MakeUpListMediator::onEnter() {
-    makeupListInstance = this;
-    ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_MAKEUP, [] {
+    RewardRefreshSlot::enter(makeupListInstance, this, ADManager::REWARD_LIST_MAKEUP, [] {
         if (makeupListInstance) makeupListInstance->listRewardIconRefresh();
     });
     if (!getReaderUINode()) {
@@ -77,10 +77,7 @@ void MakeUpListMediator::onEnter() {
 }
 
 void MakeUpListMediator::onExit() {
-    if (makeupListInstance == this) {
-        makeupListInstance = nullptr;
-        ADManager::setListRewardIconRefresh(ADManager::REWARD_LIST_MAKEUP, nullptr);
-    }
+    RewardRefreshSlot::exit(makeupListInstance, this, ADManager::REWARD_LIST_MAKEUP);
     DressListMediator::onExit();
 }
 

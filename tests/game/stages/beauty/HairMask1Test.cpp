@@ -47,6 +47,23 @@ TEST_F(HairMask1Test, ShampooRaisesOneBubblePerMoveInsideTheFoamOnly) {
     EXPECT_FALSE(playing("mianmo.mp3"));
 }
 
+// Minutes of rubbing: the foam stops growing at its cap, and the newest bubbles are the ones kept.
+TEST_F(HairMask1Test, LongRubbingKeepsTheFoamAtItsCapWithTheNewestBubbles) {
+    pickUp("famo_1");
+    moveTo(kHairLeft, 1);
+    for (int sweep = 0; sweep < 4; ++sweep) {  // 320 moves over the foam
+        moveTo(kHairRight, 40);
+        moveTo(kHairLeft, 40);
+    }
+    EXPECT_EQ(bubbles(), HairMask1Mediator::kMaxPaoPao);
+    platform::Node* foam = stage()->getPaoPao();
+    const Vec2 newest = foam->getChildren().back()->getPosition();
+    const Vec2 finger = foam->convertToNodeSpace(world(kHairLeft));
+    EXPECT_NEAR(newest.x, finger.x, 1);
+    EXPECT_NEAR(newest.y, finger.y, 1);
+    release();
+}
+
 TEST_F(HairMask1Test, ABubbleIsPoppedOnlyOnceFullGrown) {
     HairMask1Mediator* wash = stage();
     ASSERT_NE(wash, nullptr);

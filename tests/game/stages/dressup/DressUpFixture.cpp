@@ -9,7 +9,7 @@
 #include "game/stages/dressup/DressUpListMediator.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/ListMediator.h"
-#include "platform/ui/TableView.h"
+#include "game/toolkit/ListScroll.h"
 
 namespace gametest {
 
@@ -89,14 +89,7 @@ void DressUpFixture::scrollTo(const game::DressIconMediator* wanted) {
     const std::vector<game::DressIconMediator*> all = icons();
     const auto at = std::find(all.begin(), all.end(), wanted);
     ASSERT_NE(at, all.end());
-    const int index = static_cast<int>(at - all.begin());
-    float above = 0;  // top-down: the cells before it lie above it
-    for (int i = 0; i < index; ++i) above += list->getIconSize(i).height;
-    float content = above;
-    for (int i = index; i < static_cast<int>(all.size()); ++i) content += list->getIconSize(i).height;
-    const float centre = content - above - list->getIconSize(index).height / 2;
-    platform::TableView* view = list->getTableView();
-    view->setContentOffset(Vec2(0, view->getViewSize().height / 2 - centre));
+    centreIcon(*list, static_cast<int>(at - all.begin()));
     game.frames(1);
 }
 

@@ -185,3 +185,58 @@ TEST_F(FriendDialogueTallTest, TheButtonsLeaveTheWindowAndCannotChangeTheOutfit)
 }
 
 }  // namespace
+
+namespace {
+
+// Window sizes in pixels: the design size and a tall phone.
+class FriendBubbleTest : public gametest::FriendDressUpFixture,
+                         public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    FriendBubbleTest() : FriendDressUpFixture(GetParam().first, GetParam().second) {}
+
+    // The bubble's frame, the one picture of "duihua" drawn for every line.
+    static const Node* frameOf(const Node* bubble) {
+        for (const Node* child : bubble->getChildren()) {
+            const std::string& name = child->getName();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, "huak") == 0) return child;
+        }
+        return nullptr;
+    }
+    void expectClearOfTheBar(const Node* bubble) {
+        const Node* frame = frameOf(bubble);
+        ASSERT_NE(frame, nullptr);
+        const platform::Rect box = worldBox(*frame);
+        const platform::Rect window(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+        EXPECT_TRUE(window.containsPoint({box.getMinX(), box.getMinY()}) &&
+                    window.containsPoint({box.getMaxX(), box.getMaxY()}))
+            << "bubble " << box.getMinX() << "," << box.getMinY() << " " << box.size.width << "x"
+            << box.size.height;
+        const Node* setup = game.find("GameButtonLayer/setup");
+        ASSERT_NE(setup, nullptr);
+        EXPECT_FALSE(box.intersectsRect(worldBox(*setup)));
+    }
+};
+
+// Both lines can be read and the bar's button still pressed.
+TEST_P(FriendBubbleTest, TheBubblesLeaveTheSettingsButtonClear) {
+    enterStage(1);
+    pressShow();
+    game.advance(0.6);
+    ASSERT_EQ(brideLine(), "g_pretty_1");
+    expectClearOfTheBar(stage()->getBride()->getBubble());
+    game.advance(3);
+    ASSERT_EQ(friendLine(), "f_thanks_1");
+    expectClearOfTheBar(stage()->getBubble());
+    const platform::Rect thanks = worldBox(*frameOf(stage()->getBubble()));
+    game.advance(3);  // her next line, in the same place
+    ASSERT_EQ(friendLine(), "f_but_2");
+    const platform::Rect but = worldBox(*frameOf(stage()->getBubble()));
+    EXPECT_FLOAT_EQ(but.getMinX(), thanks.getMinX());
+    EXPECT_FLOAT_EQ(but.getMinY(), thanks.getMinY());
+    EXPECT_FLOAT_EQ(but.size.width, thanks.size.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FriendBubbleTest,
+                         testing::Values(std::pair{768, 1024}, std::pair{1080, 2340}));
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "game/stages/makeup/MakeUpListMediator.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/ListMediator.h"
+#include "game/toolkit/ListScroll.h"
 #include "platform/scene/Sprite.h"
 
 using game::DressIconMediator;
@@ -55,12 +56,7 @@ protected:
     }
     // Scrolls the open list so that the icon at `index` stands in the middle of the view.
     void scrollTo(int index) {
-        game::ListMediator* shown = list()->getList();
-        platform::TableView* view = shown->getTableView();
-        const float cell = shown->getIconSize(index).height;
-        const float content = cell * static_cast<float>(icons().size());
-        const float centre = content - (static_cast<float>(index) + 0.5f) * cell;  // top-down
-        view->setContentOffset(Vec2(0, view->getViewSize().height / 2 - centre));
+        gametest::centreIcon(*list()->getList(), index);
         game.frames(1);
     }
     static bool badged(const Node* icon) {
