@@ -7,8 +7,19 @@ namespace platform {
 
 namespace {
 
-inline uint8_t unpremultiply(uint32_t value, uint32_t alpha) {
-    return static_cast<uint8_t>(std::min(255u, (value * 255u + alpha / 2) / alpha));
+// (value × 255 + alpha / 2) / alpha, capped at 255, without a division per channel: the
+// numerator is below 2^16, where multiplying by ceil(2^32 / alpha) and keeping the high word
+// divides exactly.
+struct Reciprocals {
+    uint64_t of[256] = {};
+    Reciprocals() {
+        for (uint64_t alpha = 1; alpha < 256; ++alpha) of[alpha] = ((uint64_t{1} << 32) + alpha - 1) / alpha;
+    }
+};
+
+inline uint8_t unpremultiply(uint32_t value, uint32_t alpha, uint64_t reciprocal) {
+    const uint64_t quotient = (uint64_t{value * 255u + alpha / 2} * reciprocal) >> 32;
+    return static_cast<uint8_t>(std::min<uint64_t>(255, quotient));
 }
 
 }  // namespace
@@ -35,14 +46,17 @@ bool PixelConversion::premultiplyRows(const uint8_t* rgba, int width, int rows, 
 }
 
 void PixelConversion::unpremultiplyRow(const uint32_t* argb, int width, uint8_t* rgba, bool opaque) {
+    static const Reciprocals reciprocals;
     for (int x = 0; x < width; ++x, rgba += 4) {
         uint32_t p = argb[x];
         uint32_t a = opaque ? 255 : p >> 24;
         uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        if (a == 0)
+        if (a == 0) {
             r = g = b = 0;
-        else if (a != 255)
-            r = unpremultiply(r, a), g = unpremultiply(g, a), b = unpremultiply(b, a);
+        } else if (a != 255) {
+            const uint64_t by = reciprocals.of[a];
+            r = unpremultiply(r, a, by), g = unpremultiply(g, a, by), b = unpremultiply(b, a, by);
+        }
         rgba[0] = static_cast<uint8_t>(r), rgba[1] = static_cast<uint8_t>(g),
         rgba[2] = static_cast<uint8_t>(b);
         rgba[3] = static_cast<uint8_t>(a);
