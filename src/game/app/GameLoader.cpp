@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/app/GameMain.h"
+#include "game/app/StagePictures.h"
 #include "game/app/StageTable.h"
 #include "game/bridge/ADManager.h"
 #include "game/core/GameBgLayer.h"
@@ -75,6 +76,8 @@ void GameLoader::onEnter() {
     if (getIsLogo()) {
         ADManager::hideBanner();
         addCurtain();
+        // Decoded while the curtain closes: the build, 0.8 s from now, finds them cached.
+        StagePictures::prefetch(loaderType_);
         runFullSequence();
     } else {
         runQuickSequence();

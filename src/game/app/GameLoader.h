@@ -1,5 +1,6 @@
 #pragma once
-// The loading curtain: freezes a picture of the old screen, then in 0.2 s steps
+// The loading curtain: freezes a picture of the old screen, has the new stage's
+// pictures decoded on a worker meanwhile (StagePictures), then in 0.2 s steps
 // saves the painted face, empties the background and stage layers, trims the
 // texture cache, builds the new stage and removes itself. It takes every touch
 // while it is up, so no second stage change can start.

@@ -57,6 +57,9 @@ struct StageRow {
     // Run by the curtain before the stage is removed (the makeup stage stores its painted face);
     // null: nothing.
     void (*onLeave)(platform::Node* stage);
+    // The scene files its build loads, so that their pictures can be decoded while the curtain
+    // closes (StagePictures); a stage test checks the list against what the build shows.
+    std::span<const char* const> scenes;
 };
 
 class StageTable {

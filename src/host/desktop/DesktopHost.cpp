@@ -18,6 +18,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random48.h"
 #include "platform/files/AssetPath.h"
+#include "platform/image/TextureCache.h"
 #include "platform/input/KeyCode.h"
 #include "platform/java/JavaBridge.h"
 #include "platform/render/SdlRenderer.h"
@@ -72,6 +73,8 @@ DesktopHost::DesktopHost(const HostOptions& options, DesktopJavaSide::Desktop ou
 
 DesktopHost::~DesktopHost() {
     director().reset();  // the game's scene goes while renderer and audio still exist
+    // No decode may be running while the process tears down.
+    platform::TextureCache::getInstance().stopPrefetching();
     director().setRenderer(nullptr);
     director().setWindowView(nullptr);
     platform::WindowView::setFactory(nullptr);

@@ -26,6 +26,8 @@ void Director::tick(float dt, bool draw) {
     if (animating_) {
         totalTime_ += dt;
         ++frames_;
+        // Before the timers, so a stage built in this frame finds what was decoded for it.
+        TextureCache::getInstance().uploadPrefetched();
         scheduler_.update(dt);
         actionManager_.update(dt);
         if (draw) drawScene();

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop's owner: the running scene, the window size, and the one frame step
-// both hosts call. tick() runs timers, then actions, then (when asked) draws the scene,
-// then the frame-end tasks, then drains the autorelease pool.
+// both hosts call. tick() caches a bounded share of the pictures decoded ahead, runs timers,
+// then actions, then (when asked) draws the scene, then the frame-end tasks, then drains the
+// autorelease pool.
 
 #include <functional>
 #include <vector>

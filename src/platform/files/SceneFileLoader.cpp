@@ -1,5 +1,6 @@
 #include "platform/files/SceneFileLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -203,6 +204,22 @@ public:
     }
 };
 
+// The pictures of the tree's sprites, depth first, each once: the nodes and the depth limit that
+// loading reads, so both agree on what a file shows.
+void collectPictures(const json& node, int depth, std::vector<std::string>& pictures) {
+    if (!node.is_object()) return;
+    auto type = node.find("type");
+    auto picture = node.find("picture");
+    if (type != node.end() && *type == "sprite" && picture != node.end() && picture->is_string()) {
+        const std::string& name = picture->get_ref<const std::string&>();
+        if (!name.empty() && std::find(pictures.begin(), pictures.end(), name) == pictures.end())
+            pictures.push_back(name);
+    }
+    auto children = node.find("children");
+    if (children == node.end() || !children->is_array() || depth >= kMaxDepth) return;
+    for (const json& child : *children) collectPictures(child, depth + 1, pictures);
+}
+
 std::string syntaxError(const std::string& text) {
     SyntaxErrorCollector collector;
     json::sax_parse(text, &collector);
@@ -244,6 +261,17 @@ std::optional<SceneNodeDescription> SceneFileLoader::parse(const std::string& te
     Description root = DescriptionReader(file).read(document["root"], "", 0, 0);
     if (!root.size) root.size = kRootSize;
     return root;
+}
+
+std::vector<std::string> SceneFileLoader::listPictures(const std::string& file) {
+    std::vector<std::string> pictures;
+    std::string text;
+    if (!AssetPath::readFile(file, text)) return pictures;
+    json document = json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) return pictures;
+    auto root = document.find("root");
+    if (root != document.end()) collectPictures(*root, 0, pictures);
+    return pictures;
 }
 
 Node* SceneFileLoader::build(const SceneNodeDescription& description, const std::string& file,

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files/SceneNodeDescription.h"
 
@@ -21,6 +22,10 @@ public:
     static Node* loadFromText(const std::string& text, const std::string& file);
     // Only the description of the tree, without building nodes or loading pictures.
     static std::optional<SceneNodeDescription> parse(const std::string& text, const std::string& file);
+    // The picture names the file's sprites show, each once, in the order met; nothing is built or
+    // logged (a broken or missing file gives none: loading it later says what is wrong). For
+    // decoding a screen's pictures before the screen is made.
+    static std::vector<std::string> listPictures(const std::string& file);
 
     // Content size of a root that gives none: the design size.
     static constexpr Size kRootSize{768, 1024};

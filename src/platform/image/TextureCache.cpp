@@ -1,6 +1,8 @@
 #include "platform/image/TextureCache.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -24,6 +26,8 @@ Texture* TextureCache::addImage(const std::string& file) {
 
 Texture* TextureCache::addImageQuietly(const std::string& file, std::string& reason) {
     if (Texture* cached = getTextureForKey(file)) return cached;
+    if (std::optional<PictureDecodeWorker::Result> ahead = worker_.take(file))
+        return insertDecoded(std::move(*ahead), reason);
     if (file.empty()) {
         reason = "no file name";
         return nullptr;
@@ -60,6 +64,7 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 }
 
 void TextureCache::purge() {
+    worker_.stop();
     textures_.clear();
     bytes_ = 0;
 }
@@ -80,6 +85,43 @@ void TextureCache::trim() {
 void TextureCache::setBudget(std::size_t bytes) {
     budget_ = bytes;
     trim();
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    if (!prefetching_) return;
+    worker_.dropQueued();
+    for (const std::string& file : files) {
+        // The path is resolved here: the worker reads no global.
+        if (!file.empty() && !contains(file)) worker_.request(file, AssetPath::fullPath(file));
+    }
+}
+
+void TextureCache::uploadPrefetched(std::size_t maxBytes) {
+    if (!worker_.hasFinished()) return;
+    for (PictureDecodeWorker::Result& result : worker_.takeFinished(maxBytes)) {
+        std::string reason;
+        if (!contains(result.name)) insertDecoded(std::move(result), reason);
+    }
+}
+
+void TextureCache::setPrefetching(bool on) {
+    prefetching_ = on && PictureDecodeWorker::available();
+    if (!prefetching_) worker_.stop();
+}
+
+Texture* TextureCache::insertDecoded(PictureDecodeWorker::Result&& result, std::string& reason) {
+    if (!result.ok) {
+        reason = std::move(result.reason);
+        return nullptr;
+    }
+    // Made as the synchronous load makes it: the decoded pixels are taken over, not copied.
+    Texture* texture = Texture::createWithDecoded(std::move(result.image), result.name);
+    if (!texture) {
+        reason = "no pixels";
+        return nullptr;
+    }
+    insert(result.name, texture);
+    return texture;
 }
 
 std::size_t TextureCache::bytesOf(const Texture* texture) { return texture->getHeldBytes(); }

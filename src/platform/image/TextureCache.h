@@ -5,19 +5,30 @@
 // reference) is never dropped, so it is never decoded twice. Nothing is dropped between
 // trims, so a texture pointer handed out stays valid until the next one. purge() forgets
 // everything at once.
+//
+// Pictures about to be asked for (the next stage's, while the curtain closes) can be decoded
+// ahead on a worker thread: prefetch() names them, and once a frame the director has the
+// finished ones made into cached textures, a bounded amount at a time, so no frame waits for a
+// decode. A picture asked for while it is under way waits for that decode; none is decoded into
+// the cache twice.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/base/RefPtr.h"
+#include "platform/image/PictureDecodeWorker.h"
 #include "platform/image/Texture.h"
 
 namespace platform {
 
 // Decoded pixels the cache keeps; a few stages' worth, so going back and forth decodes nothing.
 constexpr std::size_t kTextureBudgetBytes = 96u * 1024u * 1024u;
+// Decoded pixels made into textures per frame from the worker's results: about two full-screen
+// backgrounds, a fraction of a millisecond of copying.
+constexpr std::size_t kPrefetchUploadBytesPerFrame = 8u * 1024u * 1024u;
 
 class TextureCache {
 public:
@@ -44,6 +55,24 @@ public:
     // Tests shrink it to see the eviction; trims at once.
     void setBudget(std::size_t bytes);
 
+    // --- decoding ahead
+    // Starts decoding those of `files` that are neither cached nor under way; requests of an earlier
+    // prefetch not started yet are dropped (the plan changed). Nothing when prefetching is off.
+    void prefetch(const std::vector<std::string>& files);
+    // Caches what the worker has finished, at most `maxBytes` of pixels (at least one picture).
+    // A picture that could not be decoded is dropped without a word: asking for it reads it again
+    // and logs why, as without prefetching.
+    void uploadPrefetched(std::size_t maxBytes = kPrefetchUploadBytesPerFrame);
+    // Drops what is queued or finished and joins the worker (host shutdown; purge() does it too).
+    void stopPrefetching() { worker_.stop(); }
+    // On by default where the build has threads; off, prefetch() does nothing (benchmarks compare).
+    void setPrefetching(bool on);
+    bool isPrefetching() const { return prefetching_; }
+    // Requests queued, under way or finished and not yet cached.
+    std::size_t getPrefetchPending() const { return worker_.pending(); }
+    // Blocks until the worker has nothing queued or under way (benchmarks and tests).
+    void waitForPrefetch() { worker_.waitUntilIdle(); }
+
 private:
     struct Entry {
         RefPtr<Texture> texture;
@@ -52,11 +81,15 @@ private:
     static std::size_t bytesOf(const Texture* texture);
     void insert(const std::string& key, Texture* texture);
     void erase(std::map<std::string, Entry>::iterator where);
+    // Caches a finished decode; null (and `reason`) when it failed.
+    Texture* insertDecoded(PictureDecodeWorker::Result&& result, std::string& reason);
 
     std::map<std::string, Entry> textures_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = kTextureBudgetBytes;
     mutable uint64_t clock_ = 0;  // bumped by every look-up, so lastUse orders them
+    PictureDecodeWorker worker_;
+    bool prefetching_ = PictureDecodeWorker::available();
 };
 
 }  // namespace platform

@@ -3,22 +3,32 @@
 // her first hair, veil headwear and earrings. Written at the usual hicolor sizes into
 // "desktop/icons/hicolor/NxN/apps/" of the output folder (installed from there, never
 // loaded by the game). The smallest sizes keep only the heart: a face that small is a smudge.
-#include <filesystem>
 #include <string>
 
 #include "Output.h"
 #include "Registry.h"
 #include "characters/CharacterGeometry.h"
 #include "characters/Frame.h"
-#include "characters/HeadArt.h"
+#include "characters/head/EyeArt.h"
+#include "characters/head/FaceArt.h"
+#include "characters/head/HairArt.h"
+#include "characters/head/HeadwearArt.h"
+#include "characters/head/JewelleryArt.h"
+#include "characters/head/MakeupArt.h"
+#include "draw/Picture.h"
 #include "draw/UiShapes.h"
 
 namespace artgen {
 namespace {
 
 using namespace palette;
+using characters::EyeArt;
+using characters::FaceArt;
 using characters::Frame;
-using characters::HeadArt;
+using characters::HairArt;
+using characters::HeadwearArt;
+using characters::JewelleryArt;
+using characters::MakeupArt;
 
 // The application id: the desktop entry and the metainfo carry the same name.
 constexpr const char* kIconName = "org.weddingmakeover.WeddingMakeover";
@@ -48,12 +58,12 @@ void drawBride(Canvas& c) {
     cairo_clip(c.cr());
     cairo_translate(c.cr(), kDesign / 2, kDesign * 0.6);
     cairo_scale(c.cr(), 0.56, 0.56);
-    HeadArt::face(c, kSkin);
-    HeadArt::eyes(c, 2);
-    HeadArt::naturalBrows(c);
-    HeadArt::hair(c, kLook);
-    HeadArt::earrings(c, kLook);
-    HeadArt::headwear(c, kLook);
+    FaceArt::face(c, kSkin);
+    EyeArt::eyes(c, 2);
+    MakeupArt::naturalBrows(c);
+    HairArt::hair(c, kLook);
+    JewelleryArt::earrings(c, kLook);
+    HeadwearArt::headwear(c, kLook);
     cairo_restore(c.cr());
 }
 
@@ -64,8 +74,7 @@ void drawSmallHearts(Canvas& c) {
     }
 }
 
-void writeIcon(Output& out, int size) {
-    Canvas c(size, size);
+void drawIcon(Canvas& c, int size) {
     cairo_scale(c.cr(), size / kDesign, size / kDesign);
     drawCard(c);
     if (size < kSmallestFace) {
@@ -75,16 +84,22 @@ void writeIcon(Output& out, int size) {
         drawBride(c);
         drawSmallHearts(c);
     }
-    const std::string folder =
-        "desktop/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
-    std::filesystem::create_directories(out.pathOf(folder));
-    c.savePng(out, folder + "/" + kIconName + ".png");
+}
+
+// One picture per size, in the icon theme's folders.
+Pictures icons() {
+    Pictures table;
+    for (int size : kSizes) {
+        const std::string folder =
+            "desktop/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        table.push_back(
+            {folder + "/" + kIconName + ".png", {size, size}, [size](Canvas& c) { drawIcon(c, size); }});
+    }
+    return table;
 }
 
 }  // namespace
 
-ARTGEN_JOBS("desktop_icons", [](WorkQueue& jobs) {
-    for (int size : kSizes) jobs.add([size](Output& out) { writeIcon(out, size); });
-});
+ARTGEN_JOBS("desktop_icons", [](WorkQueue& jobs) { addPictures(jobs, icons()); });
 
 }  // namespace artgen
