@@ -76,6 +76,7 @@ const std::map<std::string, OptionRule>& optionTable() {
         {"--script", {true, text(&HostOptions::scriptFile), "needs a file"}},
         {"--out", {true, text(&HostOptions::outDirectory), "needs a folder"}},
         {"--trace", {true, text(&HostOptions::traceFile), "needs a file"}},
+        {"--frame-times", {true, text(&HostOptions::frameTimesFile), "needs a file"}},
         {"--assets", {true, text(&HostOptions::assetDirectory), "needs a folder"}},
         {"--quit-after", {true, parseSeconds, "needs seconds, 0 to 1e9"}},
         {"--no-ads", {false, flag(&HostOptions::noAds), ""}},
@@ -125,6 +126,8 @@ std::string HostOptions::usage(const std::string& programName) {
            "  --script FILE       headless: the commands to run (see README, \"Headless scripts\")\n"
            "  --out DIR           headless: where shots, dumps and photos go (default: out)\n"
            "  --trace FILE        headless: write every Java call, audio call and log line\n"
+           "  --frame-times FILE  headless: draw every frame as a window does and write the time\n"
+           "                      each took (update and draw); the longest goes to standard output\n"
            "  --assets DIR        the game's files (default: assets next to the binary, else\n"
            "                      ../share/wedding-makeover from it)\n"
            "  --quit-after S      quit after S seconds (virtual seconds when headless)\n"

@@ -20,10 +20,11 @@ struct HostOptions {
     std::string scriptFile;                        // --script FILE (headless)
     std::string outDirectory = "out";              // --out DIR (headless shots, dumps, pictures)
     std::string traceFile;                         // --trace FILE (headless)
-    std::string assetDirectory;                    // --assets DIR; empty: AssetFolder::find
-    std::optional<double> quitAfter;               // --quit-after S, seconds (real or virtual), 0 to 1e9
-    bool noAds = false;                            // --no-ads: the desktop draws no ad placeholders
-    std::string picturesDirectory;                 // --pictures DIR; empty: the user's pictures folder
+    std::string frameTimesFile;       // --frame-times FILE (headless): every frame drawn and timed
+    std::string assetDirectory;       // --assets DIR; empty: AssetFolder::find
+    std::optional<double> quitAfter;  // --quit-after S, seconds (real or virtual), 0 to 1e9
+    bool noAds = false;               // --no-ads: the desktop draws no ad placeholders
+    std::string picturesDirectory;    // --pictures DIR; empty: the user's pictures folder
     bool showVersion = false;
     bool showHelp = false;
 

@@ -18,10 +18,11 @@ std::optional<HostOptions> parse(std::vector<std::string> words, std::string& er
 
 TEST(HostOptionsTest, ReadsEveryOption) {
     std::string error;
-    auto options =
-        parse({"--headless", "--window", "600x800", "--seed", "42", "--script", "run.txt", "--out", "o",
-               "--trace", "t.txt", "--assets", "a", "--quit-after", "2.5", "--no-ads", "--pictures", "p"},
-              error);
+    auto options = parse({"--headless",   "--window",      "600x800",  "--seed",     "42",
+                          "--script",     "run.txt",       "--out",    "o",          "--trace",
+                          "t.txt",        "--frame-times", "f.txt",    "--assets",   "a",
+                          "--quit-after", "2.5",           "--no-ads", "--pictures", "p"},
+                         error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->windowWidth, 600);
@@ -30,6 +31,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->scriptFile, "run.txt");
     EXPECT_EQ(options->outDirectory, "o");
     EXPECT_EQ(options->traceFile, "t.txt");
+    EXPECT_EQ(options->frameTimesFile, "f.txt");
     EXPECT_EQ(options->assetDirectory, "a");
     EXPECT_EQ(options->quitAfter, 2.5);
     EXPECT_TRUE(options->noAds);

@@ -35,7 +35,7 @@ protected:
                 int64_t offset = raster.offsetOf(span.xBegin, span.y);
                 int32_t pixels = buffers.pixelsInside(offset, span.xEnd - span.xBegin);
                 if (pixels > 0 && paintRun(buffers, raster, stamp, span, offset, pixels))
-                    markDirtyRun(offset, pixels);
+                    markDirtyRun(span.xBegin, span.y, pixels);
             });
         }
     }

@@ -2,8 +2,9 @@
 // The cover operation: a soft brush that moves pixels toward the draw image,
 // by 20 % at the stamp's centre and not at all at its rim, inside the range.
 
-#include <cstddef>
+#include <optional>
 
+#include "game/paint/CoverKernel.h"
 #include "game/paint/DrawClearManager.h"
 
 namespace game {
@@ -17,6 +18,13 @@ public:
 
 protected:
     DrawCoverManager() = default;
+
+private:
+    // The shares of the last radius painted, kept because strokes repeat their radius tick after tick.
+    const CoverKernel& kernelFor(int32_t radius);
+
+    std::optional<CoverKernel> kernel_;
+    std::vector<int16_t> runShares_;  // a run's word shares, reused between runs
 };
 
 }  // namespace game

@@ -58,23 +58,6 @@ void DrawManager::setTextureDirty(bool dirty) {
     if (dirty && initImage_) dirty_ = {0, 0, initImage_->getWidth(), initImage_->getHeight()};
 }
 
-void DrawManager::markDirtyRun(int64_t offset, int32_t pixels) {
-    if (!initImage_ || initImage_->getWidth() <= 0 || pixels <= 0) return;
-    const int64_t width = initImage_->getWidth();
-    const int64_t first = offset / 4, last = first + pixels - 1;
-    const int top = static_cast<int>(first / width), bottom = static_cast<int>(last / width) + 1;
-    // A run within one row widens by its columns; one that wraps takes whole rows.
-    const int left = bottom - top == 1 ? static_cast<int>(first % width) : 0;
-    const int right = bottom - top == 1 ? static_cast<int>(last % width) + 1 : static_cast<int>(width);
-    if (!textureDirty_ || dirty_.right <= dirty_.left) {
-        dirty_ = {left, top, right, bottom};
-    } else {
-        dirty_ = {std::min(dirty_.left, left), std::min(dirty_.top, top), std::max(dirty_.right, right),
-                  std::max(dirty_.bottom, bottom)};
-    }
-    textureDirty_ = true;
-}
-
 void DrawManager::addSpriteTexture() {
     if (!textureDirty_ || !targetSprite_ || !initImage_ || initImage_->isEmpty()) return;
     platform::RefPtr<platform::Texture>& shown = shownTextures_[initImage_];

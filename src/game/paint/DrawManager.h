@@ -5,6 +5,7 @@
 // Pixel (x, y) of a w × h image starts at byte 4·(x + w·(h − y)); y = h is
 // the top row. The draw and range images are read at the init image's offsets.
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <vector>
@@ -60,9 +61,18 @@ protected:
 
     // Marks the whole init image as changed during the current update (false: nothing changed).
     void setTextureDirty(bool dirty);
-    // Marks `pixels` pixels from byte `offset` of the init image as changed; only the rectangle
-    // around what was marked goes to the texture.
-    void markDirtyRun(int64_t offset, int32_t pixels);
+    // Marks `pixels` pixels of image row y (1..height, y up) from column x on as changed; only the
+    // rectangle around what was marked goes to the texture. Called per run, so kept free of divisions.
+    void markDirtyRun(int32_t x, int32_t y, int32_t pixels) {
+        const int top = initImage_->getHeight() - y, left = x, right = x + pixels;
+        if (!textureDirty_ || dirty_.right <= dirty_.left) {
+            dirty_ = {left, top, right, top + 1};
+        } else {
+            dirty_ = {std::min(dirty_.left, left), std::min(dirty_.top, top), std::max(dirty_.right, right),
+                      std::max(dirty_.bottom, top + 1)};
+        }
+        textureDirty_ = true;
+    }
     // The current images' bytes; `init` is null when there is nothing to paint.
     PaintBuffers paintBuffers() const;
     // Forgets the stroke's draw and range images and the target sprite.

@@ -2,7 +2,6 @@
 // The per-byte blends of the painter, in one place so the fast span loops
 // and the single-pixel operations give the very same bytes.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -22,21 +21,55 @@ inline int32_t coverDistance(int32_t dx, int32_t dy) {
     return static_cast<int32_t>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
-// Cover's share of the draw byte: 20 % at the centre, none at the radius.
-inline float coverWeight(int32_t radius, int32_t distance) {
-    if (radius <= 0) return 0.0f;
-    return 0.2f * static_cast<float>(radius - distance) / static_cast<float>(radius);
+// For a positive denominator.
+inline int64_t floorDivide(int64_t numerator, int64_t denominator) {
+    int64_t quotient = numerator / denominator;
+    return quotient * denominator > numerator ? quotient - 1 : quotient;
 }
 
-// `keep` is 1 − `weight`, passed in so a loop can hoist it.
-inline uint8_t coverWith(uint8_t init, uint8_t draw, float keep, float weight) {
-    float value = static_cast<float>(init) * keep + static_cast<float>(draw) * weight;
-    // Weights stay within [0, 0.2] for real stamps; keep odd ones from wrapping.
-    return static_cast<uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
+inline uint8_t clampByte(int64_t value) {
+    return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
 }
 
-inline uint8_t cover(uint8_t init, uint8_t draw, float weight) {
-    return coverWith(init, draw, 1.0f - weight, weight);
+// Cover: the byte moves toward the draw byte by the share w = (radius − distance) / (5 · radius)
+// of the difference (20 % at the centre, none at the rim), init · (1 − w) + draw · w, computed
+// exactly in integers and truncated. (In float, some exact results came out a step low, 57 → 7
+// at 18 % gave 47 instead of 48, and no integer loop can follow those slips.) Pixels beyond the rim
+// (corners of a rectangle stamp) get a negative share and are clamped to the byte's range.
+inline uint8_t cover(uint8_t init, uint8_t draw, int32_t radius, int32_t distance) {
+    if (radius <= 0) return init;
+    int64_t moved =
+        floorDivide((static_cast<int64_t>(draw) - init) * (static_cast<int64_t>(radius) - distance),
+                    5 * static_cast<int64_t>(radius));
+    return clampByte(init + moved);
+}
+
+// The cover share in 1/65536 steps, rounded up, for 16-bit vector lanes: a byte moving up moves by
+// (difference · share) >> 16, one moving down by (difference · (share − 1)) >> 16. No single step
+// count floors exactly like the exact quotient in both directions; this pair does, for every radius
+// up to kFixedCoverRadius and distance up to twice the radius (a table test walks them all).
+constexpr int32_t kFixedCoverRadius = 55;
+
+inline bool hasFixedCover(int32_t radius, int32_t distance) {
+    return radius > 0 && radius <= kFixedCoverRadius && distance >= 0 && distance <= 2 * radius;
+}
+
+// Only for hasFixedCover(radius, distance).
+inline int16_t fixedCover(int32_t radius, int32_t distance) {
+    int64_t scaled = (static_cast<int64_t>(radius) - distance) * 65536;
+    return static_cast<int16_t>(-floorDivide(-scaled, 5 * static_cast<int64_t>(radius)));
+}
+
+// One byte of the fixed-share cover. `Clamp` may be false where the share is not negative (inside
+// the rim), since the result then lies between the two bytes.
+template <bool Clamp = true>
+inline int32_t coverFixed(int32_t init, int32_t draw, int16_t share) {
+    auto difference = static_cast<int16_t>(draw - init);
+    auto shareThisWay = static_cast<int16_t>(share + (difference >> 15));  // one less when moving down
+    auto moved = static_cast<int16_t>((difference * shareThisWay) >> 16);  // arithmetic: floors
+    auto value = static_cast<int16_t>(init + moved);
+    if (Clamp) value = value < 0 ? 0 : value > 255 ? 255 : value;
+    return value;
 }
 
 }  // namespace pixelblend

@@ -17,15 +17,4 @@ StampRaster::StampRaster(int32_t imageWidth, int32_t imageHeight, int32_t radius
     }
 }
 
-bool StampRaster::clipToCircle(const DrawRect& stamp, int32_t y, int32_t& x0, int32_t& x1) const {
-    int64_t dy = std::llabs(static_cast<int64_t>(y) - stamp.centerY);
-    if (dy >= radius_) return false;
-    int64_t reach = reach_[static_cast<size_t>(dy)];
-    int64_t left = stamp.centerX - reach;
-    int64_t right = stamp.centerX + reach;
-    if (left > x0) x0 = static_cast<int32_t>(left);
-    if (right < x1) x1 = static_cast<int32_t>(right);
-    return x0 <= x1;
-}
-
 }  // namespace game

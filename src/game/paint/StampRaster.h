@@ -50,7 +50,15 @@ public:
 
 private:
     // Narrows [x0, x1] to the pixels with (x − cx)² + (y − cy)² < radius²; false when none.
-    bool clipToCircle(const DrawRect& stamp, int32_t y, int32_t& x0, int32_t& x1) const;
+    bool clipToCircle(const DrawRect& stamp, int32_t y, int32_t& x0, int32_t& x1) const {
+        int64_t dy = static_cast<int64_t>(y) - stamp.centerY;
+        if (dy <= -radius_ || dy >= radius_) return false;
+        int64_t reach = reach_[static_cast<size_t>(dy < 0 ? -dy : dy)];
+        int64_t left = stamp.centerX - reach, right = stamp.centerX + reach;
+        if (left > x0) x0 = static_cast<int32_t>(left);
+        if (right < x1) x1 = static_cast<int32_t>(right);
+        return x0 <= x1;
+    }
 
     int32_t width_;
     int32_t height_;

@@ -1,9 +1,11 @@
 #include "host/headless/HeadlessHost.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
 #include "game/app/GameMain.h"
+#include "game/core/GameCoreLayer.h"
 #include "game/core/GameReset.h"
 #include "host/headless/SceneDump.h"
 #include "platform/app/Application.h"
@@ -35,6 +37,13 @@ private:
 };
 
 platform::Director& director() { return platform::Director::getInstance(); }
+
+// The stage controller's class ("StreetMediator"), "+curtain" while a curtain is changing it.
+std::string stageOnScreen() {
+    platform::Node* stage = game::GameCoreLayer::getInstance()->getUINode();
+    std::string name = stage ? SceneDump::className(*stage) : "none";
+    return game::GameMain::isChangingStage() ? name + "+curtain" : name;
+}
 
 }  // namespace
 
@@ -105,8 +114,18 @@ bool HeadlessHost::frame() {
     if (isAtTimeLimit()) return false;
     java_->deliverPendingCallbacks();
     ++frames_;
-    director().tick(static_cast<float>(kFrameSeconds), false);
+    if (settings_.timeFrames)
+        timedFrame();
+    else
+        director().tick(static_cast<float>(kFrameSeconds), false);
     return true;
+}
+
+void HeadlessHost::timedFrame() {
+    auto start = std::chrono::steady_clock::now();
+    director().tick(static_cast<float>(kFrameSeconds), true);
+    std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    frameTimes_.add(frames_, getTime(), took.count(), stageOnScreen());
 }
 
 void HeadlessHost::setTimeLimit(double seconds) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/FrameTimes.h"
 #include "host/headless/HeadlessJavaSide.h"
 #include "host/headless/Trace.h"
 #include "platform/audio/RecordingAudioPlayer.h"
@@ -35,6 +36,8 @@ public:
         std::string outDirectory = "out";  // photos go to OUT/pictures
         std::string traceFile;             // empty: no trace
         std::string assetDirectory;        // empty: leave the asset root as it is
+        // Every frame drawn, as a window draws it, and its update and draw timed (getFrameTimes).
+        bool timeFrames = false;
     };
 
     explicit HeadlessHost(Settings settings);
@@ -79,6 +82,10 @@ public:
     std::string dumpText() const;
     bool dump(const std::string& path) const;
 
+    // --- measures
+    // The frames timed so far (Settings::timeFrames), each with the stage controller's class.
+    const FrameTimes& getFrameTimes() const { return frameTimes_; }
+
     // --- recorders
     platform::RecordingAudioPlayer& getAudio() { return audio_; }
     HeadlessJavaSide& getJava() { return *java_; }
@@ -89,6 +96,7 @@ public:
 private:
     platform::Vec2 toWorld(float x, float y) const;
     void traceEvent(const std::string& event);
+    void timedFrame();
 
     Settings settings_;
     platform::Application* app_ = nullptr;
@@ -96,6 +104,7 @@ private:
     platform::RecordingAudioPlayer audio_;
     std::unique_ptr<HeadlessJavaSide> java_;
     Trace trace_;
+    FrameTimes frameTimes_;
     std::vector<std::string> logLines_;
     platform::LogSink previousSink_;
     long long frames_ = 0;

@@ -4,6 +4,9 @@
 #include <ostream>
 
 #include "host/headless/HeadlessHost.h"
+#include "host/headless/ProcessMemory.h"
+#include "platform/base/Ref.h"
+#include "platform/image/TextureCache.h"
 
 namespace host {
 
@@ -15,7 +18,8 @@ std::string outputPath(const std::string& directory, const std::string& name, co
 }
 }  // namespace
 
-int HeadlessRunner::run(const HostOptions& options, platform::Application& app, std::ostream& errors) {
+int HeadlessRunner::run(const HostOptions& options, platform::Application& app, std::ostream& errors,
+                        std::ostream& report) {
     Script script;
     if (!options.scriptFile.empty()) {
         script = Script::load(options.scriptFile);
@@ -38,30 +42,48 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     settings.outDirectory = options.outDirectory;
     settings.traceFile = options.traceFile;
     settings.assetDirectory = options.assetDirectory;
+    settings.timeFrames = !options.frameTimesFile.empty();
     HeadlessHost host(settings);
     if (!host.start(app)) {
         errors << "wedding: cannot start the headless host\n";
         return kFailed;
     }
-    bool written = play(script, host, options.outDirectory, options.quitAfter);
+    bool written = play(script, host, options.outDirectory, options.quitAfter, report);
     // Without a script, --quit-after S simply lets the game run S seconds.
     if (script.getCommands().empty() && options.quitAfter) host.advance(*options.quitAfter);
+    if (settings.timeFrames) {
+        report << "frame times: " << host.getFrameTimes().summary() << '\n';
+        if (!host.getFrameTimes().write(options.frameTimesFile)) {
+            errors << "wedding: cannot write the frame times " << options.frameTimesFile << '\n';
+            written = false;
+        }
+    }
     return written ? kOk : kFailed;
 }
 
 bool HeadlessRunner::play(const Script& script, HeadlessHost& host, const std::string& outDirectory,
-                          std::optional<double> stopAt) {
+                          std::optional<double> stopAt, std::ostream& report) {
     if (stopAt) host.setTimeLimit(*stopAt);
     bool allWritten = true;
     for (const ScriptCommand& command : script.getCommands()) {
         if (host.isAtTimeLimit()) break;
-        allWritten = execute(command, host, outDirectory) && allWritten;
+        allWritten = execute(command, host, outDirectory, report) && allWritten;
     }
     return allWritten;
 }
 
+std::string HeadlessRunner::memoryLine(const std::string& label) {
+    ProcessMemory memory = ProcessMemory::read();
+    const platform::TextureCache& textures = platform::TextureCache::getInstance();
+    return "memory " + label + " resident_kb=" + std::to_string(memory.residentKb) +
+           " peak_kb=" + std::to_string(memory.peakKb) + " heap_kb=" + std::to_string(memory.heapInUseKb) +
+           " textures=" + std::to_string(textures.size()) +
+           " texture_kb=" + std::to_string(textures.getCachedBytes() / 1024) +
+           " objects=" + std::to_string(platform::Ref::getLiveCount());
+}
+
 bool HeadlessRunner::execute(const ScriptCommand& command, HeadlessHost& host,
-                             const std::string& outDirectory) {
+                             const std::string& outDirectory, std::ostream& report) {
     const std::vector<float>& n = command.numbers;
     switch (command.kind) {
         case Kind::Wait:
@@ -103,6 +125,9 @@ bool HeadlessRunner::execute(const ScriptCommand& command, HeadlessHost& host,
             return host.dump(outputPath(outDirectory, command.name, ".json"));
         case Kind::Reward:
             host.reward(command.done, command.count);
+            break;
+        case Kind::Memory:
+            report << memoryLine(command.name) << std::endl;  // flushed: a long run shows its progress
             break;
     }
     return true;

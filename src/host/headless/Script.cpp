@@ -17,7 +17,7 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 // What each command takes after its name.
-enum class Args { None, Point, PointSeconds, Line, Seconds, Name, KeyName, Reward };
+enum class Args { None, Point, PointSeconds, Line, Seconds, Name, Label, KeyName, Reward };
 
 struct Syntax {
     Kind kind;
@@ -40,6 +40,7 @@ const std::map<std::string, Syntax>& syntaxTable() {
         {"shot", {Kind::Shot, Args::Name}},
         {"dump", {Kind::Dump, Args::Name}},
         {"reward", {Kind::Reward, Args::Reward}},
+        {"memory", {Kind::Memory, Args::Label}},
     };
     return *table;
 }
@@ -50,6 +51,7 @@ std::size_t expectedCount(Args args) {
             return 0;
         case Args::Seconds:
         case Args::Name:
+        case Args::Label:
         case Args::KeyName:
             return 1;
         case Args::Point:
@@ -117,6 +119,9 @@ private:
                 if (isPlainFileName(command.name)) return true;
                 problem = "bad name \"" + command.name + "\" (a plain file name is needed)";
                 return false;
+            case Args::Label:
+                command.name = words_[1];
+                return true;
             case Args::KeyName:
                 if (words_[1] == "back") return true;
                 problem = "unknown key \"" + words_[1] + "\" (only \"back\")";

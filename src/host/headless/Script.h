@@ -25,13 +25,14 @@ struct ScriptCommand {
         Foreground,
         Shot,
         Dump,
-        Reward
+        Reward,
+        Memory
     };
 
     Kind kind = Kind::Wait;
     int line = 0;                // 1-based line in the script
     std::vector<float> numbers;  // in the order written: x y, x y seconds, x1 y1 x2 y2 seconds, seconds
-    std::string name;            // shot and dump: the file name without extension
+    std::string name;            // shot and dump: the file name without extension; memory: its label
     bool done = false;           // reward
     int count = 0;               // reward
 };

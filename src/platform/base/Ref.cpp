@@ -6,7 +6,7 @@
 
 namespace platform {
 
-Ref::~Ref() = default;
+Ref::~Ref() { --liveCount_; }
 
 void Ref::retain() {
     assert(refCount_ > 0 && "retain of a released object");

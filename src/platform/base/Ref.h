@@ -4,6 +4,8 @@
 // autorelease pool, which drops that reference after the frame unless
 // someone (a parent node, a list, a RefPtr) retained it.
 
+#include <cstddef>
+
 namespace platform {
 
 class Ref {
@@ -17,12 +19,16 @@ public:
     // Hands the caller's reference to the pool, released when it next drains.
     Ref* autorelease();
     unsigned getReferenceCount() const { return refCount_; }
+    // Objects alive now, of every class: what a run holds, so that tests and the headless
+    // runner's memory figures see a leak across stage changes (main thread only, as all Refs).
+    static std::size_t getLiveCount() { return liveCount_; }
 
 protected:
-    Ref() = default;
+    Ref() { ++liveCount_; }
     virtual ~Ref();
 
 private:
+    static inline std::size_t liveCount_ = 0;
     unsigned refCount_ = 1;
 };
 

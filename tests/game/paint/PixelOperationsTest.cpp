@@ -29,6 +29,22 @@ public:
         if (type == DRAW_CLEAR) drawClearData();
         workingStamps_.clear();
     }
+    // The same through the single-pixel operations, in the painting order of the rules.
+    void paintPixelByPixel(DRAWTYPE type, const std::vector<DrawRect>& stamps) {
+        const int radius = getRadius(), w = getInitImage()->getWidth(), h = getInitImage()->getHeight();
+        for (const DrawRect& s : stamps) {
+            for (int x = s.left; x <= s.right; ++x) {
+                for (int y = s.bottom; y <= s.top; ++y) {
+                    if (x < 0 || x >= w || y < 1 || y > h) continue;
+                    int dx = x - s.centerX, dy = y - s.centerY;
+                    if (s.isCircle && dx * dx + dy * dy >= radius * radius) continue;
+                    if (type == DRAW_COPY) onDrawCopyImage(x, y);
+                    if (type == DRAW_COVER) onDrawCoverImage(s, x, y);
+                    if (type == DRAW_CLEAR) onDrawClearImage(x, y);
+                }
+            }
+        }
+    }
 };
 
 RefPtr<Image> filledImage(int width, int height, uint8_t value) {
@@ -44,6 +60,12 @@ RefPtr<Image> noiseImage(int width, int height, platform::Random48& random) {
     RefPtr<Image> image(Image::create());
     image->initWithRawData(bytes.data(), bytes.size(), width, height);
     return image;
+}
+
+RefPtr<Image> copyOf(const Image* image) {
+    RefPtr<Image> copy(Image::create());
+    copy->initWithRawData(image->getData(), image->getDataLen(), image->getWidth(), image->getHeight());
+    return copy;
 }
 
 const uint8_t* pixel(const Image* image, int x, int y) {
@@ -83,8 +105,10 @@ void referencePaint(DRAWTYPE type, Image* init, const Image* draw, const Image* 
                                 ? std::abs(s.centerX - x)
                                 : static_cast<int>(std::sqrt(double((x - s.centerX) * (x - s.centerX) +
                                                                     (y - s.centerY) * (y - s.centerY))));
-                        float wgt = 0.2f * (radius - dist) / radius;
-                        t[b] = static_cast<uint8_t>(t[b] * (1 - wgt) + d[b] * wgt);
+                        // t + (d − t) · (radius − dist) / (5 · radius), floored, kept in the byte's range.
+                        long moved = (d[b] - t[b]) * long(radius - dist), whole = 5L * radius;
+                        long floored = moved / whole - (moved % whole < 0 ? 1 : 0);
+                        t[b] = static_cast<uint8_t>(std::clamp(t[b] + floored, 0L, 255L));
                     }
                 }
             }
@@ -156,14 +180,62 @@ TEST_F(PixelOperationsTest, CopyHonoursTheRangeAndClearIgnoresIt) {
 TEST_F(PixelOperationsTest, CoverMovesTwentyPercentAtTheCentreAndNothingAtTheRadius) {
     RefPtr<Painter> painter(new Painter());
     painter->release();
-    RefPtr<Image> init = filledImage(64, 8, 0), draw = filledImage(64, 8, 100);
-    painter->setInitImage(init.get());
-    painter->setDrawImage(draw.get());
-    painter->setRadius(20);
-    painter->paint(DRAW_COVER, {DrawRect{10, 30, 4, 4, 10, 4, false}});
-    EXPECT_EQ(pixel(init.get(), 10, 4)[0], 20);
-    EXPECT_EQ(pixel(init.get(), 20, 4)[0], 10);  // halfway: 10 %
-    EXPECT_EQ(pixel(init.get(), 30, 4)[0], 0);
+    // Both directions: a byte moving down must land on the same exact fractions as one moving up.
+    struct Case {
+        uint8_t init, draw;
+        int x;  // distance from the centre at x = 10, radius 20
+        uint8_t expected;
+    };
+    for (const Case& c : {Case{0, 100, 10, 20}, Case{0, 100, 20, 10}, Case{0, 100, 30, 0},
+                          Case{100, 0, 10, 80}, Case{100, 0, 20, 90}, Case{100, 0, 30, 100},
+                          Case{255, 0, 10, 204}, Case{0, 255, 10, 51}, Case{57, 7, 12, 48}}) {
+        SCOPED_TRACE(testing::Message() << int(c.init) << " -> " << int(c.draw) << " at x " << c.x);
+        RefPtr<Image> init = filledImage(64, 8, c.init), draw = filledImage(64, 8, c.draw);
+        painter->setInitImage(init.get());
+        painter->setDrawImage(draw.get());
+        painter->setRadius(20);
+        painter->paint(DRAW_COVER, {DrawRect{10, 30, 4, 4, 10, 4, false}});
+        EXPECT_EQ(pixel(init.get(), c.x, 4)[0], c.expected);
+        RefPtr<Image> single = filledImage(64, 8, c.init);
+        painter->setInitImage(single.get());
+        painter->onDrawCoverImage(DrawRect{10, 30, 4, 4, 10, 4, false}, c.x, 4);
+        EXPECT_EQ(pixel(single.get(), c.x, 4)[0], c.expected) << "one pixel at a time";
+    }
+}
+
+// The vector loops use shares in 1/65536 steps; they must floor exactly like the exact quotient for
+// every radius that takes them, every distance they serve and every pair of bytes.
+TEST_F(PixelOperationsTest, FixedCoverSharesGiveTheExactRule) {
+    auto expectSame = [](int radius, int distance, int init, int draw) {
+        int16_t share = pixelblend::fixedCover(radius, distance);
+        int fixed = pixelblend::coverFixed(init, draw, share);
+        int exact =
+            pixelblend::cover(static_cast<uint8_t>(init), static_cast<uint8_t>(draw), radius, distance);
+        if (fixed == exact) return true;
+        ADD_FAILURE() << "radius " << radius << " distance " << distance << ": " << init << " -> " << draw
+                      << " gives " << fixed << ", exactly " << exact;
+        return false;
+    };
+    // Every difference, from the end of the byte range where clamping shows beyond the rim.
+    for (int radius = 1; radius <= pixelblend::kFixedCoverRadius; ++radius) {
+        for (int distance = 0; distance <= 2 * radius; ++distance) {
+            ASSERT_TRUE(pixelblend::hasFixedCover(radius, distance));
+            for (int difference = -255; difference <= 255; ++difference) {
+                int init = difference < 0 ? 255 : 0;
+                ASSERT_TRUE(expectSame(radius, distance, init, init + difference));
+            }
+        }
+    }
+    // Every pair of bytes at the brush radii the stages use.
+    for (int radius : {20, 40}) {
+        for (int distance = 0; distance < radius; ++distance) {
+            for (int init = 0; init < 256; ++init) {
+                for (int draw = 0; draw < 256; ++draw) ASSERT_TRUE(expectSame(radius, distance, init, draw));
+            }
+        }
+    }
+    EXPECT_FALSE(pixelblend::hasFixedCover(pixelblend::kFixedCoverRadius + 1, 0));
+    EXPECT_FALSE(pixelblend::hasFixedCover(10, 21));
 }
 
 TEST_F(PixelOperationsTest, RangeNamesWithoutPngGiveNoRange) {
@@ -188,32 +260,43 @@ TEST_F(PixelOperationsTest, MissingFilesPaintNothing) {
     EXPECT_FALSE(painter->isTextureDirty());
 }
 
-TEST_F(PixelOperationsTest, FastLoopsMatchThePlainPerPixelRules) {
+// Radius 12 and 40 take the vector loops, 60 the exact rule; rectangle stamps reach past twice the radius,
+// where the loops hand over to the exact rule, and the edges, where a run cannot be blended in whole blocks.
+TEST_F(PixelOperationsTest, FastLoopsAndSinglePixelsMatchThePlainPerPixelRules) {
     platform::Random48 random(7);
-    for (DRAWTYPE type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR}) {
-        for (bool withRange : {false, true}) {
-            RefPtr<Image> a = noiseImage(97, 61, random);
-            RefPtr<Image> b(Image::create());
-            b->initWithRawData(a->getData(), a->getDataLen(), a->getWidth(), a->getHeight());
-            RefPtr<Image> draw = noiseImage(97, 61, random), range = noiseImage(97, 61, random);
-            for (size_t i = 3; i < range->getDataLen(); i += 8) range->getData()[i] = 0;
-            std::vector<DrawRect> stamps;
-            for (int i = 0; i < 40; ++i) {
-                int x = random.nextMod(140) - 20, y = random.nextMod(100) - 20, r = 12;
-                bool circle = random.nextMod(2) == 0;
-                stamps.push_back(circle ? circleAt(x, y, r)
-                                        : DrawRect{x - r, x + r, y - 5, y + 5, x, y, false});
+    for (int radius : {12, 40, 60}) {
+        for (DRAWTYPE type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR}) {
+            for (bool withRange : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "radius " << radius << " type " << type << (withRange ? " with range" : ""));
+                RefPtr<Image> fast = noiseImage(97, 61, random);
+                RefPtr<Image> single = copyOf(fast.get()), plain = copyOf(fast.get());
+                RefPtr<Image> draw = noiseImage(97, 61, random), range = noiseImage(97, 61, random);
+                for (size_t i = 3; i < range->getDataLen(); i += 8) range->getData()[i] = 0;
+                std::vector<DrawRect> stamps;
+                for (int i = 0; i < 40; ++i) {
+                    int x = random.nextMod(140) - 20, y = random.nextMod(100) - 20;
+                    int reach = random.nextMod(3 * radius);
+                    bool circle = random.nextMod(2) == 0;
+                    stamps.push_back(circle ? circleAt(x, y, radius)
+                                            : DrawRect{x - reach, x + reach, y - 5, y + 5, x, y, false});
+                }
+                RefPtr<Painter> painter(new Painter());
+                painter->release();
+                painter->setInitImage(fast.get());
+                painter->setDrawImage(draw.get());
+                painter->setRangeImage(withRange ? range.get() : nullptr);
+                painter->setRadius(radius);
+                painter->paint(type, stamps);
+                painter->setInitImage(single.get());
+                painter->paintPixelByPixel(type, stamps);
+                referencePaint(type, plain.get(), draw.get(), withRange ? range.get() : nullptr, radius,
+                               stamps);
+                EXPECT_EQ(0, std::memcmp(fast->getData(), plain->getData(), fast->getDataLen()))
+                    << "span loops";
+                EXPECT_EQ(0, std::memcmp(single->getData(), plain->getData(), fast->getDataLen()))
+                    << "single pixels";
             }
-            RefPtr<Painter> painter(new Painter());
-            painter->release();
-            painter->setInitImage(a.get());
-            painter->setDrawImage(draw.get());
-            painter->setRangeImage(withRange ? range.get() : nullptr);
-            painter->setRadius(12);
-            painter->paint(type, stamps);
-            referencePaint(type, b.get(), draw.get(), withRange ? range.get() : nullptr, 12, stamps);
-            ASSERT_EQ(0, std::memcmp(a->getData(), b->getData(), a->getDataLen()))
-                << "type " << type << (withRange ? " with range" : "");
         }
     }
 }

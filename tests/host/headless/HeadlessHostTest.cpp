@@ -4,6 +4,7 @@
 // script runner refuses a broken script before anything runs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,6 +101,16 @@ private:
         events.push_back(line.str());
         platform::log("touch %s", phase);
     }
+};
+
+// Counts how often the scene is drawn.
+class DrawCounter : public platform::Node {
+public:
+    void draw(platform::Renderer&, const platform::AffineTransform&, uint8_t,
+              const platform::Color3B&) override {
+        ++draws;
+    }
+    int draws = 0;
 };
 
 class HeadlessHostTest : public testing::Test {
@@ -310,6 +321,53 @@ TEST_F(HeadlessRunnerTest, ScriptWritesShotsDumpsAndATimedTrace) {
               "0.500 log touch began\n"
               "0.517 log touch ended\n");
     EXPECT_EQ(app.events.back(), "reward 0 0");
+}
+
+// A timed run draws every frame as a window would and records each; `memory` reports the process
+// and the texture cache on the report stream, not in the trace.
+TEST_F(HeadlessRunnerTest, FrameTimesAndMemoryAreMeasuredOnRequest) {
+    struct CountingApp : TinyApp {
+        bool applicationDidFinishLaunching() override {
+            TinyApp::applicationDidFinishLaunching();
+            counter = platform::createAutoreleased<DrawCounter>();
+            Director::getInstance().getRunningScene()->addChild(counter);
+            return true;
+        }
+        DrawCounter* counter = nullptr;
+    } counting;
+    writeScript("wait 0.5\nmemory half-way\nwait 0.25\n");
+    options.frameTimesFile = (dir / "times.txt").string();
+    std::ostringstream report;
+    ASSERT_EQ(host::HeadlessRunner::run(options, counting, errors, report), 0) << errors.str();
+    EXPECT_EQ(counting.counter->draws, 45);
+
+    std::istringstream lines(report.str());
+    std::string memory, summary;
+    std::getline(lines, memory);
+    std::getline(lines, summary);
+    long resident = 0, peak = 0, heap = 0, objects = 0;
+    int textures = -1, textureKb = -1;
+    ASSERT_EQ(std::sscanf(memory.c_str(),
+                          "memory half-way resident_kb=%ld peak_kb=%ld heap_kb=%ld textures=%d texture_kb=%d "
+                          "objects=%ld",
+                          &resident, &peak, &heap, &textures, &textureKb, &objects),
+              6)
+        << memory;
+    EXPECT_GT(resident, 0);
+    EXPECT_GE(peak, resident);
+    EXPECT_GT(heap, 0);
+    EXPECT_LT(heap, peak);
+    EXPECT_GE(objects, 4);  // the scene, the layer, the box and the counter at least
+    EXPECT_EQ(summary.rfind("frame times: frames 45, longest ", 0), 0u) << summary;
+    EXPECT_EQ(read(dir / "trace.txt").find("memory"), std::string::npos);
+
+    std::istringstream table(read(dir / "times.txt"));
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(table, row);)
+        if (row[0] != '#') rows.push_back(row);
+    ASSERT_EQ(rows.size(), 45u);
+    EXPECT_EQ(rows.front().rfind("1 0.017 ", 0), 0u) << rows.front();
+    EXPECT_EQ(rows.back().rfind("45 0.750 ", 0), 0u) << rows.back();
 }
 
 }  // namespace

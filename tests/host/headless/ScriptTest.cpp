@@ -26,13 +26,14 @@ TEST(ScriptTest, ParsesEveryCommand) {
         "shot street-1\n"
         "dump street_1\n"
         "reward true 3\n"
-        "  reward false 0\n");
+        "  reward false 0\n"
+        "memory after-10\n");
     ASSERT_TRUE(script.ok()) << script.getError()->message;
     const auto& commands = script.getCommands();
     const std::vector<Kind> kinds = {Kind::Wait,    Kind::Down,       Kind::Move,       Kind::Up,
                                      Kind::Cancel,  Kind::Tap,        Kind::Hold,       Kind::Drag,
                                      Kind::KeyBack, Kind::Background, Kind::Foreground, Kind::Shot,
-                                     Kind::Dump,    Kind::Reward,     Kind::Reward};
+                                     Kind::Dump,    Kind::Reward,     Kind::Reward,     Kind::Memory};
     ASSERT_EQ(commands.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(commands[i].kind, kinds[i]) << i;
 
@@ -47,6 +48,7 @@ TEST(ScriptTest, ParsesEveryCommand) {
     EXPECT_EQ(commands[13].count, 3);
     EXPECT_FALSE(commands[14].done);
     EXPECT_EQ(commands[14].line, 17);
+    EXPECT_EQ(commands[15].name, "after-10");
 }
 
 TEST(ScriptTest, FirstBadLineStopsWithItsNumber) {

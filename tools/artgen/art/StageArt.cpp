@@ -7,7 +7,8 @@
 #include "Output.h"
 #include "Registry.h"
 #include "characters/CharacterGeometry.h"
-#include "characters/HeadArt.h"
+#include "characters/head/FaceArt.h"
+#include "characters/head/HairArt.h"
 #include "draw/Canvas.h"
 #include "draw/Picture.h"
 
@@ -160,7 +161,7 @@ void ownHair(Canvas& c, const Color& colour, double spread, double length, HairE
 
 // Her own hair is the colour of the hairstyle she wears until one is chosen (number 1), so
 // she has the same hair at the basin, under the dryer and in every later stage.
-const Color kOwnHair = characters::HeadArt::hairColour(1);
+const Color kOwnHair = characters::HairArt::hairColour(1);
 
 // Water drops: it is wet.
 void drops(Canvas& c) {
@@ -235,7 +236,7 @@ void clearLittleFace(Canvas& c) {
     cairo_clip(c.cr());
     cairo_translate(c.cr(), faceX, faceY);
     cairo_scale(c.cr(), kFaceScale, kFaceScale);
-    characters::HeadArt::faceShape(c);
+    characters::FaceArt::faceShape(c);
     cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
     cairo_fill(c.cr());
     cairo_restore(c.cr());

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "characters/CharacterGeometry.h"
-#include "characters/HeadArt.h"
+#include "characters/head/EyeArt.h"
+#include "characters/head/FaceArt.h"
+#include "characters/head/HairArt.h"
+#include "characters/head/MakeupArt.h"
 #include "draw/Ornaments.h"
 
 namespace artgen::characters {
@@ -71,11 +74,11 @@ void BodyArt::onFace(Canvas& c, const Body& b, const std::function<void(Canvas&)
 
 void BodyArt::drawHead(Canvas& c, const Body& b, int eyes, int hairStyle, const Color& hair) {
     onFace(c, b, [&](Canvas& head) {
-        HeadArt::face(head, b.skin);
-        HeadArt::eyes(head, eyes);
-        HeadArt::naturalBrows(head);
-        if (hairStyle > 0) HeadArt::hairIn(head, hairStyle, hair);
-        if (hairStyle == 0) HeadArt::shortHair(head, hair);
+        FaceArt::face(head, b.skin);
+        EyeArt::eyes(head, eyes);
+        MakeupArt::naturalBrows(head);
+        if (hairStyle > 0) HairArt::hairIn(head, hairStyle, hair);
+        if (hairStyle == 0) HairArt::shortHair(head, hair);
     });
 }
 
@@ -184,10 +187,10 @@ void BodyArt::littleGirl(Canvas& c) {
     cairo_save(c.cr());
     cairo_translate(c.cr(), face.x, face.y);
     cairo_scale(c.cr(), 0.5, 0.5);
-    HeadArt::face(c, kSkin);
-    HeadArt::eyes(c, 2);
-    HeadArt::naturalBrows(c);
-    HeadArt::hairIn(c, 3, Color::hex(0xf0c060));
+    FaceArt::face(c, kSkin);
+    EyeArt::eyes(c, 2);
+    MakeupArt::naturalBrows(c);
+    HairArt::hairIn(c, 3, Color::hex(0xf0c060));
     cairo_restore(c.cr());
 }
 

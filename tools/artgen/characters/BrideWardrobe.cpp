@@ -10,8 +10,13 @@
 #include "characters/BodyArt.h"
 #include "characters/DressArt.h"
 #include "characters/Frame.h"
-#include "characters/HeadArt.h"
 #include "characters/Wardrobe.h"
+#include "characters/head/EyeArt.h"
+#include "characters/head/FaceArt.h"
+#include "characters/head/HairArt.h"
+#include "characters/head/HeadwearArt.h"
+#include "characters/head/JewelleryArt.h"
+#include "characters/head/MakeupArt.h"
 #include "draw/Ornaments.h"
 #include "draw/Picture.h"
 
@@ -292,13 +297,13 @@ void startBride(Canvas& c) {
     shoes(c, kLook);
     DressArt::front(c, kBody, kDresses[kLook - 1]);
     BodyArt::onFace(c, kBody, [](Canvas& head) {
-        HeadArt::face(head, kBody.skin);
-        HeadArt::eyes(head, 2);
-        HeadArt::naturalBrows(head);
-        HeadArt::necklace(head, kLook);
-        HeadArt::hair(head, kLook);
-        HeadArt::earrings(head, kLook);
-        HeadArt::headwear(head, kLook);
+        FaceArt::face(head, kBody.skin);
+        EyeArt::eyes(head, 2);
+        MakeupArt::naturalBrows(head);
+        JewelleryArt::necklace(head, kLook);
+        HairArt::hair(head, kLook);
+        JewelleryArt::earrings(head, kLook);
+        HeadwearArt::headwear(head, kLook);
     });
     veilFront(c, kLook);
 }

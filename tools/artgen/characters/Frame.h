@@ -29,7 +29,7 @@ public:
     // skirts, centred and standing on the bottom edge.
     static void figure(Canvas& canvas, Size figure);
     // Converts a geometry point (y up) into head space (y down).
-    static Point down(Vec v) { return {v.x, -v.y}; }
+    static constexpr Point down(Vec v) { return {v.x, -v.y}; }
 };
 
 }  // namespace artgen::characters

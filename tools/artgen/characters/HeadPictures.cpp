@@ -10,7 +10,12 @@
 #include "Registry.h"
 #include "characters/CharacterGeometry.h"
 #include "characters/Frame.h"
-#include "characters/HeadArt.h"
+#include "characters/head/EyeArt.h"
+#include "characters/head/FaceArt.h"
+#include "characters/head/HairArt.h"
+#include "characters/head/HeadwearArt.h"
+#include "characters/head/JewelleryArt.h"
+#include "characters/head/MakeupArt.h"
 #include "draw/Icon.h"
 #include "draw/Picture.h"
 
@@ -44,16 +49,16 @@ std::function<void(Output&, const Canvas&)> iconsOf(std::vector<IconName> icons,
 }
 
 void fullFace(Canvas& c) {
-    HeadArt::face(c, kSkin);
-    HeadArt::eyes(c, 10);
-    HeadArt::naturalBrows(c);
+    FaceArt::face(c, kSkin);
+    EyeArt::eyes(c, 10);
+    MakeupArt::naturalBrows(c);
 }
 
-void face(Canvas& c) { HeadArt::face(c, kSkin); }
-void bust(Canvas& c) { HeadArt::bust(c, kSkin); }
-void eyelids(Canvas& c) { HeadArt::eyelids(c, kSkin); }
+void face(Canvas& c) { FaceArt::face(c, kSkin); }
+void bust(Canvas& c) { FaceArt::bust(c, kSkin); }
+void eyelids(Canvas& c) { FaceArt::eyelids(c, kSkin); }
 void bustWithFace(Canvas& c) {
-    HeadArt::bust(c, kSkin);
+    FaceArt::bust(c, kSkin);
     fullFace(c);
 }
 
@@ -64,7 +69,7 @@ void addFaces(Pictures& table) {
     table.push_back(headPart("girl_mask.png", head::kBustPicture, head::kBust, 1, bustWithFace));
     table.push_back(headPart("yanpi_makeup.png", head::kEyelids, head::kEyes, 1, eyelids));
     table.push_back(headPart("yanpi_dressup.png", head::kEyelids, head::kEyes, kDressHeadScale, eyelids));
-    table.push_back(headPart("yanxian_makeup.png", head::kEyelids, head::kEyes, 1, HeadArt::eyeliner));
+    table.push_back(headPart("yanxian_makeup.png", head::kEyelids, head::kEyes, 1, EyeArt::eyeliner));
 }
 
 // A numbered part in its close-up and dress-up sizes (prefix N closeSuffix, prefix N dressSuffix);
@@ -91,24 +96,61 @@ void addBothSizes(Pictures& table, const NumberedPart& part) {
     }
 }
 
+// Hair, jewellery and headwear: close-up and dress-up pictures, and the icons cut from the latter.
+const NumberedPart kNumberedParts[] = {
+    {"hair",
+     "_makeup.png",
+     "_dress.png",
+     2 * HairArt::kStyles,
+     head::kHairPicture,
+     head::kHair,
+     HairArt::hair,
+     {}},
+    {"earring",
+     "_makeup.png",
+     "_dress.png",
+     JewelleryArt::kCount,
+     head::kEarringPicture,
+     head::kEarring,
+     JewelleryArt::earrings,
+     {{"_earring", ".png"}, {"_earring", "_dressup.png"}},
+     true},
+    {"necklace",
+     "_makeup.png",
+     "_dress.png",
+     JewelleryArt::kCount,
+     head::kNecklacePicture,
+     head::kNecklace,
+     JewelleryArt::necklace,
+     {{"_necklace", ".png"}, {"_necklace", "_dressup.png"}}},
+    {"head_wear",
+     ".png",
+     "_dressup.png",
+     HeadwearArt::kCount,
+     head::kHeadwearPicture,
+     head::kHeadwear,
+     HeadwearArt::headwear,
+     {{"_headwear", ".png"}, {"_headwear", "_dressup.png"}}},
+};
+
 // Hairstyle icons show the style on her face, as the magazine does; the model has no file of its own.
 void addHairIcons(Pictures& table) {
-    for (int n = 1; n <= 2 * HeadArt::kHairStyles; ++n) {
+    for (int n = 1; n <= 2 * HairArt::kStyles; ++n) {
         Picture model = headPart("", head::kHairPicture, head::kHair, 0.3, [n](Canvas& c) {
             fullFace(c);
-            HeadArt::hair(c, n);
+            HairArt::hair(c, n);
         });
         model.alsoWrite = [n](Output& out, const Canvas& drawn) {
-            Icon::write(out, "_hair" + std::to_string(n) + ".png", {&drawn}, HeadArt::hairColour(n));
+            Icon::write(out, "_hair" + std::to_string(n) + ".png", {&drawn}, HairArt::hairColour(n));
         };
         table.push_back(std::move(model));
     }
 }
 
 void addEyes(Pictures& table) {
-    for (int n = 1; n <= HeadArt::kEyeStyles; ++n) {
+    for (int n = 1; n <= EyeArt::kStyles; ++n) {
         Picture eyes = headPart("eye" + std::to_string(n) + ".png", head::kEyesPicture, head::kEyes, 1,
-                                [n](Canvas& c) { HeadArt::eyes(c, n); });
+                                [n](Canvas& c) { EyeArt::eyes(c, n); });
         eyes.alsoWrite = iconsOf({{"_eye", ".png"}}, n, true);
         table.push_back(std::move(eyes));
     }
@@ -121,11 +163,11 @@ constexpr Size kMagazinePicture{head::kHairPicture.width,
                                 2 * (head::kHairPicture.height / 2 - head::kHair.y + kMagazineCentre.y)};
 
 void addMagazineStyles(Pictures& table) {
-    for (int n = 1; n <= HeadArt::kHairStyles; ++n) {
+    for (int n = 1; n <= HairArt::kStyles; ++n) {
         table.push_back(headPart("fairButton" + std::to_string(n) + "_mask.png", kMagazinePicture,
                                  kMagazineCentre, 0.32, [n](Canvas& c) {
                                      fullFace(c);
-                                     HeadArt::hair(c, n);
+                                     HairArt::hair(c, n);
                                  }));
     }
 }
@@ -134,39 +176,7 @@ void planHeads(WorkQueue& jobs) {
     Pictures table;
     addFaces(table);
     addEyes(table);
-    addBothSizes(table, {"hair",
-                         "_makeup.png",
-                         "_dress.png",
-                         2 * HeadArt::kHairStyles,
-                         head::kHairPicture,
-                         head::kHair,
-                         HeadArt::hair,
-                         {}});
-    addBothSizes(table, {"earring",
-                         "_makeup.png",
-                         "_dress.png",
-                         HeadArt::kJewels,
-                         head::kEarringPicture,
-                         head::kEarring,
-                         HeadArt::earrings,
-                         {{"_earring", ".png"}, {"_earring", "_dressup.png"}},
-                         true});
-    addBothSizes(table, {"necklace",
-                         "_makeup.png",
-                         "_dress.png",
-                         HeadArt::kJewels,
-                         head::kNecklacePicture,
-                         head::kNecklace,
-                         HeadArt::necklace,
-                         {{"_necklace", ".png"}, {"_necklace", "_dressup.png"}}});
-    addBothSizes(table, {"head_wear",
-                         ".png",
-                         "_dressup.png",
-                         HeadArt::kJewels,
-                         head::kHeadwearPicture,
-                         head::kHeadwear,
-                         HeadArt::headwear,
-                         {{"_headwear", ".png"}, {"_headwear", "_dressup.png"}}});
+    for (const NumberedPart& part : kNumberedParts) addBothSizes(table, part);
     addHairIcons(table);
     addMagazineStyles(table);
     addPictures(jobs, table);

@@ -9,7 +9,7 @@
 #include "Registry.h"
 #include "characters/CharacterGeometry.h"
 #include "characters/Frame.h"
-#include "characters/HeadArt.h"
+#include "characters/head/MakeupArt.h"
 #include "draw/Icon.h"
 #include "draw/MakeupColours.h"
 #include "draw/Picture.h"
@@ -39,7 +39,7 @@ Picture withIcon(Picture layer, std::string icon, const Color& card) {
 
 // The lipstick's icon shows the lips alone, centred.
 Picture lipstickIcon(int n) {
-    Picture lips = faceLayer("", [n](Canvas& c) { HeadArt::lips(c, n); });
+    Picture lips = faceLayer("", [n](Canvas& c) { MakeupArt::lips(c, n); });
     lips.alsoWrite = [n](Output& out, const Canvas& drawn) {
         Icon::write(out, "_lipstick" + std::to_string(n) + ".png", {&drawn}, makeup::lipstick(n));
     };
@@ -52,21 +52,21 @@ Pictures layers() {
                               "mouth_kongbai.png", "yanxian_kongbai_makeup.png", "brow_kongbai.png"}) {
         table.push_back(faceLayer(blank, drawNothing));
     }
-    table.push_back(faceLayer("eyebrows_makeup.png", HeadArt::naturalBrows));
+    table.push_back(faceLayer("eyebrows_makeup.png", MakeupArt::naturalBrows));
     for (int n = 1; n <= kShades; ++n) {
         const std::string number = std::to_string(n);
-        table.push_back(faceLayer("mouth" + number + ".png", [n](Canvas& c) { HeadArt::lips(c, n); }));
+        table.push_back(faceLayer("mouth" + number + ".png", [n](Canvas& c) { MakeupArt::lips(c, n); }));
         table.push_back(lipstickIcon(n));
+        table.push_back(withIcon(
+            faceLayer("eye_shadow" + number + ".png", [n](Canvas& c) { MakeupArt::eyeShadow(c, n); }),
+            "_eye_shadow" + number + ".png", makeup::eyeShadow(n)));
         table.push_back(
-            withIcon(faceLayer("eye_shadow" + number + ".png", [n](Canvas& c) { HeadArt::eyeShadow(c, n); }),
-                     "_eye_shadow" + number + ".png", makeup::eyeShadow(n)));
-        table.push_back(
-            withIcon(faceLayer("blush" + number + ".png", [n](Canvas& c) { HeadArt::blush(c, n); }),
+            withIcon(faceLayer("blush" + number + ".png", [n](Canvas& c) { MakeupArt::blush(c, n); }),
                      "_blush" + number + ".png", makeup::blush(n)));
         table.push_back(
-            faceLayer("eyebrow" + number + "_makeup.png", [n](Canvas& c) { HeadArt::browShape(c, n); }));
+            faceLayer("eyebrow" + number + "_makeup.png", [n](Canvas& c) { MakeupArt::browShape(c, n); }));
         table.push_back(
-            withIcon(faceLayer("brow" + number + ".png", [n](Canvas& c) { HeadArt::browColour(c, n); }),
+            withIcon(faceLayer("brow" + number + ".png", [n](Canvas& c) { MakeupArt::browColour(c, n); }),
                      "_brow" + number + ".png", makeup::brow(n).lighter(0.3)));
     }
     return table;

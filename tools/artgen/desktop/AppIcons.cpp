@@ -10,7 +10,12 @@
 #include "Registry.h"
 #include "characters/CharacterGeometry.h"
 #include "characters/Frame.h"
-#include "characters/HeadArt.h"
+#include "characters/head/EyeArt.h"
+#include "characters/head/FaceArt.h"
+#include "characters/head/HairArt.h"
+#include "characters/head/HeadwearArt.h"
+#include "characters/head/JewelleryArt.h"
+#include "characters/head/MakeupArt.h"
 #include "draw/UiShapes.h"
 
 namespace artgen {
@@ -18,7 +23,12 @@ namespace {
 
 using namespace palette;
 using characters::Frame;
-using characters::HeadArt;
+using characters::EyeArt;
+using characters::FaceArt;
+using characters::HairArt;
+using characters::HeadwearArt;
+using characters::JewelleryArt;
+using characters::MakeupArt;
 
 // The application id: the desktop entry and the metainfo carry the same name.
 constexpr const char* kIconName = "org.weddingmakeover.WeddingMakeover";
@@ -48,12 +58,12 @@ void drawBride(Canvas& c) {
     cairo_clip(c.cr());
     cairo_translate(c.cr(), kDesign / 2, kDesign * 0.6);
     cairo_scale(c.cr(), 0.56, 0.56);
-    HeadArt::face(c, kSkin);
-    HeadArt::eyes(c, 2);
-    HeadArt::naturalBrows(c);
-    HeadArt::hair(c, kLook);
-    HeadArt::earrings(c, kLook);
-    HeadArt::headwear(c, kLook);
+    FaceArt::face(c, kSkin);
+    EyeArt::eyes(c, 2);
+    MakeupArt::naturalBrows(c);
+    HairArt::hair(c, kLook);
+    JewelleryArt::earrings(c, kLook);
+    HeadwearArt::headwear(c, kLook);
     cairo_restore(c.cr());
 }
 

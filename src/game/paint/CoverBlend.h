@@ -1,0 +1,26 @@
+#pragma once
+// The cover blend's span loops, vectorised by the compiler. They take the
+// bytes two at a time as 16-bit words, each word with its own fixed share
+// (pixelblend::fixedCover; a pixel's share appears twice, once per word).
+// Both bytes of a word get the same share, so the machine's byte order does
+// not matter and the loops need no byte shuffles: masks, shifts and 16-bit
+// multiplies only.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace game {
+
+namespace coverblend {
+
+// The loops work in blocks of this many words; a count that is a multiple runs no remainder loop.
+constexpr size_t kBlockPairs = 32;
+
+// Blends `pairs` words of `target` toward `source`; for shares that are not negative (inside the rim).
+void blendPairs(uint8_t* target, const uint8_t* source, const int16_t* shares, size_t pairs);
+// The same for any fixed shares, clamping to the byte range (pixels beyond the rim).
+void blendPairsClamped(uint8_t* target, const uint8_t* source, const int16_t* shares, size_t pairs);
+
+}  // namespace coverblend
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The fixed cover shares of one brush radius, worked out once per radius
+// rather than per pixel: by squared distance from the stamp's centre (for
+// rectangle stamps and runs limited by a range picture), and as whole rows of
+// a circle stamp laid out for the blend loops (coverblend), each row followed
+// by a block of zero shares so a run may be blended in whole blocks past its end.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+class CoverKernel {
+public:
+    // Empty (isFixed() false) when the radius has no fixed shares (pixelblend::hasFixedCover).
+    explicit CoverKernel(int32_t radius);
+
+    int32_t getRadius() const { return radius_; }
+    bool isFixed() const { return !bySquare_.empty(); }
+    // The share of the pixel at (dx, dy) from the centre; null when it is too far out for one.
+    const int16_t* shareAt(int32_t dx, int32_t dy) const {
+        int64_t square = squareOf(dx, dy);
+        return square < static_cast<int64_t>(bySquare_.size()) ? &bySquare_[static_cast<size_t>(square)]
+                                                               : nullptr;
+    }
+    // Beyond the rim shares are negative and a blend may leave the byte range.
+    bool isBeyondRim(int32_t dx, int32_t dy) const { return squareOf(dx, dy) >= rimSquare_; }
+    // The word shares of a circle stamp's row dy from dx on (|dy| < radius, dx inside the row):
+    // two per pixel, then at least coverblend::kBlockPairs zeros.
+    const int16_t* rowAt(int32_t dy, int32_t dx) const {
+        const Row& row = rows_[static_cast<size_t>(dy + radius_ - 1)];
+        return &circle_[row.start + 2 * static_cast<size_t>(dx + row.reach)];
+    }
+
+private:
+    struct Row {
+        size_t start;   // first word share of the row in circle_
+        int32_t reach;  // the row covers dx in [-reach, reach]
+    };
+    static int64_t squareOf(int32_t dx, int32_t dy) {
+        return static_cast<int64_t>(dx) * dx + static_cast<int64_t>(dy) * dy;
+    }
+
+    int32_t radius_;
+    int64_t rimSquare_ = 0;
+    std::vector<int16_t> bySquare_;
+    std::vector<Row> rows_;
+    std::vector<int16_t> circle_;
+};
+
+}  // namespace game

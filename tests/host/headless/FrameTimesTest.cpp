@@ -1,0 +1,47 @@
+// The frame-time record of a timed run: the longest frame with where it happened,
+// the count of frames over the limit (not at it), and the file a reader sorts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host/headless/FrameTimes.h"
+#include "platform/TestScratch.h"
+
+using host::FrameTimes;
+
+TEST(FrameTimesTest, LongestFrameAndSlowCountSummarised) {
+    FrameTimes times;
+    EXPECT_EQ(times.longest(), nullptr);
+    EXPECT_EQ(times.summary(), "frames 0, 0 over 50 ms");
+
+    times.add(1, 1.0 / 60, 3.5, "HomeMediator");
+    times.add(2, 2.0 / 60, 50.0, "StreetMediator+curtain");  // at the limit: not slow
+    times.add(3, 3.0 / 60, 72.126, "StreetMediator+curtain");
+    times.add(4, 4.0 / 60, 50.5, "StreetMediator");
+    times.add(5, 5.0 / 60, 1.25, "HomeMediator");
+    ASSERT_NE(times.longest(), nullptr);
+    EXPECT_EQ(times.longest()->number, 3);
+    EXPECT_EQ(times.countSlow(), 2u);
+    EXPECT_EQ(times.summary(),
+              "frames 5, longest 72.13 ms at frame 3 (0.050 s, StreetMediator+curtain), 2 over 50 ms");
+    EXPECT_EQ(times.stageOf(times.getFrames()[4]), "HomeMediator");
+}
+
+TEST(FrameTimesTest, FileHasOneLinePerFrameBetweenComments) {
+    FrameTimes times;
+    times.add(7, 0.5, 12.3457, "ShowMediator");
+    times.add(8, 0.517, 0.5, "ShowMediator");
+    testscratch::ScratchDir scratch{"frame-times"};
+    const std::string path = (scratch.path() / "times.txt").string();
+    ASSERT_TRUE(times.write(path));
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "# frame seconds ms stage (wall time of each frame's update and draw)\n"
+              "7 0.500 12.346 ShowMediator\n"
+              "8 0.517 0.500 ShowMediator\n"
+              "# frames 2, longest 12.35 ms at frame 7 (0.500 s, ShowMediator), 0 over 50 ms\n");
+    EXPECT_FALSE(times.write((scratch.path() / "no-such-folder" / "times.txt").string()));
+}
