@@ -15,7 +15,9 @@ std::string Output::pathOf(const std::string& name) const {
 }
 
 bool Output::writeFile(const std::string& name, const std::string& bytes) {
-    std::string path = pathOf(name);
+    const std::filesystem::path path = pathOf(name);
+    std::error_code ignored;  // a folder that cannot be made shows as the write failing
+    std::filesystem::create_directories(path.parent_path(), ignored);
     std::ifstream existing(path, std::ios::binary);
     if (existing) {
         std::ostringstream old;

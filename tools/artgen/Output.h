@@ -16,7 +16,8 @@ public:
 
     const std::string& directory() const { return directory_; }
     std::string pathOf(const std::string& name) const;
-    // Writes bytes as asset `name`, only when they differ from what is there (keeps mtimes stable).
+    // Writes bytes as asset `name` (which may name a sub-folder), only when they differ from what
+    // is there (keeps mtimes stable).
     bool writeFile(const std::string& name, const std::string& bytes);
     // Every file written, sorted by name.
     std::vector<std::string> written() const;

@@ -5,6 +5,7 @@
 #include "Output.h"
 #include "Registry.h"
 #include "draw/Canvas.h"
+#include "draw/Picture.h"
 
 namespace artgen {
 namespace {
@@ -112,75 +113,69 @@ void sun(Canvas& c, double cx, double cy) {
     c.paint(kGold, 4);
 }
 
-void writeSalons(Output& out) {
-    {  // hair wash: tiled wall, a mirror and a basin at the back
-        Canvas c(kW, kH);
-        room(c, kMint, Pattern::Checks, kLilac.lighter(0.3), 700);
-        mirror(c, 384, 360, 170, 210, kGold);
-        plant(c, 90, 700);
-        plant(c, 680, 700);
-        c.saveJpeg(out, "back_mask1.jpg");
-    }
-    {  // hair styling: pink wall with two mirrors and lamps
-        Canvas c(kW, kH);
-        room(c, kPink, Pattern::Dots, kCream.darker(0.05), 720);
-        mirror(c, 200, 380, 120, 170, kLilac);
-        mirror(c, 568, 380, 120, 170, kLilac);
-        for (double x : {200.0, 568.0}) {
-            c.ellipse(x, 140, 44, 26);
-            c.paint(kLemon, 3);
-        }
-        c.saveJpeg(out, "back_mask2.jpg");
-    }
-    {  // facial spa: lilac wall, towels and candles
-        Canvas c(kW, kH);
-        room(c, kLilac, Pattern::Flowers, kPeach.lighter(0.3), 740);
-        window(c, 254, 150, 260, 300);
-        for (int i = 0; i < 3; ++i) {
-            c.roundedRect(60, 520 + 45.0 * i, 130, 40, 14);
-            c.paint(i % 2 ? kSky : kPink, 3);
-        }
-        plant(c, 670, 740);
-        c.saveJpeg(out, "back_mask.jpg");
+// The hair wash: tiled wall, a mirror and a basin at the back.
+void hairWash(Canvas& c) {
+    room(c, kMint, Pattern::Checks, kLilac.lighter(0.3), 700);
+    mirror(c, 384, 360, 170, 210, kGold);
+    plant(c, 90, 700);
+    plant(c, 680, 700);
+}
+
+// Hair styling: pink wall with two mirrors and lamps.
+void hairStyling(Canvas& c) {
+    room(c, kPink, Pattern::Dots, kCream.darker(0.05), 720);
+    mirror(c, 200, 380, 120, 170, kLilac);
+    mirror(c, 568, 380, 120, 170, kLilac);
+    for (double x : {200.0, 568.0}) {
+        c.ellipse(x, 140, 44, 26);
+        c.paint(kLemon, 3);
     }
 }
 
-void writeDressRooms(Output& out) {
-    {  // bridal boutique: curtains and a round carpet
-        Canvas c(kW, kH);
-        room(c, kPeach.lighter(0.3), Pattern::Hearts, kRose.lighter(0.4), 760);
-        for (double x : {0.0, 668.0}) {
-            c.roundedRect(x, 0, 100, 780, 30);
-            c.fill(kRose);
-            c.decorate(Pattern::Stripes, kRose.darker(0.08).withAlpha(0.5), 30);
-            c.outline(kRose, 4);
-        }
-        c.ellipse(384, 900, 330, 80);
-        c.paint(kLemon, 4);
-        c.saveJpeg(out, "back_dressup.jpg");
+// The facial spa: lilac wall, towels and candles.
+void facialSpa(Canvas& c) {
+    room(c, kLilac, Pattern::Flowers, kPeach.lighter(0.3), 740);
+    window(c, 254, 150, 260, 300);
+    for (int i = 0; i < 3; ++i) {
+        c.roundedRect(60, 520 + 45.0 * i, 130, 40, 14);
+        c.paint(i % 2 ? kSky : kPink, 3);
     }
-    {  // bridesmaid's room: mint wall, window and shelf
-        Canvas c(kW, kH);
-        room(c, kMint.lighter(0.2), Pattern::Stars, kBrown.lighter(0.45), 760);
-        window(c, 480, 160, 220, 260);
-        c.roundedRect(60, 300, 260, 24, 8);
-        c.paint(kBrown, 3);
-        for (int i = 0; i < 4; ++i) {
-            c.roundedRect(80 + 55.0 * i, 220, 40, 80, 8);
-            c.paint(variant(i), 3);
-        }
-        c.saveJpeg(out, "back_friend.jpg");
+    plant(c, 670, 740);
+}
+
+// The bridal boutique: curtains and a round carpet.
+void bridalBoutique(Canvas& c) {
+    room(c, kPeach.lighter(0.3), Pattern::Hearts, kRose.lighter(0.4), 760);
+    for (double x : {0.0, 668.0}) {
+        c.roundedRect(x, 0, 100, 780, 30);
+        c.fill(kRose);
+        c.decorate(Pattern::Stripes, kRose.darker(0.08).withAlpha(0.5), 30);
+        c.outline(kRose, 4);
     }
-    {  // the couple's room: the furniture comes from the room's own scene file
-        Canvas c(kW, kH);
-        room(c, kSky.lighter(0.35), Pattern::Lace, kBrown.lighter(0.35), 700);
-        window(c, 300, 130, 240, 270);
-        c.saveJpeg(out, "background_man.jpg");
+    c.ellipse(384, 900, 330, 80);
+    c.paint(kLemon, 4);
+}
+
+// The bridesmaid's room: mint wall, window and shelf.
+void bridesmaidsRoom(Canvas& c) {
+    room(c, kMint.lighter(0.2), Pattern::Stars, kBrown.lighter(0.45), 760);
+    window(c, 480, 160, 220, 260);
+    c.roundedRect(60, 300, 260, 24, 8);
+    c.paint(kBrown, 3);
+    for (int i = 0; i < 4; ++i) {
+        c.roundedRect(80 + 55.0 * i, 220, 40, 80, 8);
+        c.paint(variant(i), 3);
     }
 }
 
-void writeTitleGarden(Output& out) {
-    Canvas c(kW, kH);
+// The couple's room: the furniture comes from the room's own scene file.
+void couplesRoom(Canvas& c) {
+    room(c, kSky.lighter(0.35), Pattern::Lace, kBrown.lighter(0.35), 700);
+    window(c, 300, 130, 240, 270);
+}
+
+// The title screen's garden.
+void titleGarden(Canvas& c) {
     sky(c, kSky, kLemon.lighter(0.5), 700);
     sun(c, 640, 160);
     cloud(c, 160, 200, 70);
@@ -197,104 +192,105 @@ void writeTitleGarden(Output& out) {
         const double a = 3.14159 + 3.14159 * i / 12;
         flower(c, 384 + 300 * std::cos(a), 620 + 300 * std::sin(a), 30, i % 2 ? kPink : kRose);
     }
-    c.saveJpeg(out, "bg_start.jpg");
 }
 
-void writeShowScenes(Output& out) {
-    {  // park
-        Canvas c(kW, kH);
-        sky(c, kSky, kMint, 650);
-        sun(c, 120, 140);
-        cloud(c, 520, 200, 70);
-        hills(c, 560, kLeaf.lighter(0.3));
-        rect(c, 0, 700, kW, 324, kLeaf);
-        for (double x : {90.0, 660.0}) {
-            c.roundedRect(x - 18, 420, 36, 260, 10);
-            c.paint(kBrown, 3);
-            c.blob(x, 400, 110, 8, 18, x);
-            c.paint(kLeaf.darker(0.1), 4);
-        }
-        c.saveJpeg(out, "show_park.jpg");
-    }
-    {  // seaside
-        Canvas c(kW, kH);
-        sky(c, kSky, kLemon.lighter(0.6), 560);
-        sun(c, 600, 200);
-        rect(c, 0, 520, kW, 260, kBlue);
-        c.roundedRect(0, 520, kW, 260, 0);
-        c.decorate(Pattern::Waves, kWhite.withAlpha(0.6), 50);
-        c.outline(kBlue, 0);
-        c.smoothShape({{-40, 760}, {300, 700}, {800, 740}, {800, kH}, {-40, kH}});
-        c.paint(kLemon, 4);
-        c.saveJpeg(out, "show_seaside.jpg");
-    }
-    {  // cruise ship deck
-        Canvas c(kW, kH);
-        sky(c, kSky, kMint.lighter(0.4), 600);
-        rect(c, 0, 480, kW, 140, kBlue);
-        rect(c, 0, 620, kW, 404, kBrown.lighter(0.3));
-        // The ship's cabin with portholes and its striped funnel, standing on the deck
-        // behind the railing, so the funnel belongs to a ship.
-        c.roundedRect(560, 140, 90, 220, 20);
-        c.paint(kRose, 4);
-        c.roundedRect(560, 190, 90, 34, 0);
-        c.paint(kWhite, 3);
-        c.roundedRect(440, 330, 360, 290, 28);
-        c.paint(kWhite, 4);
-        for (int i = 0; i < 5; ++i) {
-            c.ellipse(500 + 60.0 * i, 420, 18, 18);
-            c.fill(kSky);
-            c.outline(kBlue, 4);
-        }
-        c.roundedRect(0, 600, kW, 40, 0);
-        c.paint(kWhite, 3);
-        for (int i = 0; i < 9; ++i) c.line({{40.0 + 86 * i, 520}, {40.0 + 86 * i, 620}}, kWhite, 10);
-        c.line({{0, 520}, {kW, 520}}, kWhite, 12);
-        c.saveJpeg(out, "show_youlun.jpg");
-    }
-    {  // church
-        Canvas c(kW, kH);
-        room(c, kCream, Pattern::Lace, kRose.lighter(0.45), 760);
-        for (double x : {130.0, 638.0}) {
-            c.roundedRect(x - 60, 200, 120, 360, 60);
-            c.paint(kSky, 4);
-            c.roundedRect(x - 60, 200, 120, 360, 60);
-            c.decorate(Pattern::Checks, kLilac.withAlpha(0.5), 40);
-            c.outline(kSky, 0);
-        }
-        c.roundedRect(304, 760, 160, 264, 0);  // the aisle
-        c.fill(kRose);
-        c.outline(kRose, 0);
-        c.heart(384, 360, 160);
-        c.paint(kPink, 4);
-        c.saveJpeg(out, "show_jiaotang.jpg");
-    }
-    {  // castle
-        Canvas c(kW, kH);
-        sky(c, kLilac, kPink.lighter(0.3), 770);
-        for (int i = 0; i < 3; ++i) {
-            const double x = 200 + 184.0 * i, top = i == 1 ? 200 : 300;
-            c.roundedRect(x - 60, top, 120, 520 - top + 200, 8);
-            c.paint(kCream, 4);
-            c.polygon({{x - 75, top}, {x, top - 120}, {x + 75, top}});
-            c.paint(kRose, 4);
-        }
-        c.roundedRect(130, 460, 508, 300, 10);
-        c.paint(kCream, 4);
-        c.roundedRect(334, 560, 100, 200, 50);
-        c.paint(kBrown, 4);
-        rect(c, 0, 760, kW, 264, kLeaf);
-        c.saveJpeg(out, "show_chengbao.jpg");
+// The show in the park.
+void park(Canvas& c) {
+    sky(c, kSky, kMint, 650);
+    sun(c, 120, 140);
+    cloud(c, 520, 200, 70);
+    hills(c, 560, kLeaf.lighter(0.3));
+    rect(c, 0, 700, kW, 324, kLeaf);
+    for (double x : {90.0, 660.0}) {
+        c.roundedRect(x - 18, 420, 36, 260, 10);
+        c.paint(kBrown, 3);
+        c.blob(x, 400, 110, 8, 18, x);
+        c.paint(kLeaf.darker(0.1), 4);
     }
 }
+
+// The show at the seaside.
+void seaside(Canvas& c) {
+    sky(c, kSky, kLemon.lighter(0.6), 560);
+    sun(c, 600, 200);
+    rect(c, 0, 520, kW, 260, kBlue);
+    c.roundedRect(0, 520, kW, 260, 0);
+    c.decorate(Pattern::Waves, kWhite.withAlpha(0.6), 50);
+    c.outline(kBlue, 0);
+    c.smoothShape({{-40, 760}, {300, 700}, {800, 740}, {800, kH}, {-40, kH}});
+    c.paint(kLemon, 4);
+}
+
+// The show on a cruise ship's deck.
+void cruiseShip(Canvas& c) {
+    sky(c, kSky, kMint.lighter(0.4), 600);
+    rect(c, 0, 480, kW, 140, kBlue);
+    rect(c, 0, 620, kW, 404, kBrown.lighter(0.3));
+    // The ship's cabin with portholes and its striped funnel, standing on the deck
+    // behind the railing, so the funnel belongs to a ship.
+    c.roundedRect(560, 140, 90, 220, 20);
+    c.paint(kRose, 4);
+    c.roundedRect(560, 190, 90, 34, 0);
+    c.paint(kWhite, 3);
+    c.roundedRect(440, 330, 360, 290, 28);
+    c.paint(kWhite, 4);
+    for (int i = 0; i < 5; ++i) {
+        c.ellipse(500 + 60.0 * i, 420, 18, 18);
+        c.fill(kSky);
+        c.outline(kBlue, 4);
+    }
+    c.roundedRect(0, 600, kW, 40, 0);
+    c.paint(kWhite, 3);
+    for (int i = 0; i < 9; ++i) c.line({{40.0 + 86 * i, 520}, {40.0 + 86 * i, 620}}, kWhite, 10);
+    c.line({{0, 520}, {kW, 520}}, kWhite, 12);
+}
+
+// The show in the church.
+void church(Canvas& c) {
+    room(c, kCream, Pattern::Lace, kRose.lighter(0.45), 760);
+    for (double x : {130.0, 638.0}) {
+        c.roundedRect(x - 60, 200, 120, 360, 60);
+        c.paint(kSky, 4);
+        c.roundedRect(x - 60, 200, 120, 360, 60);
+        c.decorate(Pattern::Checks, kLilac.withAlpha(0.5), 40);
+        c.outline(kSky, 0);
+    }
+    c.roundedRect(304, 760, 160, 264, 0);  // the aisle
+    c.fill(kRose);
+    c.outline(kRose, 0);
+    c.heart(384, 360, 160);
+    c.paint(kPink, 4);
+}
+
+// The show at the castle.
+void castle(Canvas& c) {
+    sky(c, kLilac, kPink.lighter(0.3), 770);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 200 + 184.0 * i, top = i == 1 ? 200 : 300;
+        c.roundedRect(x - 60, top, 120, 520 - top + 200, 8);
+        c.paint(kCream, 4);
+        c.polygon({{x - 75, top}, {x, top - 120}, {x + 75, top}});
+        c.paint(kRose, 4);
+    }
+    c.roundedRect(130, 460, 508, 300, 10);
+    c.paint(kCream, 4);
+    c.roundedRect(334, 560, 100, 200, 50);
+    c.paint(kBrown, 4);
+    rect(c, 0, 760, kW, 264, kLeaf);
+}
+
+// Every background fills the design size and is a JPEG.
+const Pictures kPictures = {
+    {"back_mask1.jpg", {kW, kH}, hairWash},         {"back_mask2.jpg", {kW, kH}, hairStyling},
+    {"back_mask.jpg", {kW, kH}, facialSpa},         {"back_dressup.jpg", {kW, kH}, bridalBoutique},
+    {"back_friend.jpg", {kW, kH}, bridesmaidsRoom}, {"background_man.jpg", {kW, kH}, couplesRoom},
+    {"bg_start.jpg", {kW, kH}, titleGarden},        {"show_park.jpg", {kW, kH}, park},
+    {"show_seaside.jpg", {kW, kH}, seaside},        {"show_youlun.jpg", {kW, kH}, cruiseShip},
+    {"show_jiaotang.jpg", {kW, kH}, church},        {"show_chengbao.jpg", {kW, kH}, castle},
+};
 
 }  // namespace
 
-ARTGEN_JOBS("backgrounds", [](WorkQueue& jobs) {
-    jobs.add(writeSalons);
-    jobs.add(writeDressRooms);
-    jobs.add(writeTitleGarden);
-    jobs.add(writeShowScenes);
-});
+ARTGEN_JOBS("backgrounds", [](WorkQueue& jobs) { addPictures(jobs, kPictures); });
 
 }  // namespace artgen

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "Output.h"
 #include "Registry.h"
 #include "draw/MakeupColours.h"
+#include "draw/Picture.h"
 #include "draw/UiShapes.h"
 #include "scenes/Layout.h"
 
@@ -20,12 +22,16 @@ using namespace palette;
 // saved centred on a transparent margin so that a child's finger still finds them.
 constexpr int kMinTap = 60;
 
-void savePadded(Output& out, const Canvas& tool, const std::string& name) {
-    Canvas padded(std::max(tool.width(), kMinTap), std::max(tool.height(), kMinTap));
-    cairo_set_source_surface(padded.cr(), tool.surface(), (padded.width() - tool.width()) / 2.0,
-                             (padded.height() - tool.height()) / 2.0);
-    cairo_paint(padded.cr());
-    padded.savePng(out, name);
+Picture padded(std::string file, PictureSize tool, Picture::Draw draw) {
+    return {std::move(file),
+            {std::max(tool.width, kMinTap), std::max(tool.height, kMinTap)},
+            [tool, draw = std::move(draw)](Canvas& c) {
+                Canvas drawn(tool.width, tool.height);
+                draw(drawn);
+                cairo_set_source_surface(c.cr(), drawn.surface(), (c.width() - tool.width) / 2.0,
+                                         (c.height() - tool.height) / 2.0);
+                cairo_paint(c.cr());
+            }};
 }
 
 // A vertical tool: a handle below and a coloured working end on top.
@@ -120,130 +126,104 @@ void lyingTool(Canvas& c, const Color& handle, const std::function<void(Canvas&,
     tip(c, w, h);
 }
 
-void writePanelParts(Output& out) {
-    Canvas bg(768, layout::kPanelHeight);
-    bg.roundedRect(0, 20, 768, layout::kPanelHeight - 20, 30);
-    bg.fill(kPeach.lighter(0.4));
-    bg.decorate(Pattern::Dots, kWhite.withAlpha(0.5), 30);
-    bg.outline(kPeach, 4);
-    bg.roundedRect(10, 40, 748, 16, 8);  // the shelf edge
-    bg.paint(kPink, 2);
-    bg.savePng(out, "bg_tools.png");
+void panelShelf(Canvas& c) {
+    c.roundedRect(0, 20, 768, layout::kPanelHeight - 20, 30);
+    c.fill(kPeach.lighter(0.4));
+    c.decorate(Pattern::Dots, kWhite.withAlpha(0.5), 30);
+    c.outline(kPeach, 4);
+    c.roundedRect(10, 40, 748, 16, 8);  // the shelf edge
+    c.paint(kPink, 2);
+}
 
-    Canvas shadow(120, 30);
-    shadow.ellipse(60, 15, 56, 12);
-    shadow.fill(kInk.withAlpha(0.22), false);
-    shadow.outline(kInk, 0);
-    shadow.savePng(out, "yingzi.png");
+void toolShadow(Canvas& c) {
+    c.ellipse(60, 15, 56, 12);
+    c.fill(kInk.withAlpha(0.22), false);
+    c.outline(kInk, 0);
+}
 
-    for (int i = 1; i <= 2; ++i) {
-        Canvas jar(90, 110);
-        jar.roundedRect(8, 10, 74, 24, 8);
-        jar.paint(i == 1 ? kMint : kPink, 3);
-        jar.roundedRect(4, 30, 82, 76, 20);
-        jar.paint(kWhite, 3);
-        jar.heart(45, 68, 30);
-        jar.paint(i == 1 ? kLeaf : kRose, 2);
-        jar.savePng(out, "mianmo_jar" + std::to_string(i) + ".png");
-    }
-    Canvas cotton(90, 110);
-    cotton.roundedRect(4, 30, 82, 76, 14);
-    cotton.paint(kSky.lighter(0.3), 3);
+void maskJar(Canvas& c, int i) {
+    c.roundedRect(8, 10, 74, 24, 8);
+    c.paint(i == 1 ? kMint : kPink, 3);
+    c.roundedRect(4, 30, 82, 76, 20);
+    c.paint(kWhite, 3);
+    c.heart(45, 68, 30);
+    c.paint(i == 1 ? kLeaf : kRose, 2);
+}
+
+void cottonJar(Canvas& c) {
+    c.roundedRect(4, 30, 82, 76, 14);
+    c.paint(kSky.lighter(0.3), 3);
     for (int i = 0; i < 3; ++i) {
-        cotton.blob(25.0 + 20 * i, 30, 14, 6, 3, i);
-        cotton.paint(kWhite, 2);
+        c.blob(25.0 + 20 * i, 30, 14, 6, 3, i);
+        c.paint(kWhite, 2);
     }
-    cotton.savePng(out, "cotton_jar.png");
+}
 
-    Canvas flower(90, 110);
-    flower.line({{45, 60}, {45, 108}}, kLeaf.darker(0.2), 6);
-    flower.blob(45, 45, 32, 5, 12);
-    flower.paint(kLilac, 3);
-    flower.ellipse(45, 45, 12, 12);
-    flower.paint(kLemon, 2);
-    flower.savePng(out, "flower_noclick.png");
+void flowerNoClick(Canvas& c) {
+    c.line({{45, 60}, {45, 108}}, kLeaf.darker(0.2), 6);
+    c.blob(45, 45, 32, 5, 12);
+    c.paint(kLilac, 3);
+    c.ellipse(45, 45, 12, 12);
+    c.paint(kLemon, 2);
 }
 
 const Color kMaskColours[] = {kLeaf, kPink, kLemon};
 
-void writeMaskTools(Output& out) {
-    {  // mask 1: a round sheet pad, painted right under the finger
-        Canvas c(120, 130);
-        c.ellipse(60, 68, 54, 58);
-        c.paint(kMaskColours[0], 3);
-        c.ellipse(40, 58, 10, 6);
-        c.fill(kWhite, false);
-        c.ellipse(80, 58, 10, 6);
-        c.fill(kWhite, false);
-        c.outline(kWhite, 0);
-        c.curve({{45, 95}, {60, 103}, {75, 95}}, kWhite, 5);
-        c.savePng(out, "mianmo_1_tool.png");
-    }
-    for (int i = 2; i <= 3; ++i) {
-        Canvas c(70, 170);
-        brush(c, kLilac, kMaskColours[i - 1], false);
-        c.savePng(out, "mianmo_" + std::to_string(i) + "_tool.png");
-    }
-    for (int i = 1; i <= 3; ++i) {
-        Canvas c(120, 150);
-        shower(c, kMaskColours[i - 1]);
-        c.savePng(out, "mianmo_chongxi_" + std::to_string(i) + "_tool.png");
-    }
-    Canvas showerIcon(140, 170);
-    shower(showerIcon, kSky);
-    showerIcon.savePng(out, "_shower_mask.png");
+// Mask 1: a round sheet pad, painted right under the finger
+void sheetMask(Canvas& c) {
+    c.ellipse(60, 68, 54, 58);
+    c.paint(kMaskColours[0], 3);
+    c.ellipse(40, 58, 10, 6);
+    c.fill(kWhite, false);
+    c.ellipse(80, 58, 10, 6);
+    c.fill(kWhite, false);
+    c.outline(kWhite, 0);
+    c.curve({{45, 95}, {60, 103}, {75, 95}}, kWhite, 5);
+}
 
-    {  // face steamer
-        Canvas c(130, 150);
-        c.roundedRect(15, 60, 100, 84, 24);
-        c.paint(kSky, 3);
-        c.roundedRect(50, 16, 30, 50, 10);
-        c.paint(kWhite, 3);
-        c.ellipse(65, 102, 20, 20);
-        c.paint(kLemon, 2);
-        c.savePng(out, "zhenglianqi_tool.png");
-    }
-    {  // foundation compact
-        Canvas c(120, 120);
-        c.ellipse(60, 62, 54, 54);
-        c.paint(kGold, 3);
-        c.ellipse(60, 62, 40, 40);
-        c.fill(kPeach);
-        c.outline(kPeach, 2);
-        c.highlight(48, 48, 12, 7);
-        c.savePng(out, "fendi_tool.png");
-    }
-    {
-        Canvas c(60, 170);
-        brush(c, kPink, kPeach, true);
-        c.savePng(out, "shuazi_tool.png");
-    }
-    {  // acne tool: a little loop on the left
-        Canvas c(170, 44);
-        lyingTool(c, kMint, [](Canvas& k, double w, double h) {
-            k.line({{w * 0.06, h / 2}, {w * 0.32, h / 2}}, kGrey.darker(0.2), 6);
-            k.ellipse(w * 0.06, h / 2, 7, 7);
-            k.outline(kGrey, 3);
-        });
-        savePadded(out, c, "fenci_tool.png");
-    }
-    {  // cotton swab
-        Canvas c(170, 40);
-        c.roundedRect(20, 16, 140, 8, 4);
-        c.paint(kWhite, 2);
-        c.ellipse(18, 20, 18, 12);
-        c.paint(kWhite, 3);
-        c.ellipse(152, 20, 16, 11);
-        c.paint(kWhite, 3);
-        savePadded(out, c, "mianbang_tool.png");
-    }
-    {  // tweezers: the tips on the left
-        Canvas c(170, 44);
-        c.polygon({{6, 20}, {160, 6}, {166, 22}, {160, 38}, {6, 24}});
-        c.paint(kLilac, 3);
-        c.line({{10, 22}, {150, 22}}, kInk.withAlpha(0.5), 2);
-        savePadded(out, c, "zameijia_tool.png");
-    }
+// A face steamer.
+void faceSteamer(Canvas& c) {
+    c.roundedRect(15, 60, 100, 84, 24);
+    c.paint(kSky, 3);
+    c.roundedRect(50, 16, 30, 50, 10);
+    c.paint(kWhite, 3);
+    c.ellipse(65, 102, 20, 20);
+    c.paint(kLemon, 2);
+}
+
+// A foundation compact.
+void foundationCompact(Canvas& c) {
+    c.ellipse(60, 62, 54, 54);
+    c.paint(kGold, 3);
+    c.ellipse(60, 62, 40, 40);
+    c.fill(kPeach);
+    c.outline(kPeach, 2);
+    c.highlight(48, 48, 12, 7);
+}
+
+// The acne tool: a little loop on the left
+void acneTool(Canvas& c) {
+    lyingTool(c, kMint, [](Canvas& k, double w, double h) {
+        k.line({{w * 0.06, h / 2}, {w * 0.32, h / 2}}, kGrey.darker(0.2), 6);
+        k.ellipse(w * 0.06, h / 2, 7, 7);
+        k.outline(kGrey, 3);
+    });
+}
+
+void cottonSwab(Canvas& c) {
+    c.roundedRect(20, 16, 140, 8, 4);
+    c.paint(kWhite, 2);
+    c.ellipse(18, 20, 18, 12);
+    c.paint(kWhite, 3);
+    c.ellipse(152, 20, 16, 11);
+    c.paint(kWhite, 3);
+}
+
+// Tweezers: the tips on the left
+void tweezers(Canvas& c) {
+    c.polygon({{6, 20}, {160, 6}, {166, 22}, {160, 38}, {6, 24}});
+    c.paint(kLilac, 3);
+    c.line({{10, 22}, {150, 22}}, kInk.withAlpha(0.5), 2);
 }
 
 void pad(Canvas& c, double cx, double cy, double rx, double ry) {
@@ -290,240 +270,233 @@ void strip(Canvas& c, const Color& colour) {
     c.outline(colour, 0);
 }
 
-void writeEyeAndNoseTools(Output& out) {
-    {
-        Canvas c(130, 100);
-        c.roundedRect(6, 20, 118, 74, 16);
-        c.paint(kSky, 3);
-        pad(c, 45, 56, 28, 18);
-        pad(c, 88, 56, 28, 18);
-        c.savePng(out, "yanmo_tool.png");
-    }
-    for (const char* name : {"pouch_5_mask.png", "yanmo_mask.png"}) {
-        Canvas c(120, 80);
-        pad(c, 60, 40, 56, 36);
-        c.savePng(out, name);
-    }
-    {
-        Canvas c(150, 110);
-        c.roundedRect(6, 10, 138, 94, 16);
-        c.paint(kLemon.lighter(0.3), 3);
-        cairo_save(c.cr());
-        cairo_translate(c.cr(), 15, 25);
-        lemon(c, 120, 60);
-        cairo_restore(c.cr());
-        c.savePng(out, "bigyanmo_tool.png");
-    }
-    for (const char* name : {"lemon_big_mask.png", "bigyanmo_mask.png"}) {
-        Canvas c(330, 130);
-        lemon(c, 330, 130);
-        c.savePng(out, name);
-    }
-    {
-        Canvas c(130, 90);
-        c.roundedRect(6, 10, 118, 74, 12);
-        c.paint(kLilac, 3);
-        c.label("Nose", 10, 12, 110, 30, 20, kPurple);
-        c.roundedRect(20, 46, 90, 28, 12);
-        c.paint(kPeach, 2);
-        c.savePng(out, "bitie_tool.png");
-    }
-    {
-        Canvas c(130, 52);
-        strip(c, kPeach);
-        c.savePng(out, "_bitie_mask.png");
-    }
-    {
-        Canvas c(120, 46);
-        strip(c, kPeach);
-        c.savePng(out, "bitie_mask.png");
-    }
-    {  // the strip's outline hint: a dashed shape, same size as the place
-        Canvas c(120, 46);
-        c.roundedRect(4, 8, 112, 30, 14);
-        const double dash[] = {8, 6};
-        cairo_set_dash(c.cr(), dash, 2, 0);
-        c.outline(kRose.lighter(0.3), 4);
-        cairo_set_dash(c.cr(), nullptr, 0, 0);
-        c.savePng(out, "bitie_bg_mask.png");
-    }
+void eyePadTool(Canvas& c) {
+    c.roundedRect(6, 20, 118, 74, 16);
+    c.paint(kSky, 3);
+    pad(c, 45, 56, 28, 18);
+    pad(c, 88, 56, 28, 18);
 }
 
-void writeHairTools(Output& out) {
-    const struct {
-        const char* name;
-        Color colour;
-        const char* word;
-    } bottles[] = {{"famo_1_fair.png", kSky, "Shampoo"}, {"famo_2_fair.png", kPink, "Cream"}};
-    for (const auto& b : bottles) {
-        Canvas c(100, 150);
-        bottle(c, b.colour, b.word);
-        c.savePng(out, b.name);
-    }
-    for (const char* name : {"famo_chongxi_fair.png", "famo_chongxi_style.png"}) {
-        Canvas c(120, 150);
-        shower(c, kSky);
-        c.savePng(out, name);
-    }
-    {
-        Canvas c(140, 170);
-        shower(c, kSky);
-        c.savePng(out, "_shower_fair.png");
-    }
-    for (const auto& t : {std::pair{"famo_cachu_fair.png", 0}, std::pair{"_maojin_mask.png", 1}}) {
-        Canvas c(t.second ? 150 : 140, t.second ? 120 : 110);
-        c.roundedRect(8, 10, c.width() - 16, c.height() - 20, 18);
-        c.fill(kMint);
-        c.decorate(Pattern::Stripes, kWhite.withAlpha(0.5), 22);
-        c.outline(kMint, 3);
-        c.savePng(out, t.first);
-    }
-    {  // the hand that rubs shampoo and cream in
-        Canvas c(110, 110);
-        c.ellipse(55, 62, 36, 40);
-        c.paint(kSkin, 3);
-        for (int i = 0; i < 4; ++i) {
-            c.roundedRect(24.0 + 16 * i, 10, 14, 48, 7);
-            c.paint(kSkin, 3);
-        }
-        c.ellipse(20, 64, 10, 22);
-        c.paint(kSkin, 3);
-        c.savePng(out, "shou_mask.png");
-    }
-    {
-        Canvas c(70, 160);
-        brush(c, kLemon, kMint, true);
-        c.savePng(out, "famo_1_style.png");
-    }
-    {  // hair dryer: nozzle on the left
-        Canvas c(170, 140);
-        c.roundedRect(100, 60, 34, 76, 14);
-        c.paint(kPink, 3);
-        c.roundedRect(6, 26, 150, 56, 28);
-        c.paint(kPink, 3);
-        c.roundedRect(2, 36, 26, 36, 8);
-        c.paint(kGrey, 3);
-        c.ellipse(124, 54, 14, 14);
-        c.paint(kWhite, 2);
-        c.savePng(out, "chuifengji_tool.png");
-    }
-    for (int frame = 0; frame < 2; ++frame) {  // scissors, blades on the left, open and closed
-        Canvas c(160, 80);
-        const double open = frame == 0 ? 12 : 3;
-        c.polygon({{6, 40 - open}, {96, 36}, {96, 44}});
-        c.paint(kGrey.lighter(0.3), 3);
-        c.polygon({{6, 40 + open}, {96, 44}, {96, 36}});
-        c.paint(kGrey.lighter(0.3), 3);
-        c.ellipse(122, 24, 26, 18);
-        c.outline(kRose, 10);
-        c.ellipse(122, 56, 26, 18);
-        c.outline(kRose, 10);
-        c.ellipse(92, 40, 6, 6);
-        c.paint(kGold, 2);
-        c.savePng(out, frame == 0 ? "jiandao_mask.png" : "_jiandao_mask.png");
-    }
-    for (const auto& t : {std::pair{"zhibanjia_tool.png", 0}, std::pair{"_zhibanjia_mask.png", 1}}) {
-        Canvas c(70, 180);
-        const double gap = t.second ? 10 : 2;
-        c.roundedRect(35 - gap - 22, 10, 22, 160, 10);
-        c.paint(kLilac, 3);
-        c.roundedRect(35 + gap, 10, 22, 160, 10);
-        c.paint(kLilac, 3);
-        c.roundedRect(12, 10, 46, 60, 10);
-        c.fill(kGrey.withAlpha(0.5));
-        c.outline(kGrey, 2);
-        c.savePng(out, t.first);
-    }
-    {
-        Canvas c(80, 160);
-        brush(c, kPurple, kRose, true);
-        c.savePng(out, "ranfa_tool.png");
-    }
-    {  // the magazine button
-        Canvas c(120, 140);
-        c.roundedRect(8, 8, 104, 124, 10);
-        c.paint(kRose, 3);
-        c.roundedRect(18, 30, 84, 70, 8);
-        c.fill(kWhite);
-        c.outline(kWhite, 0);
-        c.ellipse(60, 70, 20, 24);
-        c.paint(kSkin, 2);
-        c.blob(60, 56, 26, 6, 5);
-        c.paint(kBrown, 2);
-        c.label("Styles", 10, 100, 100, 30, 20, kRose);
-        c.savePng(out, "zazhi_button.png");
-    }
+void eyePad(Canvas& c) { pad(c, 60, 40, 56, 36); }
+
+void lemonTool(Canvas& c) {
+    c.roundedRect(6, 10, 138, 94, 16);
+    c.paint(kLemon.lighter(0.3), 3);
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), 15, 25);
+    lemon(c, 120, 60);
+    cairo_restore(c.cr());
 }
 
-void writeMakeupTools(Output& out) {
+void lemonSlices(Canvas& c) { lemon(c, 330, 130); }
+
+void noseStripTool(Canvas& c) {
+    c.roundedRect(6, 10, 118, 74, 12);
+    c.paint(kLilac, 3);
+    c.label("Nose", 10, 12, 110, 30, 20, kPurple);
+    c.roundedRect(20, 46, 90, 28, 12);
+    c.paint(kPeach, 2);
+}
+
+void noseStrip(Canvas& c) { strip(c, kPeach); }
+
+// The strip's outline hint: a dashed shape, same size as the place
+void noseStripHint(Canvas& c) {
+    c.roundedRect(4, 8, 112, 30, 14);
+    const double dash[] = {8, 6};
+    cairo_set_dash(c.cr(), dash, 2, 0);
+    c.outline(kRose.lighter(0.3), 4);
+    cairo_set_dash(c.cr(), nullptr, 0, 0);
+}
+
+void towel(Canvas& c) {
+    c.roundedRect(8, 10, c.width() - 16, c.height() - 20, 18);
+    c.fill(kMint);
+    c.decorate(Pattern::Stripes, kWhite.withAlpha(0.5), 22);
+    c.outline(kMint, 3);
+}
+
+// The hand that rubs shampoo and cream in
+void rubbingHand(Canvas& c) {
+    c.ellipse(55, 62, 36, 40);
+    c.paint(kSkin, 3);
+    for (int i = 0; i < 4; ++i) {
+        c.roundedRect(24.0 + 16 * i, 10, 14, 48, 7);
+        c.paint(kSkin, 3);
+    }
+    c.ellipse(20, 64, 10, 22);
+    c.paint(kSkin, 3);
+}
+
+// The hair dryer: nozzle on the left
+void hairDryer(Canvas& c) {
+    c.roundedRect(100, 60, 34, 76, 14);
+    c.paint(kPink, 3);
+    c.roundedRect(6, 26, 150, 56, 28);
+    c.paint(kPink, 3);
+    c.roundedRect(2, 36, 26, 36, 8);
+    c.paint(kGrey, 3);
+    c.ellipse(124, 54, 14, 14);
+    c.paint(kWhite, 2);
+}
+
+// Scissors, blades on the left, open and closed
+void scissors(Canvas& c, int frame) {
+    const double open = frame == 0 ? 12 : 3;
+    c.polygon({{6, 40 - open}, {96, 36}, {96, 44}});
+    c.paint(kGrey.lighter(0.3), 3);
+    c.polygon({{6, 40 + open}, {96, 44}, {96, 36}});
+    c.paint(kGrey.lighter(0.3), 3);
+    c.ellipse(122, 24, 26, 18);
+    c.outline(kRose, 10);
+    c.ellipse(122, 56, 26, 18);
+    c.outline(kRose, 10);
+    c.ellipse(92, 40, 6, 6);
+    c.paint(kGold, 2);
+}
+
+// The straightener, closed on the panel and open in use.
+void straightener(Canvas& c, bool open) {
+    const double gap = open ? 10 : 2;
+    c.roundedRect(35 - gap - 22, 10, 22, 160, 10);
+    c.paint(kLilac, 3);
+    c.roundedRect(35 + gap, 10, 22, 160, 10);
+    c.paint(kLilac, 3);
+    c.roundedRect(12, 10, 46, 60, 10);
+    c.fill(kGrey.withAlpha(0.5));
+    c.outline(kGrey, 2);
+}
+
+// The magazine button
+void magazineButton(Canvas& c) {
+    c.roundedRect(8, 8, 104, 124, 10);
+    c.paint(kRose, 3);
+    c.roundedRect(18, 30, 84, 70, 8);
+    c.fill(kWhite);
+    c.outline(kWhite, 0);
+    c.ellipse(60, 70, 20, 24);
+    c.paint(kSkin, 2);
+    c.blob(60, 56, 26, 6, 5);
+    c.paint(kBrown, 2);
+    c.label("Styles", 10, 100, 100, 30, 20, kRose);
+}
+
+// List buttons: a round button with a picture of what the list holds.
+struct ListButton {
+    const char* file;
+    Color colour;
+    const char* word;
+};
+
+const ListButton kListButtons[] = {
+    {"browbrushBtn_tool.png", kBrown, "Brows"},
+    {"eye_shadowBtn_tool.png", kLilac, "Shadow"},
+    {"blushBtn_tool.png", kPink, "Blush"},
+    {"hair_btn_makeup.png", kGold, "Hair"},
+    {"eye_btn_makeup.png", kSky, "Eyes"},
+    {"earring_btn_makeup.png", kMint, "Earrings"},
+    {"necklace_btn_makeup.png", kPeach, "Necklace"},
+    {"headwear_btn_makeup.png", kRose, "Crown"},
+};
+
+void listButton(Canvas& c, const ListButton& b) {
+    const std::string word = b.word;
+    ui::roundButton(c, b.colour, [&word](Canvas& k, double x, double y, double r) {
+        k.label(word, x - r * 1.5, y - r * 0.6, r * 3, r * 1.2, 22, kInk);
+    });
+}
+
+void showerInSky(Canvas& c) { shower(c, kSky); }
+
+const Pictures kPictures = {
+    {"bg_tools.png", {768, layout::kPanelHeight}, panelShelf},
+    {"yingzi.png", {120, 30}, toolShadow},
+    {"cotton_jar.png", {90, 110}, cottonJar},
+    {"flower_noclick.png", {90, 110}, flowerNoClick},
+    {"mianmo_1_tool.png", {120, 130}, sheetMask},
+    {"_shower_mask.png", {140, 170}, showerInSky},
+    {"zhenglianqi_tool.png", {130, 150}, faceSteamer},
+    {"fendi_tool.png", {120, 120}, foundationCompact},
+    {"shuazi_tool.png", {60, 170}, [](Canvas& c) { brush(c, kPink, kPeach, true); }},
+    padded("fenci_tool.png", {170, 44}, acneTool),
+    padded("mianbang_tool.png", {170, 40}, cottonSwab),
+    padded("zameijia_tool.png", {170, 44}, tweezers),
+    {"yanmo_tool.png", {130, 100}, eyePadTool},
+    {"pouch_5_mask.png", {120, 80}, eyePad},
+    {"yanmo_mask.png", {120, 80}, eyePad},
+    {"bigyanmo_tool.png", {150, 110}, lemonTool},
+    {"lemon_big_mask.png", {330, 130}, lemonSlices},
+    {"bigyanmo_mask.png", {330, 130}, lemonSlices},
+    {"bitie_tool.png", {130, 90}, noseStripTool},
+    {"_bitie_mask.png", {130, 52}, noseStrip},
+    {"bitie_mask.png", {120, 46}, noseStrip},
+    {"bitie_bg_mask.png", {120, 46}, noseStripHint},
+    {"famo_1_fair.png", {100, 150}, [](Canvas& c) { bottle(c, kSky, "Shampoo"); }},
+    {"famo_2_fair.png", {100, 150}, [](Canvas& c) { bottle(c, kPink, "Cream"); }},
+    {"famo_chongxi_fair.png", {120, 150}, showerInSky},
+    {"famo_chongxi_style.png", {120, 150}, showerInSky},
+    {"_shower_fair.png", {140, 170}, showerInSky},
+    {"famo_cachu_fair.png", {140, 110}, towel},
+    {"_maojin_mask.png", {150, 120}, towel},
+    {"shou_mask.png", {110, 110}, rubbingHand},
+    {"famo_1_style.png", {70, 160}, [](Canvas& c) { brush(c, kLemon, kMint, true); }},
+    {"chuifengji_tool.png", {170, 140}, hairDryer},
+    {"jiandao_mask.png", {160, 80}, [](Canvas& c) { scissors(c, 0); }},
+    {"_jiandao_mask.png", {160, 80}, [](Canvas& c) { scissors(c, 1); }},
+    {"zhibanjia_tool.png", {70, 180}, [](Canvas& c) { straightener(c, false); }},
+    {"_zhibanjia_mask.png", {70, 180}, [](Canvas& c) { straightener(c, true); }},
+    {"ranfa_tool.png", {80, 160}, [](Canvas& c) { brush(c, kPurple, kRose, true); }},
+    {"zazhi_button.png", {120, 140}, magazineButton},
+    {"blush_bang_tool.png", {60, 150}, [](Canvas& c) { lipstick(c, makeup::blush(3)); }},
+};
+
+// The numbered tools: mask jars, mask brushes and showers, and the makeup in its twelve shades.
+Pictures numberedTools() {
+    Pictures table;
+    for (int i = 1; i <= 2; ++i) {
+        table.push_back(
+            {"mianmo_jar" + std::to_string(i) + ".png", {90, 110}, [i](Canvas& c) { maskJar(c, i); }});
+    }
+    for (int i = 2; i <= 3; ++i) {
+        table.push_back({"mianmo_" + std::to_string(i) + "_tool.png", {70, 170}, [i](Canvas& c) {
+                             brush(c, kLilac, kMaskColours[i - 1], false);
+                         }});
+    }
+    for (int i = 1; i <= 3; ++i) {
+        table.push_back({"mianmo_chongxi_" + std::to_string(i) + "_tool.png", {120, 150}, [i](Canvas& c) {
+                             shower(c, kMaskColours[i - 1]);
+                         }});
+    }
     for (int n = 1; n <= 12; ++n) {
         const std::string number = std::to_string(n);
-        {
-            Canvas c(60, 150);
-            lipstick(c, makeup::lipstick(n));
-            c.savePng(out, "lipstick" + number + "_tool.png");
-        }
-        {
-            Canvas c(50, 150);
-            brush(c, kWhite, makeup::eyeShadow(n), false);
-            savePadded(out, c, "eye_shadow" + number + "_tool.png");
-        }
+        table.push_back({"lipstick" + number + "_tool.png", {60, 150}, [n](Canvas& c) {
+                             lipstick(c, makeup::lipstick(n));
+                         }});
+        table.push_back(padded("eye_shadow" + number + "_tool.png", {50, 150},
+                               [n](Canvas& c) { brush(c, kWhite, makeup::eyeShadow(n), false); }));
         if (n <= 5) {  // brushes paint at their tip
-            Canvas c(64, 160);
-            brush(c, kPink, makeup::blush(n), false);
-            c.savePng(out, "blush" + number + "_tool.png");
+            table.push_back({"blush" + number + "_tool.png", {64, 160}, [n](Canvas& c) {
+                                 brush(c, kPink, makeup::blush(n), false);
+                             }});
         } else {  // puffs are held upright and paint under the finger
-            Canvas c(110, 110);
-            puff(c, makeup::blush(n));
-            c.savePng(out, "blush" + number + "_tool.png");
+            table.push_back(
+                {"blush" + number + "_tool.png", {110, 110}, [n](Canvas& c) { puff(c, makeup::blush(n)); }});
         }
-        {
-            Canvas c(34, 150);
-            pencil(c, makeup::brow(n));
-            savePadded(out, c, "eyebrow" + number + "_tool.png");
-        }
-        {
-            Canvas c(50, 150);
-            brush(c, kLilac, makeup::brow(n), true);
-            savePadded(out, c, "browbrush" + number + "_tool.png");
-        }
+        table.push_back(padded("eyebrow" + number + "_tool.png", {34, 150},
+                               [n](Canvas& c) { pencil(c, makeup::brow(n)); }));
+        table.push_back(padded("browbrush" + number + "_tool.png", {50, 150},
+                               [n](Canvas& c) { brush(c, kLilac, makeup::brow(n), true); }));
     }
-    {
-        Canvas c(60, 150);
-        lipstick(c, makeup::blush(3));
-        c.savePng(out, "blush_bang_tool.png");
-    }
-    // List buttons: a round button with a picture of what the list holds.
-    const struct {
-        const char* name;
-        Color colour;
-        const char* word;
-    } buttons[] = {{"browbrushBtn_tool.png", kBrown, "Brows"},
-                   {"eye_shadowBtn_tool.png", kLilac, "Shadow"},
-                   {"blushBtn_tool.png", kPink, "Blush"},
-                   {"hair_btn_makeup.png", kGold, "Hair"},
-                   {"eye_btn_makeup.png", kSky, "Eyes"},
-                   {"earring_btn_makeup.png", kMint, "Earrings"},
-                   {"necklace_btn_makeup.png", kPeach, "Necklace"},
-                   {"headwear_btn_makeup.png", kRose, "Crown"}};
-    for (const auto& b : buttons) {
-        Canvas c(110, 110);
-        const std::string word = b.word;
-        ui::roundButton(c, b.colour, [&word](Canvas& k, double x, double y, double r) {
-            k.label(word, x - r * 1.5, y - r * 0.6, r * 3, r * 1.2, 22, kInk);
-        });
-        c.savePng(out, b.name);
-    }
+    for (const ListButton& b : kListButtons)
+        table.push_back({b.file, {110, 110}, [b](Canvas& c) { listButton(c, b); }});
+    return table;
 }
 
 }  // namespace
 
 ARTGEN_JOBS("tools_art", [](WorkQueue& jobs) {
-    jobs.add(writePanelParts);
-    jobs.add(writeMaskTools);
-    jobs.add(writeEyeAndNoseTools);
-    jobs.add(writeHairTools);
-    jobs.add(writeMakeupTools);
+    addPictures(jobs, kPictures);
+    addPictures(jobs, numberedTools());
 });
 
 }  // namespace artgen

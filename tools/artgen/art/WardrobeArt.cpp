@@ -6,6 +6,7 @@
 #include "Output.h"
 #include "Registry.h"
 #include "draw/Ornaments.h"
+#include "draw/Picture.h"
 #include "draw/UiShapes.h"
 #include "scenes/Layout.h"
 
@@ -14,20 +15,14 @@ namespace {
 
 using namespace palette;
 
-void writePanelBackground(Output& out, int height, const std::string& file) {
-    Canvas bg(layout::kWardrobeWidth, height);
-    ui::panel(bg, 4, 4, layout::kWardrobeWidth - 8, height - 8, 40, kLilac);
-    bg.savePng(out, file);
+void panelBackground(Canvas& c) {
+    ui::panel(c, 4, 4, layout::kWardrobeWidth - 8, c.height() - 8, 40, kLilac);
 }
 
-void writeWardrobePanel(Output& out) {
-    writePanelBackground(out, layout::kWardrobeHeight, "bg_list.png");
-    writePanelBackground(out, layout::kMakeupWardrobeHeight, "bg_list_makeup.png");
-    writePanelBackground(out, layout::kDressWardrobeHeight, "bg_list_dressup.png");
-    Canvas back(84, 84);  // the close arrow is a full-size round button above the list
-    ui::roundButton(back, kRose,
-                    [](Canvas& c, double x, double y, double r) { ui::iconArrow(c, x, y, r, 0, kWhite); });
-    back.savePng(out, "back_list.png");
+// The close arrow is a full-size round button above the list.
+void closeArrow(Canvas& c) {
+    ui::roundButton(c, kRose,
+                    [](Canvas& k, double x, double y, double r) { ui::iconArrow(k, x, y, r, 0, kWhite); });
 }
 
 // Small category pictures for the buttons (centre cx, cy, size r).
@@ -107,100 +102,114 @@ void flowers(Canvas& c, double x, double y, double r) {
     c.line({{x, y + r * 0.1}, {x, y + r * 0.9}}, kLeaf.darker(0.2), 6);
 }
 
-void writeCategoryButtons(Output& out) {
-    struct Button {
-        std::string name;
-        Icon icon;
-    };
-    const std::vector<Button> buttons = {
-        {"dressbutton1_dressup",
-         [](Canvas& c, double x, double y, double r) { Ornaments::gown(c, x, y, r, kWhite); }},
-        {"dressbutton2_dressup", necklace},
-        {"dressbutton3_dressup", [](Canvas& c, double x, double y, double r) { shoe(c, x, y, r, kPink); }},
-        {"dressbutton1_friend", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kSky); }},
-        {"dressbutton2_friend",
-         [](Canvas& c, double x, double y, double r) { Ornaments::gown(c, x, y, r, kLilac); }},
-        {"dressbutton3_friend", [](Canvas& c, double x, double y, double r) { bag(c, x, y, r, kCoral); }},
-        {"dressbutton1_man", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kWhite); }},
-        {"dressbutton2_man", tie},
-        {"dressbutton3_man", flowers},
-    };
-    for (const Button& b : buttons) {
-        for (bool pressed : {false, true}) {
-            Canvas c(130, 130);
-            ui::roundButton(c, pressed ? kGold : kPink,
-                            [&b](Canvas& k, double x, double y, double r) { b.icon(k, x, y, r * 1.3); });
-            c.savePng(out, b.name + (pressed ? "_click.png" : ".png"));
-        }
-    }
-    const struct {
-        const char* name;
-        Color colour;
-        const char* word;
-    } words[] = {{"show_friend.png", kLeaf, "Show!"}};
-    for (const auto& w : words) {
-        Canvas c(160, 90);
-        ui::textButton(c, w.colour, w.word);
-        c.savePng(out, w.name);
-    }
-    // The groom stage's two view buttons share the lower right corner, their centre 50 units from
-    // both edges, so they are round and fit within 100.
-    Canvas room(96, 96);
-    ui::roundButton(room, kGold, littleBed);
-    room.savePng(out, "anniu_jiaju.png");
-    Canvas groom(96, 96);
-    ui::roundButton(groom, kSky, bowTie);
-    groom.savePng(out, "anniu_man.png");
+struct CategoryButton {
+    const char* name;
+    Icon icon;
+};
+
+const CategoryButton kCategoryButtons[] = {
+    {"dressbutton1_dressup",
+     [](Canvas& c, double x, double y, double r) { Ornaments::gown(c, x, y, r, kWhite); }},
+    {"dressbutton2_dressup", necklace},
+    {"dressbutton3_dressup", [](Canvas& c, double x, double y, double r) { shoe(c, x, y, r, kPink); }},
+    {"dressbutton1_friend", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kSky); }},
+    {"dressbutton2_friend",
+     [](Canvas& c, double x, double y, double r) { Ornaments::gown(c, x, y, r, kLilac); }},
+    {"dressbutton3_friend", [](Canvas& c, double x, double y, double r) { bag(c, x, y, r, kCoral); }},
+    {"dressbutton1_man", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kWhite); }},
+    {"dressbutton2_man", tie},
+    {"dressbutton3_man", flowers},
+};
+
+void categoryButton(Canvas& c, const CategoryButton& b, bool pressed) {
+    ui::roundButton(c, pressed ? kGold : kPink,
+                    [&b](Canvas& k, double x, double y, double r) { b.icon(k, x, y, r * 1.3); });
 }
 
+void showButton(Canvas& c) { ui::textButton(c, kLeaf, "Show!"); }
+
+// The groom stage's two view buttons share the lower right corner, their centre 50 units from
+// both edges, so they are round and fit within 100.
+void roomButton(Canvas& c) { ui::roundButton(c, kGold, littleBed); }
+void groomButton(Canvas& c) { ui::roundButton(c, kSky, bowTie); }
+
 // The magazine opening: cover, two turning frames and the open spread.
-void writeMagazine(Output& out) {
-    constexpr int kW = 680, kH = 480;
+constexpr int kMagazineW = 680, kMagazineH = 480;
+
+void magazineFrame(Canvas& c, int f) {
+    constexpr int kW = kMagazineW, kH = kMagazineH;
     const double widths[] = {320, 420, 560, 660};
-    for (int f = 1; f <= 4; ++f) {
-        Canvas c(kW, kH);
-        const double w = widths[f - 1];
-        c.roundedRect(kW - 10 - w, 10, w, kH - 20, 20);
-        c.paint(f == 1 ? kRose : kCream, 5);
-        if (f == 1) {
-            c.label("Hair\nStyles", kW - 10 - w, 80, w, 200, 70, kWhite);
-            c.heart(kW - 10 - w / 2, 340, 90);
-            c.paint(kPink, 3);
-        } else {
-            c.line({{kW - 10 - w / 2, 20}, {kW - 10 - w / 2, kH - 20.0}}, kInk.withAlpha(0.4), 4);
-        }
-        c.savePng(out, "zazhi" + std::to_string(f) + "_mask.png");
-    }
-    Canvas outline(kW, kH);
-    outline.roundedRect(4, 4, kW - 8, kH - 8, 24);
-    outline.outline(kPink, 6);
-    outline.savePng(out, "zazhi_kb_mask.png");
-    // A model's neck and shoulders: the hairstyle picture on top brings her face.
-    for (const char* name : {"rentai13579_mask.png", "rentai246810_mask.png"}) {
-        Canvas c(220, 320);
-        c.roundedRect(96, 96, 28, 124, 12);
-        c.paint(kSkin, 3);
-        c.smoothShape({{20, 318}, {40, 240}, {110, 210}, {180, 240}, {200, 318}}, 0.4);
+    const double w = widths[f - 1];
+    c.roundedRect(kW - 10 - w, 10, w, kH - 20, 20);
+    c.paint(f == 1 ? kRose : kCream, 5);
+    if (f == 1) {
+        c.label("Hair\nStyles", kW - 10 - w, 80, w, 200, 70, kWhite);
+        c.heart(kW - 10 - w / 2, 340, 90);
         c.paint(kPink, 3);
-        c.heart(110, 270, 40);
-        c.paint(kRose, 2);
-        c.savePng(out, name);
+    } else {
+        c.line({{kW - 10 - w / 2, 20}, {kW - 10 - w / 2, kH - 20.0}}, kInk.withAlpha(0.4), 4);
     }
-    for (const auto& a : {std::pair{"zuoButton_mask.png", 180.0}, std::pair{"youButton_mask.png", 0.0}}) {
-        Canvas c(80, 80);
-        ui::roundButton(c, kRose, [&a](Canvas& k, double x, double y, double r) {
-            ui::iconArrow(k, x, y, r, a.second, kWhite);
-        });
-        c.savePng(out, a.first);
+}
+
+void magazineOutline(Canvas& c) {
+    c.roundedRect(4, 4, kMagazineW - 8, kMagazineH - 8, 24);
+    c.outline(kPink, 6);
+}
+
+// A model's neck and shoulders: the hairstyle picture on top brings her face.
+void modelBust(Canvas& c) {
+    c.roundedRect(96, 96, 28, 124, 12);
+    c.paint(kSkin, 3);
+    c.smoothShape({{20, 318}, {40, 240}, {110, 210}, {180, 240}, {200, 318}}, 0.4);
+    c.paint(kPink, 3);
+    c.heart(110, 270, 40);
+    c.paint(kRose, 2);
+}
+
+void pageArrow(Canvas& c, double angle) {
+    ui::roundButton(c, kRose, [angle](Canvas& k, double x, double y, double r) {
+        ui::iconArrow(k, x, y, r, angle, kWhite);
+    });
+}
+
+const Pictures kPictures = {
+    {"bg_list.png", {layout::kWardrobeWidth, layout::kWardrobeHeight}, panelBackground},
+    {"bg_list_makeup.png", {layout::kWardrobeWidth, layout::kMakeupWardrobeHeight}, panelBackground},
+    {"bg_list_dressup.png", {layout::kWardrobeWidth, layout::kDressWardrobeHeight}, panelBackground},
+    {"back_list.png", {84, 84}, closeArrow},
+    {"show_friend.png", {160, 90}, showButton},
+    {"anniu_jiaju.png", {96, 96}, roomButton},
+    {"anniu_man.png", {96, 96}, groomButton},
+    {"zazhi_kb_mask.png", {kMagazineW, kMagazineH}, magazineOutline},
+    {"rentai13579_mask.png", {220, 320}, modelBust},
+    {"rentai246810_mask.png", {220, 320}, modelBust},
+    {"zuoButton_mask.png", {80, 80}, [](Canvas& c) { pageArrow(c, 180.0); }},
+    {"youButton_mask.png", {80, 80}, [](Canvas& c) { pageArrow(c, 0.0); }},
+};
+
+// The category buttons, plain and pressed, and the magazine's frames.
+Pictures numberedPictures() {
+    Pictures table;
+    for (const CategoryButton& b : kCategoryButtons) {
+        for (bool pressed : {false, true}) {
+            table.push_back({std::string(b.name) + (pressed ? "_click.png" : ".png"),
+                             {130, 130},
+                             [&b, pressed](Canvas& c) { categoryButton(c, b, pressed); }});
+        }
     }
+    for (int f = 1; f <= 4; ++f) {
+        table.push_back({"zazhi" + std::to_string(f) + "_mask.png", {kMagazineW, kMagazineH}, [f](Canvas& c) {
+                             magazineFrame(c, f);
+                         }});
+    }
+    return table;
 }
 
 }  // namespace
 
 ARTGEN_JOBS("wardrobe_art", [](WorkQueue& jobs) {
-    jobs.add(writeWardrobePanel);
-    jobs.add(writeCategoryButtons);
-    jobs.add(writeMagazine);
+    addPictures(jobs, kPictures);
+    addPictures(jobs, numberedPictures());
 });
 
 }  // namespace artgen

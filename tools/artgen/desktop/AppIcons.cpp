@@ -3,7 +3,6 @@
 // her first hair, veil headwear and earrings. Written at the usual hicolor sizes into
 // "desktop/icons/hicolor/NxN/apps/" of the output folder (installed from there, never
 // loaded by the game). The smallest sizes keep only the heart: a face that small is a smudge.
-#include <filesystem>
 #include <string>
 
 #include "Output.h"
@@ -16,15 +15,16 @@
 #include "characters/head/HeadwearArt.h"
 #include "characters/head/JewelleryArt.h"
 #include "characters/head/MakeupArt.h"
+#include "draw/Picture.h"
 #include "draw/UiShapes.h"
 
 namespace artgen {
 namespace {
 
 using namespace palette;
-using characters::Frame;
 using characters::EyeArt;
 using characters::FaceArt;
+using characters::Frame;
 using characters::HairArt;
 using characters::HeadwearArt;
 using characters::JewelleryArt;
@@ -74,8 +74,7 @@ void drawSmallHearts(Canvas& c) {
     }
 }
 
-void writeIcon(Output& out, int size) {
-    Canvas c(size, size);
+void drawIcon(Canvas& c, int size) {
     cairo_scale(c.cr(), size / kDesign, size / kDesign);
     drawCard(c);
     if (size < kSmallestFace) {
@@ -85,16 +84,22 @@ void writeIcon(Output& out, int size) {
         drawBride(c);
         drawSmallHearts(c);
     }
-    const std::string folder =
-        "desktop/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
-    std::filesystem::create_directories(out.pathOf(folder));
-    c.savePng(out, folder + "/" + kIconName + ".png");
+}
+
+// One picture per size, in the icon theme's folders.
+Pictures icons() {
+    Pictures table;
+    for (int size : kSizes) {
+        const std::string folder =
+            "desktop/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        table.push_back(
+            {folder + "/" + kIconName + ".png", {size, size}, [size](Canvas& c) { drawIcon(c, size); }});
+    }
+    return table;
 }
 
 }  // namespace
 
-ARTGEN_JOBS("desktop_icons", [](WorkQueue& jobs) {
-    for (int size : kSizes) jobs.add([size](Output& out) { writeIcon(out, size); });
-});
+ARTGEN_JOBS("desktop_icons", [](WorkQueue& jobs) { addPictures(jobs, icons()); });
 
 }  // namespace artgen

@@ -2,11 +2,14 @@
 // the flash as the lid comes off, the open box with the glow the prize sits
 // in, and the hint to tap it.
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "Output.h"
 #include "Registry.h"
 #include "draw/Canvas.h"
 #include "draw/Ornaments.h"
+#include "draw/Picture.h"
 
 namespace artgen {
 namespace {
@@ -16,8 +19,7 @@ constexpr double kPi = 3.14159265358979323846;
 const Color kBox = Color::hex(0xf59ab8);
 const Color kRibbon = kGold;
 
-void rays(Output& out) {
-    Canvas c(600, 600);
+void rays(Canvas& c) {
     for (int i = 0; i < 16; ++i) {
         const double a = 2 * kPi * i / 16, b = a + kPi / 16;
         c.polygon({{300, 300},
@@ -27,7 +29,6 @@ void rays(Output& out) {
         cairo_new_path(c.cr());
     }
     c.glow(300, 300, 220, kWhite.withAlpha(0.8));
-    c.savePng(out, "guang_show.png");
 }
 
 void boxBody(Canvas& c, double x, double y, double w, double h) {
@@ -54,21 +55,15 @@ void lid(Canvas& c, double cx, double cy, double w, double angle) {
     cairo_restore(c.cr());
 }
 
-void closedBox(Output& out) {
-    Canvas body(280, 240);
-    boxBody(body, 14, 20, 252, 214);
-    body.savePng(out, "guanbi_hezi.png");
-    Canvas shut(320, 110);
-    lid(shut, 160, 70, 300, 0);
-    shut.savePng(out, "libao2_hezi1.png");
-    Canvas lifting(360, 200);
-    lid(lifting, 180, 110, 300, -0.35);
-    for (int i = 0; i < 5; ++i) Ornaments::sparkle(lifting, 40 + i * 70, 180 - (i % 2) * 20, 12);
-    lifting.savePng(out, "libao2_hezi2.png");
+void closedBox(Canvas& c) { boxBody(c, 14, 20, 252, 214); }
+void shutLid(Canvas& c) { lid(c, 160, 70, 300, 0); }
+
+void liftingLid(Canvas& c) {
+    lid(c, 180, 110, 300, -0.35);
+    for (int i = 0; i < 5; ++i) Ornaments::sparkle(c, 40 + i * 70, 180 - (i % 2) * 20, 12);
 }
 
-void flash(Output& out) {
-    Canvas c(320, 320);
+void flash(Canvas& c) {
     c.glow(160, 160, 160, kLemon.withAlpha(0.9));
     c.star(160, 160, 150, 50, 8);
     c.fill(kWhite.withAlpha(0.85), false);
@@ -77,11 +72,9 @@ void flash(Output& out) {
         const double a = 2 * kPi * i / 8 + 0.3;
         Ornaments::star(c, 160 + 120 * std::cos(a), 160 + 120 * std::sin(a), 14, i % 2 ? kPink : kSky);
     }
-    c.savePng(out, "gang2_hezi.png");
 }
 
-void openBox(Output& out) {
-    Canvas c(340, 300);
+void openBox(Canvas& c) {
     // Flaps folded open, then the box, its inside showing at the top.
     for (double s : {-1.0, 1.0}) {
         cairo_save(c.cr());
@@ -94,36 +87,42 @@ void openBox(Output& out) {
     c.ellipse(170, 110, 128, 24);
     c.paint(kBox.darker(0.35), 4);
     boxBody(c, 44, 108, 252, 180);
-    c.savePng(out, "dakai_hezi.png");
+}
 
-    Canvas glow(260, 260);
-    glow.glow(130, 130, 130, kLemon.withAlpha(0.85));
+// The glow the prize sits in.
+void prizeGlow(Canvas& c) {
+    c.glow(130, 130, 130, kLemon.withAlpha(0.85));
     for (int i = 0; i < 6; ++i) {
         const double a = 2 * kPi * i / 6;
-        Ornaments::sparkle(glow, 130 + 105 * std::cos(a), 130 + 105 * std::sin(a), 14);
+        Ornaments::sparkle(c, 130 + 105 * std::cos(a), 130 + 105 * std::sin(a), 14);
     }
-    glow.savePng(out, "gang1_hezi.png");
 }
 
-void tipCard(Output& out, const char* file, const char* words, double width) {
-    Canvas c(static_cast<int>(width), 84);
-    c.roundedRect(6, 6, width - 12, 72, 36);
-    c.fill(kWhite.withAlpha(0.9));
-    c.outline(kRose, 4);
-    c.text(words, 20, 8, width - 40, 68, 36, kRose);
-    c.savePng(out, file);
+Picture tipCard(std::string file, std::string words, int width) {
+    return {std::move(file), {width, 84}, [words = std::move(words)](Canvas& c) {
+                const double w = c.width();
+                c.roundedRect(6, 6, w - 12, 72, 36);
+                c.fill(kWhite.withAlpha(0.9));
+                c.outline(kRose, 4);
+                c.text(words, 20, 8, w - 40, 68, 36, kRose);
+            }};
 }
 
-void tip(Output& out) {
-    tipCard(out, "hezi_tip.png", "Tap to open!", 360);
+const Pictures kPictures = {
+    {"guang_show.png", {600, 600}, rays},
+    {"guanbi_hezi.png", {280, 240}, closedBox},
+    {"libao2_hezi1.png", {320, 110}, shutLid},
+    {"libao2_hezi2.png", {360, 200}, liftingLid},
+    {"gang2_hezi.png", {320, 320}, flash},
+    {"dakai_hezi.png", {340, 300}, openBox},
+    {"gang1_hezi.png", {260, 260}, prizeGlow},
+    tipCard("hezi_tip.png", "Tap to open!", 360),
     // The room already has every piece: the box brings the best bed again.
-    tipCard(out, "hezi_all.png", "Your room has every piece!", 560);
-}
+    tipCard("hezi_all.png", "Your room has every piece!", 560),
+};
 
 }  // namespace
 
-ARTGEN_JOBS("gift_box", [](WorkQueue& jobs) {
-    for (auto write : {rays, closedBox, flash, openBox, tip}) jobs.add(write);
-});
+ARTGEN_JOBS("gift_box", [](WorkQueue& jobs) { addPictures(jobs, kPictures); });
 
 }  // namespace artgen

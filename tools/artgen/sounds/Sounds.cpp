@@ -156,33 +156,50 @@ Synth startChime() {
     return s;
 }
 
-void writeMp3(Output& out, const std::string& name, const Synth& sound) {
-    out.writeFile(name, SoundFile::mp3(sound));
-}
+// The four praise jingles.
+Synth praise1() { return jingle({C5, E5, G5, C6}, 0.12, Wave::Bell); }
+Synth praise2() { return jingle({G4, C5, E5, G5, E5, G5 + 2}, 0.1, Wave::Triangle); }
+Synth praise3() { return jingle({F5, A5, C6, A5, F5 + 12}, 0.11, Wave::Bell); }
+Synth praise4() { return jingle({D5, F5 + 1, A5, D6}, 0.14, Wave::Sine); }
 
-void writeSounds(Output& out) {
-    writeMp3(out, "bg.mp3", salonTune());
-    writeMp3(out, "bg1.mp3", showTune());
-    writeMp3(out, "dialog1.mp3", jingle({C5, E5, G5, C6}, 0.12, Wave::Bell));
-    writeMp3(out, "dialog2.mp3", jingle({G4, C5, E5, G5, E5, G5 + 2}, 0.1, Wave::Triangle));
-    writeMp3(out, "dialog3.mp3", jingle({F5, A5, C6, A5, F5 + 12}, 0.11, Wave::Bell));
-    writeMp3(out, "dialog4.mp3", jingle({D5, F5 + 1, A5, D6}, 0.14, Wave::Sine));
-    writeMp3(out, "buttonup.mp3", blip(620, 940, 0.08));
-    writeMp3(out, "buttondown.mp3", blip(900, 560, 0.09));
-    writeMp3(out, "takephotos.mp3", shutter());
-    writeMp3(out, "phone.mp3", ring());
-    writeMp3(out, "mogu.mp3", boing());
-    writeMp3(out, "jump.mp3", blip(320, 960, 0.22));
-    writeMp3(out, "mianmo.mp3", hiss(1.6, 0.08, 2.5));
-    writeMp3(out, "shower.mp3", hiss(2.0, 0.5, 7));
-    writeMp3(out, "blush.mp3", swish());
-    writeMp3(out, "chunfengji.mp3", dryer());
-    writeMp3(out, "buttonclothes.mp3", sparkle());
-    out.writeFile("start.wav", SoundFile::wav(startChime()));
+// Each sound is composed and encoded by a job of its own.
+struct Sound {
+    const char* file;
+    std::function<Synth()> compose;
+};
+
+const Sound kSounds[] = {
+    {"bg.mp3", [] { return salonTune(); }},
+    {"bg1.mp3", [] { return showTune(); }},
+    {"dialog1.mp3", praise1},
+    {"dialog2.mp3", praise2},
+    {"dialog3.mp3", praise3},
+    {"dialog4.mp3", praise4},
+    {"buttonup.mp3", [] { return blip(620, 940, 0.08); }},
+    {"buttondown.mp3", [] { return blip(900, 560, 0.09); }},
+    {"takephotos.mp3", [] { return shutter(); }},
+    {"phone.mp3", [] { return ring(); }},
+    {"mogu.mp3", [] { return boing(); }},
+    {"jump.mp3", [] { return blip(320, 960, 0.22); }},
+    {"mianmo.mp3", [] { return hiss(1.6, 0.08, 2.5); }},
+    {"shower.mp3", [] { return hiss(2.0, 0.5, 7); }},
+    {"blush.mp3", [] { return swish(); }},
+    {"chunfengji.mp3", [] { return dryer(); }},
+    {"buttonclothes.mp3", [] { return sparkle(); }},
+    {"start.wav", [] { return startChime(); }},
+};
+
+void writeSound(Output& out, const Sound& sound) {
+    const Synth synth = sound.compose();
+    const std::string file = sound.file;
+    const bool wav = file.size() > 4 && file.compare(file.size() - 4, 4, ".wav") == 0;
+    out.writeFile(file, wav ? SoundFile::wav(synth) : SoundFile::mp3(synth));
 }
 
 }  // namespace
 
-ARTGEN_GENERATOR("sounds", writeSounds);
+ARTGEN_JOBS("sounds", [](WorkQueue& jobs) {
+    for (const Sound& sound : kSounds) jobs.add([&sound](Output& out) { writeSound(out, sound); });
+});
 
 }  // namespace artgen
