@@ -3,6 +3,7 @@
 // image, with no range limit. Repeated passes wash a picture toward the draw image.
 
 #include "game/paint/DrawManager.h"
+#include "game/paint/StampCoverage.h"
 #include "game/paint/StampRaster.h"
 
 namespace game {
@@ -26,19 +27,48 @@ protected:
     // returns whether it wrote a pixel; the runs that did mark the texture's dirty rectangle.
     template <typename PaintRun>
     void paintWorkingStamps(PaintRun&& paintRun) {
+        beginPass([&](const PaintBuffers& buffers, const StampRaster& raster) {
+            for (const DrawRect& stamp : workingStamps_) {
+                raster.forEachSpan(stamp, [&](const StampSpan& span) {
+                    paintSpan(buffers, raster, span, [&](int64_t offset, int32_t pixels) {
+                        return paintRun(buffers, raster, stamp, span, offset, pixels);
+                    });
+                });
+            }
+        });
+    }
+    // The same over the union of the working stamps, each pixel once: paintRun(buffers, offset, pixels).
+    // Only for an operation whose result does not depend on how often a pixel is painted, or in which order.
+    template <typename PaintRun>
+    void paintWorkingUnion(PaintRun&& paintRun) {
+        beginPass([&](const PaintBuffers& buffers, const StampRaster& raster) {
+            coverage_.collect(raster, workingStamps_);
+            coverage_.forEachRun([&](const StampSpan& run) {
+                paintSpan(buffers, raster, run,
+                          [&](int64_t offset, int32_t pixels) { return paintRun(buffers, offset, pixels); });
+            });
+        });
+    }
+
+private:
+    template <typename Pass>
+    void beginPass(Pass&& pass) {
         setTextureDirty(false);
         PaintBuffers buffers = paintBuffers();
         if (!buffers.init) return;
-        StampRaster raster(getInitImage()->getWidth(), getInitImage()->getHeight(), getRadius());
-        for (const DrawRect& stamp : workingStamps_) {
-            raster.forEachSpan(stamp, [&](const StampSpan& span) {
-                int64_t offset = raster.offsetOf(span.xBegin, span.y);
-                int32_t pixels = buffers.pixelsInside(offset, span.xEnd - span.xBegin);
-                if (pixels > 0 && paintRun(buffers, raster, stamp, span, offset, pixels))
-                    markDirtyRun(span.xBegin, span.y, pixels);
-            });
-        }
+        pass(buffers, StampRaster(getInitImage()->getWidth(), getInitImage()->getHeight(), getRadius()));
     }
+    // Paints the part of `span` inside the init and draw data, marking it dirty when paintRun(offset, pixels)
+    // says it wrote a pixel.
+    template <typename PaintRun>
+    void paintSpan(const PaintBuffers& buffers, const StampRaster& raster, const StampSpan& span,
+                   PaintRun&& paintRun) {
+        int64_t offset = raster.offsetOf(span.xBegin, span.y);
+        int32_t pixels = buffers.pixelsInside(offset, span.xEnd - span.xBegin);
+        if (pixels > 0 && paintRun(offset, pixels)) markDirtyRun(span.xBegin, span.y, pixels);
+    }
+
+    StampCoverage coverage_;  // the union of a pass, kept so its rows are not allocated per tick
 };
 
 }  // namespace game

@@ -13,8 +13,9 @@ void DrawCopyManager::onDrawCopyImage(int32_t x, int32_t y) {
 }
 
 void DrawCopyManager::drawCopyData() {
-    paintWorkingStamps([](const PaintBuffers& buffers, const StampRaster&, const DrawRect&, const StampSpan&,
-                          int64_t offset, int32_t pixels) {
+    // A copy gives a pixel the draw image's bytes however often it is painted, so the stamps' union is
+    // painted, each pixel once, in runs far fewer and longer than the stamps' own.
+    paintWorkingUnion([](const PaintBuffers& buffers, int64_t offset, int32_t pixels) {
         if (!buffers.range) {
             std::memcpy(buffers.init + offset, buffers.draw + offset, static_cast<size_t>(pixels) * 4);
             return true;

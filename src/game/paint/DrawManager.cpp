@@ -54,6 +54,7 @@ PaintBuffers DrawManager::paintBuffers() const {
 
 void DrawManager::setTextureDirty(bool dirty) {
     textureDirty_ = dirty;
+    dirtyExact_ = !dirty;
     dirty_ = {};
     if (dirty && initImage_) dirty_ = {0, 0, initImage_->getWidth(), initImage_->getHeight()};
 }
@@ -65,7 +66,7 @@ void DrawManager::addSpriteTexture() {
                     shown->getPixelsHigh() == initImage_->getHeight();
     const bool whole = dirty_.left == 0 && dirty_.top == 0 && dirty_.right == initImage_->getWidth() &&
                        dirty_.bottom == initImage_->getHeight();
-    if (sameSize && !whole) {
+    if (sameSize && (dirtyExact_ || !whole)) {
         shown->updatePixelsInRect(initImage_->getData(), initImage_->getDataLen(), dirty_.left, dirty_.top,
                                   dirty_.right - dirty_.left, dirty_.bottom - dirty_.top);
     } else if (sameSize) {

@@ -59,7 +59,7 @@ public:
 protected:
     DrawManager() = default;
 
-    // Marks the whole init image as changed during the current update (false: nothing changed).
+    // Marks the whole init image as possibly changed during the current update (false: nothing changed).
     void setTextureDirty(bool dirty);
     // Marks `pixels` pixels of image row y (1..height, y up) from column x on as changed; only the
     // rectangle around what was marked goes to the texture. Called per run, so kept free of divisions.
@@ -88,6 +88,9 @@ private:
     std::vector<DrawImageIcon> drawCache_;
     std::vector<DrawImageIcon> rangeCache_;
     bool textureDirty_ = false;
+    // The dirty rectangle holds only runs that were painted (no whole-picture mark): the refresh copies
+    // it as it is rather than looking for the rows that changed.
+    bool dirtyExact_ = true;
     // The changed rectangle in texture pixels (top row 0): columns [left, right), rows [top, bottom).
     struct DirtyArea {
         int left = 0, top = 0, right = 0, bottom = 0;

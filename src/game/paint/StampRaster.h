@@ -37,6 +37,18 @@ public:
         }
     }
 
+    int32_t getWidth() const { return width_; }
+    int32_t getHeight() const { return height_; }
+    int32_t getRadius() const { return radius_; }
+    // Whether every pixel of the circle of a circle stamp lies inside the image, the rectangle clipping
+    // nothing of it.
+    bool isWhollyInside(const DrawRect& stamp) const {
+        return stamp.left <= stamp.centerX - radius_ + 1 && stamp.right >= stamp.centerX + radius_ - 1 &&
+               stamp.bottom <= stamp.centerY - radius_ + 1 && stamp.top >= stamp.centerY + radius_ - 1 &&
+               stamp.centerX - radius_ + 1 >= 0 && stamp.centerX + radius_ - 1 < width_ &&
+               stamp.centerY - radius_ + 1 >= 1 && stamp.centerY + radius_ - 1 <= height_;
+    }
+
     // The largest |dx| inside the circle on row dy of a circle stamp (−1 when the row is outside).
     int32_t reachAt(int32_t dy) const {
         int32_t distance = dy < 0 ? -dy : dy;

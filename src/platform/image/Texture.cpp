@@ -28,11 +28,8 @@ Texture* Texture::createWithImage(const Image* image, CpuCopy cpuCopy, const std
         DecodedImage decoded;
         decoded.width = image->getWidth();
         decoded.height = image->getHeight();
-        decoded.pixels.resize(image->getDataLen());
-        decoded.opaque = PixelConversion::premultiplyRow(image->getData(), decoded.width * decoded.height,
-                                                         reinterpret_cast<uint32_t*>(decoded.pixels.data()));
-        decoded.format = PixelFormat::PremultipliedArgb32;
-        return createWithDecoded(std::move(decoded), name);
+        decoded.pixels.assign(image->getData(), image->getData() + image->getDataLen());
+        return createWithDecoded(std::move(decoded), name);  // premultiplied in place there
     }
     auto* texture = new Texture();
     texture->width_ = image->getWidth();

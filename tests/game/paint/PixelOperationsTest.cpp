@@ -264,18 +264,19 @@ TEST_F(PixelOperationsTest, MissingFilesPaintNothing) {
 // where the loops hand over to the exact rule, and the edges, where a run cannot be blended in whole blocks.
 TEST_F(PixelOperationsTest, FastLoopsAndSinglePixelsMatchThePlainPerPixelRules) {
     platform::Random48 random(7);
-    for (int radius : {12, 40, 60}) {
+    // Widths on and off the 64-pixel words in which the copy gathers the stamps' union.
+    for (auto [radius, width] : {std::pair{12, 64}, std::pair{40, 97}, std::pair{60, 128}}) {
         for (DRAWTYPE type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR}) {
             for (bool withRange : {false, true}) {
                 SCOPED_TRACE(testing::Message()
                              << "radius " << radius << " type " << type << (withRange ? " with range" : ""));
-                RefPtr<Image> fast = noiseImage(97, 61, random);
+                RefPtr<Image> fast = noiseImage(width, 61, random);
                 RefPtr<Image> single = copyOf(fast.get()), plain = copyOf(fast.get());
-                RefPtr<Image> draw = noiseImage(97, 61, random), range = noiseImage(97, 61, random);
+                RefPtr<Image> draw = noiseImage(width, 61, random), range = noiseImage(width, 61, random);
                 for (size_t i = 3; i < range->getDataLen(); i += 8) range->getData()[i] = 0;
                 std::vector<DrawRect> stamps;
                 for (int i = 0; i < 40; ++i) {
-                    int x = random.nextMod(140) - 20, y = random.nextMod(100) - 20;
+                    int x = random.nextMod(width + 40) - 20, y = random.nextMod(100) - 20;
                     int reach = random.nextMod(3 * radius);
                     bool circle = random.nextMod(2) == 0;
                     stamps.push_back(circle ? circleAt(x, y, radius)

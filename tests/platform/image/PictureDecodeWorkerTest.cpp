@@ -1,7 +1,7 @@
 // The decode worker on its own: results match a decode on the caller's thread, each
 // request surfaces at most once whatever the timing, failures carry the decoder's reason,
 // and stopping or destroying it with work queued is clean. These tests are also run under
-// ThreadSanitizer (README, "Threads").
+// ThreadSanitizer (scripts/tsan).
 #include <gtest/gtest.h>
 
 #include <fstream>
