@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
@@ -14,6 +15,7 @@
 #include "platform/base/Random48.h"
 #include "platform/files/AssetPath.h"
 #include "platform/image/Image.h"
+#include "platform/image/TextureCache.h"
 #include "platform/input/KeyCode.h"
 #include "platform/java/JavaBridge.h"
 #include "platform/render/PixmanRenderer.h"
@@ -122,7 +124,16 @@ bool HeadlessHost::frame() {
 }
 
 void HeadlessHost::timedFrame() {
+    // A window's frames come at most 60 a second; the virtual clock runs them back to back. That
+    // matters only to work off the main thread, the picture decode worker: while it has pictures in
+    // hand, frames keep a display's pace, so it gets the wall time a player's device would give it
+    // (the curtain's 0.8 s rather than the few milliseconds its frames take here).
+    if (platform::TextureCache::getInstance().getPrefetchPending() > 0)
+        std::this_thread::sleep_until(lastFrameStart_ +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(kFrameSeconds)));
     auto start = std::chrono::steady_clock::now();
+    lastFrameStart_ = start;
     director().tick(static_cast<float>(kFrameSeconds), true);
     std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     frameTimes_.add(frames_, getTime(), took.count(), stageOnScreen());

@@ -5,6 +5,7 @@
 // time pass in moments. The script runner and the test harness both drive it.
 // Points are window pixels with the origin at the top-left, as in a screenshot.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,7 +37,8 @@ public:
         std::string outDirectory = "out";  // photos go to OUT/pictures
         std::string traceFile;             // empty: no trace
         std::string assetDirectory;        // empty: leave the asset root as it is
-        // Every frame drawn, as a window draws it, and its update and draw timed (getFrameTimes).
+        // Every frame drawn, as a window draws it, and its update and draw timed (getFrameTimes);
+        // while pictures are decoded ahead, frames keep a 60 Hz display's pace in wall time.
         bool timeFrames = false;
     };
 
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<HeadlessJavaSide> java_;
     Trace trace_;
     FrameTimes frameTimes_;
+    std::chrono::steady_clock::time_point lastFrameStart_;
     std::vector<std::string> logLines_;
     platform::LogSink previousSink_;
     long long frames_ = 0;
