@@ -3,6 +3,7 @@
 // own hair in its wet, dry and straight looks. Each stroke's pictures share
 // one size and have alpha, so the painter can copy between them pixel by pixel.
 #include <cmath>
+#include <vector>
 
 #include "Output.h"
 #include "Registry.h"
@@ -42,13 +43,17 @@ void pinkMask(Canvas& c) { faceMask(c, kPink, Pattern::Hearts); }
 void lemonMask(Canvas& c) { faceMask(c, kLemon, Pattern::Flowers); }
 
 // Freckles, a pimple and its redness, a stray brow hair, eye bags, blackheads.
-void freckles(Canvas& c) {
-    const double dots[][2] = {{10, 12}, {24, 8}, {38, 14}, {16, 26}, {31, 28}, {44, 26}};
-    for (const auto& d : dots) {
-        c.ellipse(d[0], d[1], 3.5, 3.5);
-        c.fill(kBrown.withAlpha(0.8), false);
-        c.outline(kBrown, 0);
+// Round spots of radius r at the points, in `colour` a little see-through.
+void spots(Canvas& c, const std::vector<Point>& at, double r, const Color& colour) {
+    for (const Point& p : at) {
+        c.ellipse(p.x, p.y, r, r);
+        c.fill(colour.withAlpha(0.8), false);
+        c.outline(colour, 0);
     }
+}
+
+void freckles(Canvas& c) {
+    spots(c, {{10, 12}, {24, 8}, {38, 14}, {16, 26}, {31, 28}, {44, 26}}, 3.5, kBrown);
 }
 
 void pimple(Canvas& c) {
@@ -70,12 +75,7 @@ void eyeBags(Canvas& c) {
 }
 
 void blackheads(Canvas& c) {
-    const double dots[][2] = {{14, 14}, {28, 20}, {40, 10}, {52, 19}, {66, 13}, {34, 24}};
-    for (const auto& d : dots) {
-        c.ellipse(d[0], d[1], 2.5, 2.5);
-        c.fill(kInk.withAlpha(0.8), false);
-        c.outline(kInk, 0);
-    }
+    spots(c, {{14, 14}, {28, 20}, {40, 10}, {52, 19}, {66, 13}, {34, 24}}, 2.5, kInk);
 }
 
 // The bride's own hair on the styling stage, at the close-up hair picture's size.

@@ -1,0 +1,36 @@
+# Runs artgen on ARTGEN_JOBS threads into OUT and checks that it writes exactly the
+# files of ASSETS (made by the build on every core) with the same bytes: the output
+# must not depend on how the jobs fall onto threads.
+# cmake -DARTGEN=... -DASSETS=... -DOUT=... -DARTGEN_JOBS=2 -P same-bytes.cmake
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${ARTGEN}" --out "${OUT}" --jobs ${ARTGEN_JOBS} RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "artgen --jobs ${ARTGEN_JOBS} failed (${result})")
+endif()
+file(GLOB_RECURSE made RELATIVE "${OUT}" "${OUT}/*")
+file(GLOB_RECURSE expected RELATIVE "${ASSETS}" "${ASSETS}/*")
+list(REMOVE_ITEM expected .stamp)
+list(SORT made)
+list(SORT expected)
+if(NOT made STREQUAL expected)
+  set(missing ${expected})
+  list(REMOVE_ITEM missing ${made})
+  set(extra ${made})
+  list(REMOVE_ITEM extra ${expected})
+  # A file left over from an earlier artgen shows here too: remove the asset folder and build again.
+  message(FATAL_ERROR "artgen --jobs ${ARTGEN_JOBS} wrote other files than the build's assets; "
+                      "not written: ${missing}; not among the assets: ${extra}")
+endif()
+set(differing "")
+foreach(name IN LISTS made)
+  file(SHA256 "${OUT}/${name}" a)
+  file(SHA256 "${ASSETS}/${name}" b)
+  if(NOT a STREQUAL b)
+    list(APPEND differing "${name}")
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "artgen --jobs ${ARTGEN_JOBS} wrote other bytes for: ${differing}")
+endif()
+list(LENGTH made count)
+message(STATUS "artgen --jobs ${ARTGEN_JOBS}: the same ${count} files, byte for byte")
