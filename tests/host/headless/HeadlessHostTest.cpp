@@ -30,6 +30,14 @@ using platform::Director;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)  // g++
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)  // clang
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 class TouchLayer : public platform::Node {};
 
 // A red 16 x 8 sprite named "box" 50 pixels below the top of the window at x = 100, inside a
@@ -103,14 +111,14 @@ private:
     }
 };
 
-// Counts how often the scene is drawn.
+// Counts how often the scene is drawn, into a count that outlives the scene.
 class DrawCounter : public platform::Node {
 public:
     void draw(platform::Renderer&, const platform::AffineTransform&, uint8_t,
               const platform::Color3B&) override {
-        ++draws;
+        ++*draws;
     }
-    int draws = 0;
+    int* draws = nullptr;
 };
 
 class HeadlessHostTest : public testing::Test {
@@ -329,17 +337,18 @@ TEST_F(HeadlessRunnerTest, FrameTimesAndMemoryAreMeasuredOnRequest) {
     struct CountingApp : TinyApp {
         bool applicationDidFinishLaunching() override {
             TinyApp::applicationDidFinishLaunching();
-            counter = platform::createAutoreleased<DrawCounter>();
+            auto* counter = platform::createAutoreleased<DrawCounter>();
+            counter->draws = &draws;
             Director::getInstance().getRunningScene()->addChild(counter);
             return true;
         }
-        DrawCounter* counter = nullptr;
+        int draws = 0;
     } counting;
     writeScript("wait 0.5\nmemory half-way\nwait 0.25\n");
     options.frameTimesFile = (dir / "times.txt").string();
     std::ostringstream report;
     ASSERT_EQ(host::HeadlessRunner::run(options, counting, errors, report), 0) << errors.str();
-    EXPECT_EQ(counting.counter->draws, 45);
+    EXPECT_EQ(counting.draws, 45);
 
     std::istringstream lines(report.str());
     std::string memory, summary;
@@ -355,8 +364,10 @@ TEST_F(HeadlessRunnerTest, FrameTimesAndMemoryAreMeasuredOnRequest) {
         << memory;
     EXPECT_GT(resident, 0);
     EXPECT_GE(peak, resident);
-    EXPECT_GT(heap, 0);
     EXPECT_LT(heap, peak);
+    if (!kAddressSanitizer) {  // its malloc leaves glibc's figures at 0
+        EXPECT_GT(heap, 0);
+    }
     EXPECT_GE(objects, 4);  // the scene, the layer, the box and the counter at least
     EXPECT_EQ(summary.rfind("frame times: frames 45, longest ", 0), 0u) << summary;
     EXPECT_EQ(read(dir / "trace.txt").find("memory"), std::string::npos);
