@@ -1,5 +1,7 @@
 #include "game/paint/DrawCoverManager.h"
 
+#include <algorithm>
+
 #include "game/paint/CoverBlend.h"
 #include "game/paint/PixelBlend.h"
 #include "game/paint/StampRaster.h"
@@ -74,9 +76,15 @@ const CoverKernel& DrawCoverManager::kernelFor(int32_t radius) {
     return *kernel_;
 }
 
+bool DrawCoverManager::paintCircle(const PaintBuffers& buffers, const StampRaster& raster,
+                                   const CoverKernel& kernel, const DrawRect& stamp) {
+    if (!kernel.isFixed() || !stamp.isCircle || buffers.range) return false;
+    return paintWholeCircle(buffers, raster, kernel, stamp) || paintClippedCircle(buffers, raster, kernel, stamp);
+}
+
 bool DrawCoverManager::paintWholeCircle(const PaintBuffers& buffers, const StampRaster& raster,
                                         const CoverKernel& kernel, const DrawRect& stamp) {
-    if (!kernel.isFixed() || !stamp.isCircle || buffers.range || !raster.isWhollyInside(stamp)) return false;
+    if (!raster.isWhollyInside(stamp)) return false;
     // The bottom row lies last in memory; its words, rounded up to whole blocks, must stay inside.
     const coverblend::CircleRow& bottom = kernel.circleRows().front();
     int64_t rowBytes = 4 * static_cast<int64_t>(raster.getWidth());
@@ -94,22 +102,48 @@ bool DrawCoverManager::paintWholeCircle(const PaintBuffers& buffers, const Stamp
     return true;
 }
 
+bool DrawCoverManager::paintClippedCircle(const PaintBuffers& buffers, const StampRaster& raster,
+                                          const CoverKernel& kernel, const DrawRect& stamp) {
+    // The rows clipped to the picture and the stamp's rectangle, as offsets from the picture's first
+    // byte (pixel (0, height)), each checked before anything is painted.
+    const int32_t width = raster.getWidth(), height = raster.getHeight(), radius = kernel.getRadius();
+    const int32_t yFirst = std::max({1, stamp.bottom, stamp.centerY - radius + 1});
+    const int32_t yLast = std::min({height, stamp.top, stamp.centerY + radius - 1});
+    const int32_t xFirst = std::max(0, stamp.left), xLast = std::min(width - 1, stamp.right);
+    int32_t boxLeft = xLast, boxRight = xFirst;
+    circleRows_.clear();
+    for (int32_t y = yFirst; y <= yLast; ++y) {
+        const int32_t dy = y - stamp.centerY, reach = raster.reachAt(dy);
+        const int32_t x0 = std::max(xFirst, stamp.centerX - reach), x1 = std::min(xLast, stamp.centerX + reach);
+        if (x0 > x1) continue;
+        int64_t offset = raster.offsetOf(x0, y);
+        int32_t pixels = x1 - x0 + 1;
+        if (buffers.pixelsInside(offset, pixels) != pixels) return false;
+        auto start = static_cast<size_t>(kernel.rowAt(dy, x0 - stamp.centerX) - kernel.rowShares());
+        circleRows_.push_back(
+            {x0, y - height, start, wholeBlocks(buffers, offset, pixels, x1 == stamp.centerX + reach)});
+        boxLeft = std::min(boxLeft, x0);
+        boxRight = std::max(boxRight, x1);
+    }
+    if (circleRows_.empty()) return true;
+    coverblend::blendCircle(buffers.init, buffers.draw, 4 * static_cast<int64_t>(width), circleRows_.data(),
+                            circleRows_.size(), kernel.rowShares());
+    const int32_t bottomY = circleRows_.front().dy + height, topY = circleRows_.back().dy + height;
+    markDirtyRun(boxLeft, bottomY, boxRight - boxLeft + 1);
+    markDirtyRun(boxLeft, topY, 1);
+    return true;
+}
+
 void DrawCoverManager::drawCoverData() {
     const int32_t radius = getRadius();
     const CoverKernel& kernel = kernelFor(radius);
     auto paintStamp = [&](const PaintBuffers& buffers, const StampRaster& raster, const DrawRect& stamp) {
-        return paintWholeCircle(buffers, raster, kernel, stamp);
+        return paintCircle(buffers, raster, kernel, stamp);
     };
-    paintWorkingStamps(paintStamp, [&](const PaintBuffers& buffers, const StampRaster& raster,
+    paintWorkingStamps(paintStamp, [&](const PaintBuffers& buffers, const StampRaster&,
                                        const DrawRect& stamp, const StampSpan& span, int64_t offset,
                                        int32_t pixels) {
         int32_t dx = span.xBegin - stamp.centerX, dy = span.y - stamp.centerY;
-        if (kernel.isFixed() && stamp.isCircle && !buffers.range) {
-            bool endsWithRow = dx + pixels - 1 == raster.reachAt(dy);
-            coverblend::blendPairs(buffers.init + offset, buffers.draw + offset, kernel.rowAt(dy, dx),
-                                   wholeBlocks(buffers, offset, pixels, endsWithRow));
-            return true;
-        }
         bool painted = false;
         if (kernel.isFixed() && coverRunFixed(buffers, kernel, dx, dy, offset, pixels, runShares_, painted))
             return painted;

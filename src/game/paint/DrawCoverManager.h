@@ -22,13 +22,20 @@ protected:
 private:
     // The shares of the last radius painted, kept because strokes repeat their radius tick after tick.
     const CoverKernel& kernelFor(int32_t radius);
-    // A circle stamp wholly inside the picture, without a range picture, in one blend call; false when
-    // the stamp is not one.
+    // A circle stamp without a range picture, clipped to the picture, in one blend call; false when the
+    // stamp is not one or reaches past the pixel data.
+    bool paintCircle(const PaintBuffers& buffers, const StampRaster& raster, const CoverKernel& kernel,
+                     const DrawRect& stamp);
+    // One wholly inside the picture, over the kernel's own rows.
     bool paintWholeCircle(const PaintBuffers& buffers, const StampRaster& raster, const CoverKernel& kernel,
                           const DrawRect& stamp);
+    // One that the picture's edges or the stamp's rectangle cut, over rows clipped for it.
+    bool paintClippedCircle(const PaintBuffers& buffers, const StampRaster& raster, const CoverKernel& kernel,
+                            const DrawRect& stamp);
 
     std::optional<CoverKernel> kernel_;
     std::vector<int16_t> runShares_;  // a run's word shares, reused between runs
+    std::vector<coverblend::CircleRow> circleRows_;  // a circle stamp's clipped rows, reused between stamps
 };
 
 }  // namespace game
