@@ -62,7 +62,9 @@ WEDDING_VECTOR_CLONES void blendPairsClamped(uint8_t* target, const uint8_t* sou
 
 WEDDING_VECTOR_CLONES void blendCircle(uint8_t* target, const uint8_t* source, int64_t rowBytes,
                                        const CircleRow* rows, size_t rowCount, const int16_t* shares) {
-    auto offsetOf = [&](const CircleRow& row) { return 4 * static_cast<int64_t>(row.dx) - row.dy * rowBytes; };
+    auto offsetOf = [&](const CircleRow& row) {
+        return 4 * static_cast<int64_t>(row.dx) - row.dy * rowBytes;
+    };
     for (size_t k = 0; k < rowCount && k < kRowsAhead; ++k)
         prefetchRun(target + offsetOf(rows[k]), source + offsetOf(rows[k]), 2 * rows[k].pairs);
     for (size_t k = 0; k < rowCount; ++k) {

@@ -13,7 +13,8 @@ namespace game {
 
 namespace coverblend {
 
-// The loops work in blocks of this many words; a count that is a multiple runs no remainder loop.
+// The widest vectors take this many words at a time (AVX-512); a count that is a multiple runs no
+// remainder loop.
 constexpr size_t kBlockPairs = 32;
 
 // Blends `pairs` words of `target` toward `source`; for shares that are not negative (inside the rim).
@@ -29,7 +30,8 @@ struct CircleRow {
     size_t pairs;
 };
 // Blends every row of a circle stamp around the pixel at `target`/`source` (y up: a row higher lies
-// `rowBytes` lower in memory), in one call, for shares that are not negative.
+// `rowBytes` lower in memory), in one call, for shares that are not negative. The rows go upward
+// (down in memory); each row's bytes are asked for a few rows before they are blended.
 void blendCircle(uint8_t* target, const uint8_t* source, int64_t rowBytes, const CircleRow* rows,
                  size_t rowCount, const int16_t* shares);
 

@@ -79,7 +79,8 @@ const CoverKernel& DrawCoverManager::kernelFor(int32_t radius) {
 bool DrawCoverManager::paintCircle(const PaintBuffers& buffers, const StampRaster& raster,
                                    const CoverKernel& kernel, const DrawRect& stamp) {
     if (!kernel.isFixed() || !stamp.isCircle || buffers.range) return false;
-    return paintWholeCircle(buffers, raster, kernel, stamp) || paintClippedCircle(buffers, raster, kernel, stamp);
+    return paintWholeCircle(buffers, raster, kernel, stamp) ||
+           paintClippedCircle(buffers, raster, kernel, stamp);
 }
 
 bool DrawCoverManager::paintWholeCircle(const PaintBuffers& buffers, const StampRaster& raster,
@@ -114,7 +115,8 @@ bool DrawCoverManager::paintClippedCircle(const PaintBuffers& buffers, const Sta
     circleRows_.clear();
     for (int32_t y = yFirst; y <= yLast; ++y) {
         const int32_t dy = y - stamp.centerY, reach = raster.reachAt(dy);
-        const int32_t x0 = std::max(xFirst, stamp.centerX - reach), x1 = std::min(xLast, stamp.centerX + reach);
+        const int32_t x0 = std::max(xFirst, stamp.centerX - reach),
+                      x1 = std::min(xLast, stamp.centerX + reach);
         if (x0 > x1) continue;
         int64_t offset = raster.offsetOf(x0, y);
         int32_t pixels = x1 - x0 + 1;
@@ -140,9 +142,8 @@ void DrawCoverManager::drawCoverData() {
     auto paintStamp = [&](const PaintBuffers& buffers, const StampRaster& raster, const DrawRect& stamp) {
         return paintCircle(buffers, raster, kernel, stamp);
     };
-    paintWorkingStamps(paintStamp, [&](const PaintBuffers& buffers, const StampRaster&,
-                                       const DrawRect& stamp, const StampSpan& span, int64_t offset,
-                                       int32_t pixels) {
+    paintWorkingStamps(paintStamp, [&](const PaintBuffers& buffers, const StampRaster&, const DrawRect& stamp,
+                                       const StampSpan& span, int64_t offset, int32_t pixels) {
         int32_t dx = span.xBegin - stamp.centerX, dy = span.y - stamp.centerY;
         bool painted = false;
         if (kernel.isFixed() && coverRunFixed(buffers, kernel, dx, dy, offset, pixels, runShares_, painted))

@@ -34,7 +34,7 @@ private:
                             const DrawRect& stamp);
 
     std::optional<CoverKernel> kernel_;
-    std::vector<int16_t> runShares_;  // a run's word shares, reused between runs
+    std::vector<int16_t> runShares_;                 // a run's word shares, reused between runs
     std::vector<coverblend::CircleRow> circleRows_;  // a circle stamp's clipped rows, reused between stamps
 };
 
