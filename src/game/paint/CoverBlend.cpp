@@ -48,6 +48,15 @@ WEDDING_VECTOR_CLONES void blendPairsClamped(uint8_t* target, const uint8_t* sou
     blendBody<true>(target, source, shares, pairs);
 }
 
+WEDDING_VECTOR_CLONES void blendCircle(uint8_t* target, const uint8_t* source, int64_t rowBytes,
+                                       const CircleRow* rows, size_t rowCount, const int16_t* shares) {
+    for (size_t k = 0; k < rowCount; ++k) {
+        const CircleRow& row = rows[k];
+        int64_t offset = 4 * static_cast<int64_t>(row.dx) - row.dy * rowBytes;
+        blendBody<false>(target + offset, source + offset, shares + row.start, row.pairs);
+    }
+}
+
 #undef WEDDING_VECTOR_CLONES
 
 }  // namespace coverblend

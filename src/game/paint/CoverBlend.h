@@ -21,6 +21,18 @@ void blendPairs(uint8_t* target, const uint8_t* source, const int16_t* shares, s
 // The same for any fixed shares, clamping to the byte range (pixels beyond the rim).
 void blendPairsClamped(uint8_t* target, const uint8_t* source, const int16_t* shares, size_t pairs);
 
+// One row of a circle stamp for blendCircle: `pairs` words from pixel (dx, dy) off the centre, with
+// the shares from `start` on.
+struct CircleRow {
+    int32_t dx, dy;
+    size_t start;
+    size_t pairs;
+};
+// Blends every row of a circle stamp around the pixel at `target`/`source` (y up: a row higher lies
+// `rowBytes` lower in memory), in one call, for shares that are not negative.
+void blendCircle(uint8_t* target, const uint8_t* source, int64_t rowBytes, const CircleRow* rows,
+                 size_t rowCount, const int16_t* shares);
+
 }  // namespace coverblend
 
 }  // namespace game

@@ -29,6 +29,10 @@ CoverKernel::CoverKernel(int32_t radius) : radius_(radius) {
             size_t at = row.start + 2 * static_cast<size_t>(dx + row.reach);
             circle_[at] = circle_[at + 1] = *shareAt(dx, dy);
         }
+        size_t pairs = 2 * static_cast<size_t>(2 * row.reach + 1);
+        size_t rounded =
+            (pairs + coverblend::kBlockPairs - 1) / coverblend::kBlockPairs * coverblend::kBlockPairs;
+        circleRows_.push_back({-row.reach, dy, row.start, rounded});
     }
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/paint/CoverBlend.h"
+
 namespace game {
 
 class CoverKernel {
@@ -33,6 +35,11 @@ public:
         return &circle_[row.start + 2 * static_cast<size_t>(dx + row.reach)];
     }
 
+    // The rows of a whole circle stamp, bottom row first, each rounded up to whole blocks (the words
+    // past a row's end take the zero shares that follow it), for coverblend::blendCircle over rowShares().
+    const std::vector<coverblend::CircleRow>& circleRows() const { return circleRows_; }
+    const int16_t* rowShares() const { return circle_.data(); }
+
 private:
     struct Row {
         size_t start;   // first word share of the row in circle_
@@ -47,6 +54,7 @@ private:
     std::vector<int16_t> bySquare_;
     std::vector<Row> rows_;
     std::vector<int16_t> circle_;
+    std::vector<coverblend::CircleRow> circleRows_;
 };
 
 }  // namespace game

@@ -27,8 +27,16 @@ protected:
     // returns whether it wrote a pixel; the runs that did mark the texture's dirty rectangle.
     template <typename PaintRun>
     void paintWorkingStamps(PaintRun&& paintRun) {
+        paintWorkingStamps([](const PaintBuffers&, const StampRaster&, const DrawRect&) { return false; },
+                           paintRun);
+    }
+    // The same, offering each stamp first to paintStamp(buffers, raster, stamp), which may paint it whole
+    // (and mark what it painted) and return true, or leave it to paintRun.
+    template <typename PaintStamp, typename PaintRun>
+    void paintWorkingStamps(PaintStamp&& paintStamp, PaintRun&& paintRun) {
         beginPass([&](const PaintBuffers& buffers, const StampRaster& raster) {
             for (const DrawRect& stamp : workingStamps_) {
+                if (paintStamp(buffers, raster, stamp)) continue;
                 raster.forEachSpan(stamp, [&](const StampSpan& span) {
                     paintSpan(buffers, raster, span, [&](int64_t offset, int32_t pixels) {
                         return paintRun(buffers, raster, stamp, span, offset, pixels);

@@ -74,11 +74,35 @@ const CoverKernel& DrawCoverManager::kernelFor(int32_t radius) {
     return *kernel_;
 }
 
+bool DrawCoverManager::paintWholeCircle(const PaintBuffers& buffers, const StampRaster& raster,
+                                        const CoverKernel& kernel, const DrawRect& stamp) {
+    if (!kernel.isFixed() || !stamp.isCircle || buffers.range || !raster.isWhollyInside(stamp)) return false;
+    // The bottom row lies last in memory; its words, rounded up to whole blocks, must stay inside.
+    const coverblend::CircleRow& bottom = kernel.circleRows().front();
+    int64_t rowBytes = 4 * static_cast<int64_t>(raster.getWidth());
+    int64_t centre = raster.offsetOf(stamp.centerX, stamp.centerY);
+    if (centre + 4 * bottom.dx - bottom.dy * rowBytes + 2 * static_cast<int64_t>(bottom.pairs) >
+        buffers.length)
+        return false;
+    coverblend::blendCircle(buffers.init + centre, buffers.draw + centre, rowBytes,
+                            kernel.circleRows().data(), kernel.circleRows().size(), kernel.rowShares());
+    // The circle's box: its widest row through the centre, and its bottom and top rows.
+    const int32_t reach = raster.reachAt(0);
+    markDirtyRun(stamp.centerX - reach, stamp.centerY, 2 * reach + 1);
+    markDirtyRun(stamp.centerX, stamp.centerY + bottom.dy, 1);
+    markDirtyRun(stamp.centerX, stamp.centerY - bottom.dy, 1);
+    return true;
+}
+
 void DrawCoverManager::drawCoverData() {
     const int32_t radius = getRadius();
     const CoverKernel& kernel = kernelFor(radius);
-    paintWorkingStamps([&](const PaintBuffers& buffers, const StampRaster& raster, const DrawRect& stamp,
-                           const StampSpan& span, int64_t offset, int32_t pixels) {
+    auto paintStamp = [&](const PaintBuffers& buffers, const StampRaster& raster, const DrawRect& stamp) {
+        return paintWholeCircle(buffers, raster, kernel, stamp);
+    };
+    paintWorkingStamps(paintStamp, [&](const PaintBuffers& buffers, const StampRaster& raster,
+                                       const DrawRect& stamp, const StampSpan& span, int64_t offset,
+                                       int32_t pixels) {
         int32_t dx = span.xBegin - stamp.centerX, dy = span.y - stamp.centerY;
         if (kernel.isFixed() && stamp.isCircle && !buffers.range) {
             bool endsWithRow = dx + pixels - 1 == raster.reachAt(dy);

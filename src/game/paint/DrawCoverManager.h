@@ -22,6 +22,10 @@ protected:
 private:
     // The shares of the last radius painted, kept because strokes repeat their radius tick after tick.
     const CoverKernel& kernelFor(int32_t radius);
+    // A circle stamp wholly inside the picture, without a range picture, in one blend call; false when
+    // the stamp is not one.
+    bool paintWholeCircle(const PaintBuffers& buffers, const StampRaster& raster, const CoverKernel& kernel,
+                          const DrawRect& stamp);
 
     std::optional<CoverKernel> kernel_;
     std::vector<int16_t> runShares_;  // a run's word shares, reused between runs

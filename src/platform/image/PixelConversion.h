@@ -15,11 +15,10 @@ public:
         uint32_t t = value * alpha + 128;
         return (t + (t >> 8)) >> 8;
     }
-    // One straight RGBA8 pixel as a premultiplied word.
+    // One straight RGBA8 pixel as a premultiplied word. No branch for opaque or transparent
+    // pixels (multiply(v, 255) is v and multiply(v, 0) is 0), so a row loop vectorises.
     static uint32_t premultiplied(const uint8_t* rgba) {
         uint32_t a = rgba[3];
-        if (a == 255) return 0xff000000u | (uint32_t{rgba[0]} << 16) | (uint32_t{rgba[1]} << 8) | rgba[2];
-        if (a == 0) return 0;
         return (a << 24) | (multiply(rgba[0], a) << 16) | (multiply(rgba[1], a) << 8) | multiply(rgba[2], a);
     }
 

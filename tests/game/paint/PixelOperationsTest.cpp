@@ -260,12 +260,14 @@ TEST_F(PixelOperationsTest, MissingFilesPaintNothing) {
     EXPECT_FALSE(painter->isTextureDirty());
 }
 
-// Radius 12 and 40 take the vector loops, 60 the exact rule; rectangle stamps reach past twice the radius,
+// Radius 3, 12 and 40 take the vector loops, 60 the exact rule; rectangle stamps reach past twice the radius,
 // where the loops hand over to the exact rule, and the edges, where a run cannot be blended in whole blocks.
 TEST_F(PixelOperationsTest, FastLoopsAndSinglePixelsMatchThePlainPerPixelRules) {
     platform::Random48 random(7);
-    // Widths on and off the 64-pixel words in which the copy gathers the stamps' union.
-    for (auto [radius, width] : {std::pair{12, 64}, std::pair{40, 97}, std::pair{60, 128}}) {
+    // Widths on and off the 64-pixel words in which the copy gathers the stamps' union; at radius 3 a
+    // circle's rows rounded up to whole blocks reach far past them.
+    for (auto [radius, width] :
+         {std::pair{3, 64}, std::pair{12, 64}, std::pair{40, 97}, std::pair{60, 128}}) {
         for (DRAWTYPE type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR}) {
             for (bool withRange : {false, true}) {
                 SCOPED_TRACE(testing::Message()
@@ -274,7 +276,9 @@ TEST_F(PixelOperationsTest, FastLoopsAndSinglePixelsMatchThePlainPerPixelRules) 
                 RefPtr<Image> single = copyOf(fast.get()), plain = copyOf(fast.get());
                 RefPtr<Image> draw = noiseImage(width, 61, random), range = noiseImage(width, 61, random);
                 for (size_t i = 3; i < range->getDataLen(); i += 8) range->getData()[i] = 0;
-                std::vector<DrawRect> stamps;
+                // Circles filling the picture to its corners: the last row in memory ends the data.
+                std::vector<DrawRect> stamps = {circleAt(width - radius, radius, radius),
+                                                circleAt(radius - 1, 62 - radius, radius)};
                 for (int i = 0; i < 40; ++i) {
                     int x = random.nextMod(width + 40) - 20, y = random.nextMod(100) - 20;
                     int reach = random.nextMod(3 * radius);
