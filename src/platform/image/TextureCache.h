@@ -24,8 +24,10 @@
 
 namespace platform {
 
-// Decoded pixels the cache keeps; a few stages' worth, so going back and forth decodes nothing.
-constexpr std::size_t kTextureBudgetBytes = 96u * 1024u * 1024u;
+// Decoded pixels the cache keeps: three or four stages' worth, so going back and forth
+// decodes little, and small enough that the whole game stays near 130 MB resident
+// (bench/tour-memory; at 96 MB its peak touched 150 MB).
+constexpr std::size_t kTextureBudgetBytes = 80u * 1024u * 1024u;
 // Decoded pixels made into textures per frame from the worker's results: about two full-screen
 // backgrounds, a fraction of a millisecond of copying.
 constexpr std::size_t kPrefetchUploadBytesPerFrame = 8u * 1024u * 1024u;
