@@ -1,11 +1,13 @@
 // Picture files from outside: any bytes through the PNG/JPEG decoder, in both pixel formats. A
 // decoded picture must hold exactly its pixels and stay within the size limits, and the
-// premultiplied decode must be the straight one premultiplied.
+// premultiplied decode must be the straight one premultiplied; where the header's size can be read
+// without decoding (PictureSize), it is the decoded size.
 #include <cstdlib>
 #include <cstring>
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/image/ImageDecoder.h"
+#include "platform/image/PictureSize.h"
 #include "platform/image/PixelConversion.h"
 
 namespace {
@@ -32,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     if (!sound(straight) || !sound(premultiplied) || straight.opaque != premultiplied.opaque) std::abort();
+    auto header = platform::PictureSize::read(data, size);
+    if (header && (header->width != straight.width || header->height != straight.height)) std::abort();
     std::vector<uint8_t> expected(straight.pixels.size());
     platform::PixelConversion::premultiplyRow(straight.pixels.data(), straight.width * straight.height,
                                               reinterpret_cast<uint32_t*>(expected.data()));

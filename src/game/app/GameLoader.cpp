@@ -152,8 +152,9 @@ void GameLoader::removeOld() {
 
 void GameLoader::trimCache() {
     // Within its budget the cache keeps the pictures of the stages seen last, so going back
-    // decodes nothing; the old stage's textures are unused now and go first if it is over.
-    platform::TextureCache::getInstance().trim();
+    // decodes nothing; the old stage's textures are unused now and go first if it is over. Room
+    // is left for the new stage's pictures, so that with them in it stays within its budget.
+    platform::TextureCache::getInstance().trim(StagePictures::of(loaderType_));
     // The wardrobe lists draw their reward-lock badges from it at any time.
     platform::TextureCache::getInstance().addImage("getfree.png");
 }

@@ -32,7 +32,8 @@ public:
     void saveFace();
     // Empties the background and stage layers.
     void removeOld();
-    // Brings the texture cache within its budget, keeping the reward-lock badge's picture loaded.
+    // Brings the texture cache within its budget, room left for the new stage's pictures, keeping the
+    // reward-lock badge's picture loaded.
     void trimCache();
     // Builds the new stage: music, background, controller, button bar, ads, ambient effects.
     void addNew();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
 #include "platform/image/ImageDecoder.h"
+#include "platform/image/PictureSize.h"
 
 namespace platform {
 
@@ -66,20 +68,35 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 void TextureCache::purge() {
     worker_.stop();
     textures_.clear();
+    expectedBytes_.clear();  // the next run may read other files under the same names
     bytes_ = 0;
 }
 
-void TextureCache::trim() {
-    if (bytes_ <= budget_) return;
+void TextureCache::trim(const std::vector<std::string>& upcoming) {
+    const std::set<std::string> coming(upcoming.begin(), upcoming.end());
+    std::size_t reserve = 0;
+    for (const std::string& file : coming)
+        if (!contains(file)) reserve += expectedBytes(file);
+    const std::size_t target = budget_ > reserve ? budget_ - reserve : 0;
+    if (bytes_ <= target) return;
     std::vector<std::map<std::string, Entry>::iterator> idle;
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
-        if (it->second.texture->getReferenceCount() == 1) idle.push_back(it);
+        if (it->second.texture->getReferenceCount() == 1 && !coming.count(it->first)) idle.push_back(it);
     std::sort(idle.begin(), idle.end(),
               [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : idle) {
-        if (bytes_ <= budget_) break;
+        if (bytes_ <= target) break;
         erase(it);
     }
+}
+
+std::size_t TextureCache::expectedBytes(const std::string& file) {
+    auto known = expectedBytes_.find(file);
+    if (known != expectedBytes_.end()) return known->second;
+    std::optional<PictureSize> size = PictureSize::readFile(AssetPath::fullPath(file));
+    const std::size_t bytes = size ? std::size_t(size->width) * std::size_t(size->height) * 4u : 0;
+    expectedBytes_[file] = bytes;
+    return bytes;
 }
 
 void TextureCache::setBudget(std::size_t bytes) {

@@ -24,8 +24,10 @@
 
 namespace platform {
 
-// Decoded pixels the cache keeps; a few stages' worth, so going back and forth decodes nothing.
-constexpr std::size_t kTextureBudgetBytes = 96u * 1024u * 1024u;
+// Decoded pixels the cache keeps: three or four stages' worth, so going back and forth
+// decodes little, and small enough that the whole game stays near 130 MB resident
+// (bench/tour-memory; at 96 MB its peak touched 150 MB).
+constexpr std::size_t kTextureBudgetBytes = 80u * 1024u * 1024u;
 // Decoded pixels made into textures per frame from the worker's results: about two full-screen
 // backgrounds, a fraction of a millisecond of copying.
 constexpr std::size_t kPrefetchUploadBytesPerFrame = 8u * 1024u * 1024u;
@@ -47,7 +49,12 @@ public:
     // Forgets every texture (the director's purge of cached data).
     void purge();
     // Drops least recently used textures nobody else holds until the cache is within its budget.
-    void trim();
+    void trim() { trim({}); }
+    // The same leaving room for the pictures about to be asked for (the next stage's), so that the
+    // cache stays within its budget once they are in: the cache and those of `upcoming` it lacks
+    // (sized from their files' headers) must fit. None of `upcoming` is dropped; a picture whose
+    // size cannot be read reserves nothing.
+    void trim(const std::vector<std::string>& upcoming);
     std::size_t size() const { return textures_.size(); }
     // Pixel bytes held for every cached texture, those in use included (Texture::getHeldBytes).
     std::size_t getCachedBytes() const { return bytes_; }
@@ -79,6 +86,8 @@ private:
         uint64_t lastUse = 0;
     };
     static std::size_t bytesOf(const Texture* texture);
+    // What `file` will hold once decoded (drawn only: width x height x 4), from its header; 0 unknown.
+    std::size_t expectedBytes(const std::string& file);
     void insert(const std::string& key, Texture* texture);
     void erase(std::map<std::string, Entry>::iterator where);
     // Caches a finished decode; null (and `reason`) when it failed.
@@ -87,7 +96,8 @@ private:
     std::map<std::string, Entry> textures_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = kTextureBudgetBytes;
-    mutable uint64_t clock_ = 0;  // bumped by every look-up, so lastUse orders them
+    std::map<std::string, std::size_t> expectedBytes_;  // headers read once per file (purge forgets them)
+    mutable uint64_t clock_ = 0;                        // bumped by every look-up, so lastUse orders them
     PictureDecodeWorker worker_;
     bool prefetching_ = PictureDecodeWorker::available();
 };

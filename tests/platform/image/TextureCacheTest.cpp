@@ -115,6 +115,45 @@ TEST_F(TextureCacheTest, TrimDropsLeastRecentlyUsedIdleTexturesUntilWithinBudget
     EXPECT_EQ(cache.getTextureForKey("shown"), shown.get());
 }
 
+TEST_F(TextureCacheTest, TrimLeavesRoomForTheNextStagesPicturesSoTheyFitTheBudget) {
+    // The stage left behind: three idle 2 x 2 textures of 16 bytes, "b" the most recently used.
+    // The next stage's: fire.png (64 x 64, 16384 bytes once decoded) not loaded yet, and
+    // hyperflash.png already decoded ahead (256 x 256, 262144 bytes), idle until the stage shows it.
+    const std::size_t fire = 64u * 64u * 4u, flash = 256u * 256u * 4u;
+    const std::vector<std::string> next = {"fire.png", "hyperflash.png", "nowhere.png"};
+    struct Case {
+        std::size_t budget;
+        std::vector<std::string> kept;
+        bool nextStageFits;
+    };
+    const Case cases[] = {
+        {flash + fire + 48, {"a", "b", "c", "hyperflash.png"}, true},  // room for everything
+        {flash + fire + 16, {"b", "hyperflash.png"}, true},            // fire.png's room taken from the old
+        {flash, {"hyperflash.png"}, false},                            // the next stage's own never goes
+    };
+    RefPtr<Image> image(Image::create());
+    const uint8_t pixels[16] = {};
+    image->initWithRawData(pixels, 16, 2, 2);
+    for (const Case& c : cases) {
+        cache.purge();
+        cache.setBudget(c.budget);  // trims an empty cache; nothing goes before the trim below
+        ASSERT_NE(cache.addImage("hyperflash.png"), nullptr);
+        for (const char* key : {"a", "c", "b"})
+            cache.addTexture(key, Texture::createWithImage(image.get(), Texture::CpuCopy::Release));
+        AutoreleasePool::getInstance().drain();
+        cache.trim(next);  // "nowhere.png" cannot be read: it reserves nothing
+        std::vector<std::string> kept;
+        for (const char* key : {"a", "b", "c", "fire.png", "hyperflash.png"})
+            if (cache.contains(key)) kept.push_back(key);
+        EXPECT_EQ(kept, c.kept) << "budget " << c.budget;
+        // The next stage's pictures in: the cache is within its budget where they fit in it at all.
+        ASSERT_NE(cache.addImage("fire.png"), nullptr);
+        if (c.nextStageFits) {
+            EXPECT_LE(cache.getCachedBytes(), c.budget) << "budget " << c.budget;
+        }
+    }
+}
+
 TEST_F(TextureCacheTest, NothingIsDroppedBetweenTrims) {
     // Pointers handed out stay valid while a stage loads, even far over the budget.
     cache.setBudget(1);
