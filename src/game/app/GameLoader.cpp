@@ -77,12 +77,18 @@ void GameLoader::onEnter() {
         ADManager::hideBanner();
         addCurtain();
         // Decoded while the curtain closes: the build, 0.8 s from now, finds them cached.
-        StagePictures::prefetch(loaderType_);
+        platform::TextureCache& cache = platform::TextureCache::getInstance();
+        if (cache.isPrefetching()) cache.prefetch(upcomingPictures());
         runFullSequence();
     } else {
         runQuickSequence();
     }
     GameMediator::onEnter();
+}
+
+const std::vector<std::string>& GameLoader::upcomingPictures() {
+    if (!upcomingPictures_) upcomingPictures_ = StagePictures::of(loaderType_);
+    return *upcomingPictures_;
 }
 
 void GameLoader::addCurtain() {
@@ -154,7 +160,7 @@ void GameLoader::trimCache() {
     // Within its budget the cache keeps the pictures of the stages seen last, so going back
     // decodes nothing; the old stage's textures are unused now and go first if it is over. Room
     // is left for the new stage's pictures, so that with them in it stays within its budget.
-    platform::TextureCache::getInstance().trim(StagePictures::of(loaderType_));
+    platform::TextureCache::getInstance().trim(upcomingPictures());
     // The wardrobe lists draw their reward-lock badges from it at any time.
     platform::TextureCache::getInstance().addImage("getfree.png");
 }

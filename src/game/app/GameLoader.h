@@ -5,6 +5,10 @@
 // texture cache, builds the new stage and removes itself. It takes every touch
 // while it is up, so no second stage change can start.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/app/SceneType.h"
 #include "game/core/GameMediator.h"
 
@@ -19,7 +23,10 @@ public:
     virtual void setIsLogo(bool isLogo) { isLogo_ = isLogo; }
 
     // The stage to build; set before the loader enters the scene.
-    void setLoaderType(SCENETYPE type) { loaderType_ = type; }
+    void setLoaderType(SCENETYPE type) {
+        loaderType_ = type;
+        upcomingPictures_.reset();
+    }
     SCENETYPE getLoaderType() const { return loaderType_; }
 
     // Runs the curtain sequence, then registers the (swallowing) touch listener.
@@ -49,9 +56,13 @@ private:
     void addCurtain();
     void runFullSequence();
     void runQuickSequence();
+    // The new stage's pictures (StagePictures::of), read from its scene files once per change:
+    // the prefetch and the trim both ask for them.
+    const std::vector<std::string>& upcomingPictures();
 
     SCENETYPE loaderType_ = SCENE_LOGO;
     bool isLogo_ = true;
+    std::optional<std::vector<std::string>> upcomingPictures_;
 };
 
 }  // namespace game

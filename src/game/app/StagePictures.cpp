@@ -4,7 +4,6 @@
 
 #include "game/app/StageTable.h"
 #include "platform/files/SceneFileLoader.h"
-#include "platform/image/TextureCache.h"
 
 namespace game {
 
@@ -19,11 +18,6 @@ std::vector<std::string> StagePictures::of(SCENETYPE type) {
     for (const char* scene : row->scenes)
         for (const std::string& picture : platform::SceneFileLoader::listPictures(scene)) add(picture);
     return pictures;
-}
-
-void StagePictures::prefetch(SCENETYPE type) {
-    platform::TextureCache& cache = platform::TextureCache::getInstance();
-    if (cache.isPrefetching()) cache.prefetch(of(type));
 }
 
 }  // namespace game

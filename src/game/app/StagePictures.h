@@ -18,8 +18,6 @@ class StagePictures {
 public:
     // Each picture once, in the order the build meets them; none for a type not in the table.
     static std::vector<std::string> of(SCENETYPE type);
-    // Starts decoding those not cached yet (the texture cache's prefetch).
-    static void prefetch(SCENETYPE type);
 };
 
 }  // namespace game
