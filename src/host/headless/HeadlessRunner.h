@@ -1,5 +1,5 @@
 #pragma once
-// `wedding --headless`: boots the game on a HeadlessHost and plays a script
+// `confetti-lane --headless`: boots the game on a HeadlessHost and plays a script
 // against it, writing shots and dumps to the output folder and checking its
 // `expect` lines as they come. Exit status 0 when the script ran and met every
 // expectation, 2 for a script that cannot be read or parsed (nothing runs then),
