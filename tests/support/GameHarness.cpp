@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "game/app/AppDelegate.h"
+#include "game/app/GameLoader.h"
+#include "game/app/GameMain.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameUiLayer.h"
 #include "host/headless/SceneDump.h"
 #include "platform/app/Application.h"
 #include "platform/app/Director.h"
@@ -98,6 +101,33 @@ public:
 bool GameHarness::bootScene() {
     ownApp_ = std::make_unique<EmptySceneApp>();
     return boot(*ownApp_);
+}
+
+bool GameHarness::enterStage(game::SCENETYPE stage) {
+    game::GameMain::getInstance()->onStage(stage);
+    return waitForCurtain();
+}
+
+bool GameHarness::waitForCurtain() {
+    constexpr int kMostFrames = 5 * 60;
+    frames(1);  // a curtain asked for now enters the scene
+    for (int frame = 0; frame < kMostFrames && curtainUp(); ++frame) frames(1);
+    return !curtainUp();
+}
+
+bool GameHarness::curtainUp() const {
+    for (platform::Node* child : game::GameUiLayer::getInstance()->getChildren())
+        if (dynamic_cast<game::GameLoader*>(child)) return true;
+    return false;
+}
+
+void GameFixture::SetUp() {
+    if (start_ == Start::EmptyScene) {
+        ASSERT_TRUE(bootScene());
+        return;
+    }
+    ASSERT_TRUE(boot());
+    advance(2.0);  // the logo, then the quick swap to the title screen
 }
 
 bool GameHarness::touchDown(const platform::Vec2& world, int finger) {

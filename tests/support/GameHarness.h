@@ -16,6 +16,13 @@
 //
 //   class PanelTest : public testsupport::GameFixture {};   // SetUp: bootScene()
 //   TEST_F(PanelTest, ...) { scene()->addChild(panel); touchDown(worldPoint); advance(0.3); }
+//
+// A stage's tests boot the real game to the title screen and go in as the game does:
+//
+//   class MaskTest : public testsupport::GameFixture {
+//       MaskTest() : GameFixture(Start::TitleScreen) {}
+//       void SetUp() override { GameFixture::SetUp(); ASSERT_TRUE(game.enterStage(game::SCENE_MASK)); }
+//   };
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/SceneType.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace platform {
@@ -60,6 +68,16 @@ public:
     bool boot(platform::Application& app);
     // Launches no game: an empty running scene, for tests of single controllers and layers.
     bool bootScene();
+
+    // --- the game's stages
+    // Changes to `stage` as the game does (GameMain, curtain and all) and waits for the curtain to
+    // go. False when it is still up after five seconds.
+    bool enterStage(game::SCENETYPE stage);
+    // Runs frames until no curtain (nor the logo's quick swap) is up, five seconds at most. False
+    // when one still is.
+    bool waitForCurtain();
+    // Whether a curtain or the logo's quick swap is up now.
+    bool curtainUp() const;
 
     // --- time (virtual seconds; whole frames of 1/60 s)
     void advance(double seconds) { host_->advance(seconds); }
@@ -139,11 +157,20 @@ private:
     std::unique_ptr<platform::Application> ownApp_;
 };
 
-// The harness as a GoogleTest fixture, with an empty scene running when the test starts. A fixture
-// that overrides SetUp calls GameFixture::SetUp() first.
+// The harness as a GoogleTest fixture, with an empty scene (or the real game on its title screen)
+// running when the test starts. A fixture that overrides SetUp calls GameFixture::SetUp() first.
 class GameFixture : public testing::Test, public GameHarness {
 protected:
-    void SetUp() override { ASSERT_TRUE(bootScene()); }
+    enum class Start { EmptyScene, TitleScreen };
+    explicit GameFixture(Start start = Start::EmptyScene, Options options = {})
+        : GameHarness(std::move(options)), start_(start) {}
+    void SetUp() override;
+
+    // The harness by name, for tests that read as a player's steps: `game.tap(…)`.
+    GameHarness& game = *this;
+
+private:
+    Start start_;
 };
 
 }  // namespace testsupport

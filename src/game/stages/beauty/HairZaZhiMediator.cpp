@@ -104,12 +104,7 @@ void HairZaZhiMediator::onEnd() {
                                           platform::CallFunc::create([this] { removeThis(); })}));
 }
 
-void HairZaZhiMediator::removeThis() {
-    // Removed from inside its own sequence: kept alive until the frame ends.
-    retain();
-    autorelease();
-    GameUiLayer::getInstance()->removeSUI(this);
-}
+void HairZaZhiMediator::removeThis() { GameUiLayer::getInstance()->removeSUI(this); }
 
 void HairZaZhiMediator::onPage() {
     showModel(content("hair13579"), 2 * page_ - 1);

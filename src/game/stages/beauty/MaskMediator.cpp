@@ -151,7 +151,8 @@ void MaskMediator::onAllPadsOn(Node* lastPad) {
 }
 
 void MaskMediator::clearYanMo() {
-    stopAllActions();
+    // A pad put back within the wait starts a second one: neither is to fire after this.
+    while (getActionByTag(kPadsTimerTag)) stopActionByTag(kPadsTimerTag);
     for (Node* pad : nodesNamed("yanmo")) {
         if (pad->getOpacity() != kPlaceOn || isFading(pad)) continue;
         platform::Action* fade = platform::Sequence::create(

@@ -24,8 +24,9 @@ namespace {
 class HairMask2Test : public gametest::HairMaskFixture {
 protected:
     void SetUp() override {
+        GameFixture::SetUp();
         GameData::getInstance()->setHairNum(1);
-        open(game::SCENE_HAIRMASK2);
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         game.advance(3.0);  // the strip's slide back to the first page
     }
 
@@ -155,12 +156,11 @@ TEST_F(HairMask2Test, TheCapLocksTheSceneWhileItSteams) {
 TEST_F(HairMask2Test, LeavingWhileTheCapSteamsReleasesTheSceneLock) {
     // Through the curtain (a second finger on the bar's home, say), and the stage taken away alone.
     for (bool curtain : {true, false}) {
-        reopen(game::SCENE_HAIRMASK2);
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         actAt("famo_1", onScreen(stage()->getLittleHairLayer()), kTreatmentTip);
         ASSERT_TRUE(GameData::getInstance()->getIsLockScene());
         if (curtain) {
-            game::GameMain::getInstance()->onStreet();
-            game.advance(1.2);
+            ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
         } else {
             game::GameCoreLayer::getInstance()->removeAllChildren();
         }
@@ -170,8 +170,7 @@ TEST_F(HairMask2Test, LeavingWhileTheCapSteamsReleasesTheSceneLock) {
 
 TEST_F(HairMask2Test, TheCurtainReleasesALockLeftByAnyStage) {
     GameData::getInstance()->setIsLockScene(true);
-    game::GameMain::getInstance()->onStreet();
-    game.advance(1.2);
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     EXPECT_FALSE(GameData::getInstance()->getIsLockScene());
 }
 
@@ -313,9 +312,8 @@ TEST(HairMask2WindowTest, TheCapComesDownFromTheWindowsTopEdgeWhateverItsSize) {
         options.height = height;
         testsupport::GameHarness game(options);
         ASSERT_TRUE(game.boot());
-        game.advance(2.5);
-        game::GameMain::getInstance()->onStage(game::SCENE_HAIRMASK2);
-        game.advance(1.2);
+        game.advance(2.0);  // the title screen
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         auto* styling = dynamic_cast<HairMask2Mediator*>(game::GameCoreLayer::getInstance()->getUINode());
         ASSERT_NE(styling, nullptr);
         platform::Sprite* cap = styling->getCap();

@@ -21,8 +21,9 @@ namespace {
 class HairZaZhiTest : public gametest::HairMaskFixture {
 protected:
     void SetUp() override {
+        GameFixture::SetUp();
         GameData::getInstance()->setHairNum(1);
-        open(game::SCENE_HAIRMASK2);
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         stage()->addZaZhi();
         game.advance(1.0);  // flipped open
         ASSERT_NE(magazine(), nullptr);
@@ -153,8 +154,7 @@ TEST_F(HairZaZhiTest, ACancelledTouchLeavesNothingForTheNextRelease) {
 
 TEST_F(HairZaZhiTest, LeavingTheStageTakesTheMagazineWithIt) {
     const Vec2 left = at("rentai13579_mask");
-    game::GameMain::getInstance()->onStreet();  // a second finger on the bar before it hid
-    game.advance(1.2);
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));  // a second finger on the bar before it hid
     EXPECT_EQ(game::GameUiLayer::getInstance()->getChildrenCount(), 0u);
     EXPECT_EQ(game::GameUiLayer::getInstance()->getDimBackground(), nullptr);
     game.tap(left.x, left.y);  // where a model was

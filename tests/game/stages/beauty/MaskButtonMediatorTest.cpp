@@ -240,8 +240,7 @@ TEST_F(MaskButtonMediatorTest, TheThirdShowerTakesTheLemonMaskOffBeforeRinsing) 
 TEST_F(MaskButtonMediatorTest, LeavingInMidDragEndsItAndTheNextVisitStartsBlank) {
     const Vec2 from = pickUp("mianmo_1");
     const Vec2 held = moveAlong(from, {lineStart(), lineEnd()});
-    game::GameMain::getInstance()->onMask();  // reset, the finger still down
-    waitForCurtain();
+    ASSERT_TRUE(game.enterStage(game::SCENE_MASK));  // reset, the finger still down
     up(held);
     EXPECT_TRUE(stopped("mianmo.mp3"));
     EXPECT_TRUE(game::DrawImageManager::getInstance()->getPendingStamps().empty());
@@ -251,8 +250,7 @@ TEST_F(MaskButtonMediatorTest, LeavingInMidDragEndsItAndTheNextVisitStartsBlank)
     const Vec2 showerFrom = pickUp("mianmo_chongxi_1");
     const Vec2 showerHeld = moveAlong(showerFrom, {onLayer(0.5f, 0.5f)});
     ASSERT_FALSE(game::GameEffectLayer::getInstance()->getParticleList().empty());
-    game::GameMain::getInstance()->onStreet();
-    waitForCurtain();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     up(showerHeld);
     EXPECT_TRUE(stopped("shower.mp3"));
     EXPECT_TRUE(game::GameEffectLayer::getInstance()->getParticleList().empty());

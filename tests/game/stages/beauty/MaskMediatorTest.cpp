@@ -243,10 +243,8 @@ TEST_F(MaskHairTest, TheBrideWearsTheHairstyleOfTheStore) {
 class MaskAfterMagazineTest : public gametest::MaskFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.boot());
-        game.advance(1.6);
-        game::GameMain::getInstance()->onHairMask2();
-        waitForCurtain();
+        GameFixture::SetUp();
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         auto* styling =
             dynamic_cast<game::HairMask2Mediator*>(game::GameCoreLayer::getInstance()->getUINode());
         ASSERT_NE(styling, nullptr);

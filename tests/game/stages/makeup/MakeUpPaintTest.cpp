@@ -119,7 +119,7 @@ TEST_F(MakeUpPaintTest, BlushBrushesLeanAndPaintAtTheirTipWhilePuffsStayUprightA
         paintAlong(stage()->getFaceLayer("blush"), pathTo(spot), c.upright ? Vec2() : tiltedTipOffset());
         release();
         EXPECT_EQ(pixel(workingImage("blush1_kongbai.png"), spot), pixel(*draw, spot));
-        leaveToStreet();
+        ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(MakeUpPaintTest, ALockedToolAsksForItsVideoOnceAndIsThenUsableForTheRestO
     EXPECT_EQ(pixel(workingImage("eyebrows_makeup.png"), spot), pixel(*loadPicture(drawFile), spot));
     EXPECT_EQ(game.count("showCBRewardJNI"), 1);
 
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     enterMakeUp();
     for (Node* pencil : panel()->getToolsNamed("eyebrow")) {
         if (pencil->getTag() == tag) {
@@ -187,7 +187,7 @@ TEST_F(MakeUpPaintTest, LeavingAndComingBackShowsACleanFace) {
     enterMakeUp();
     paintWith("lipstick", 0, "lipstick", "mouth_kongbai.png", "mouth1.png");
     paintWith("blush", 0, "blush", "blush1_kongbai.png", "blush1.png");
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     enterMakeUp();
     for (const char* file : game::MakeUpMediator::kBlankImages) {
         SCOPED_TRACE(file);
@@ -203,7 +203,7 @@ TEST_F(MakeUpPaintTest, LeavingAndComingBackShowsACleanFace) {
 TEST_F(MakeUpPaintTest, LeavingCapturesTheFaceAndTheNextCaptureLetsGoOfTheOldOneOnce) {
     EXPECT_EQ(GameData::getInstance()->getMakeUpRender(), nullptr);
     enterMakeUp();
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     RefPtr<platform::RenderTexture> clean(GameData::getInstance()->getMakeUpRender());
     ASSERT_NE(clean, nullptr);
     RefPtr<Image> cleanPicture = clean->newImage();
@@ -212,7 +212,7 @@ TEST_F(MakeUpPaintTest, LeavingCapturesTheFaceAndTheNextCaptureLetsGoOfTheOldOne
     enterMakeUp();
     const Vec2 lips = paintWith("lipstick", 0, "lipstick", "mouth_kongbai.png", "mouth2.png");
     const unsigned heldBefore = clean->getReferenceCount();
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     EXPECT_EQ(clean->getReferenceCount(), heldBefore - 1);
     platform::RenderTexture* painted = GameData::getInstance()->getMakeUpRender();
     ASSERT_NE(painted, nullptr);
@@ -221,7 +221,7 @@ TEST_F(MakeUpPaintTest, LeavingCapturesTheFaceAndTheNextCaptureLetsGoOfTheOldOne
     // Through more stage changes, the same painted face.
     game::GameMain::getInstance()->onHome(true);
     game.advance(1.1);
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     ASSERT_EQ(GameData::getInstance()->getMakeUpRender(), painted);
     RefPtr<Image> paintedPicture = painted->newImage();
     ASSERT_FALSE(paintedPicture->isEmpty());
