@@ -30,10 +30,7 @@ constexpr float kWiggleSeconds = 0.3f;
 
 MaskMediator* MaskMediator::create() { return platform::createAutoreleased<MaskMediator>(); }
 
-void MaskMediator::onEnter() {
-    onRun();
-    enterWithoutTouches();
-}
+void MaskMediator::onEnter() { enterWithoutTouches(); }
 
 void MaskMediator::onExit() {
     // Stamps still queued for the layer would paint over the blank after the reload.

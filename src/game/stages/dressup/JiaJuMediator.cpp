@@ -44,14 +44,9 @@ const Piece* findPiece(DRESSTYPE kind) {
 
 JiaJuMediator* JiaJuMediator::create() { return platform::createAutoreleased<JiaJuMediator>(); }
 
-void JiaJuMediator::onEnter() {
-    onRun();
-    enterWithoutTouches();
-}
+void JiaJuMediator::onEnter() { enterWithoutTouches(); }
 
 void JiaJuMediator::onRun() {
-    if (built_) return;  // once, at the first entry (also when its scene file could not be read)
-    built_ = true;
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("jiaju.csb", "center", GameReaderManager::SCALE_STRETCH));
     listPanel_ = JiaJuListMediator::create();
