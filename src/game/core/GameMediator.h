@@ -82,6 +82,7 @@ protected:
     // Runs onRun the first time only. Both enter steps below call it first; an enter step of a
     // subclass that reads the scene file before it calls the base's calls it itself.
     void build();
+    bool isBuilt() const { return built_; }
     // The node's own enter step, without the touch listener (for controllers that take no touches).
     void enterWithoutTouches();
 
