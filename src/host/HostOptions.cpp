@@ -129,7 +129,7 @@ std::string HostOptions::usage(const std::string& programName) {
            "  --frame-times FILE  headless: draw every frame as a window does and write the time\n"
            "                      each took (update and draw); the longest goes to standard output\n"
            "  --assets DIR        the game's files (default: assets next to the binary, else\n"
-           "                      ../share/wedding-makeover from it)\n"
+           "                      ../share/confetti-lane from it)\n"
            "  --quit-after S      quit after S seconds (virtual seconds when headless)\n"
            "  --no-ads            desktop: draw no advertising placeholders\n"
            "  --pictures DIR      desktop: where photos are saved (default: your pictures folder)\n"

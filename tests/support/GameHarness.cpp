@@ -213,6 +213,13 @@ bool GameHarness::heard(const std::string& audioLine) const {
     return std::find(lines.begin(), lines.end(), audioLine) != lines.end();
 }
 
+int GameHarness::effectCount(const std::string& file) const {
+    const std::string once = "audio effect " + file + " ->", looping = "audio effect " + file + " loop ->";
+    return static_cast<int>(std::count_if(
+        audioLines().begin(), audioLines().end(),
+        [&](const std::string& line) { return line.rfind(once, 0) == 0 || line.rfind(looping, 0) == 0; }));
+}
+
 int GameHarness::count(const std::string& javaMethod) const {
     const std::string line = "java " + javaMethod;
     return static_cast<int>(std::count(javaLines().begin(), javaLines().end(), line));

@@ -131,6 +131,8 @@ public:
     const std::vector<std::string>& javaLines() const { return host_->getJava().getLines(); }
     const std::vector<std::string>& logLines() const { return host_->getLogLines(); }
     bool heard(const std::string& audioLine) const;
+    // How many times an effect of that file was started, once or looping.
+    int effectCount(const std::string& file) const;
     // Whether the Java method was called ("showAdmobJNI"); count() says how often.
     bool called(const std::string& javaMethod) const { return count(javaMethod) > 0; }
     int count(const std::string& javaMethod) const;

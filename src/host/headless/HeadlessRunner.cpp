@@ -24,14 +24,16 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     if (!options.scriptFile.empty()) {
         script = Script::load(options.scriptFile);
         if (!script.ok()) {
-            errors << "wedding: " << script.getError()->describe(options.scriptFile) << '\n';
+            errors << HostOptions::kProgramName << ": " << script.getError()->describe(options.scriptFile)
+                   << '\n';
             return kBadScript;
         }
     }
     std::error_code error;
     std::filesystem::create_directories(options.outDirectory, error);
     if (!std::filesystem::is_directory(options.outDirectory, error)) {
-        errors << "wedding: cannot make the output folder " << options.outDirectory << '\n';
+        errors << HostOptions::kProgramName << ": cannot make the output folder " << options.outDirectory
+               << '\n';
         return kFailed;
     }
 
@@ -45,7 +47,7 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     settings.timeFrames = !options.frameTimesFile.empty();
     HeadlessHost host(settings);
     if (!host.start(app)) {
-        errors << "wedding: cannot start the headless host\n";
+        errors << HostOptions::kProgramName << ": cannot start the headless host\n";
         return kFailed;
     }
     bool written = play(script, host, options.outDirectory, options.quitAfter, report);
@@ -54,7 +56,8 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     if (settings.timeFrames) {
         report << "frame times: " << host.getFrameTimes().summary() << '\n';
         if (!host.getFrameTimes().write(options.frameTimesFile)) {
-            errors << "wedding: cannot write the frame times " << options.frameTimesFile << '\n';
+            errors << HostOptions::kProgramName << ": cannot write the frame times " << options.frameTimesFile
+                   << '\n';
             written = false;
         }
     }

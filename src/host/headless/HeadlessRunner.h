@@ -1,5 +1,5 @@
 #pragma once
-// `wedding --headless`: boots the game on a HeadlessHost and plays a script
+// `confetti-lane --headless`: boots the game on a HeadlessHost and plays a script
 // against it, writing shots and dumps to the output folder. Exit status 0 when
 // the script ran, 2 for a script that cannot be read or parsed (nothing runs
 // then), 1 when the host or an output cannot be made. Measures (a script's

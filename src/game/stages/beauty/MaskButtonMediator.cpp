@@ -27,6 +27,7 @@ constexpr float kSin30 = 0.5f;
 constexpr const char* kMaskLoop = "mianmo.mp3";
 constexpr const char* kShowerLoop = "shower.mp3";  // started by BeautyShower
 constexpr const char* kPowderSound = "blush.mp3";
+constexpr const char* kSteamSound = "sizzle.mp3";
 
 struct ToolEntry {
     const char* name;
@@ -167,6 +168,7 @@ void MaskButtonMediator::onVirtualDropBegin(Touch* touch) {
                                        ToolTip::tiltedLeftTip(getDropIcon(), at));
             break;
         case Tool::STEAMER:
+            GameSoundManager::getInstance()->playEffect(kSteamSound);
             effects->addParticleEffect(particle("zhenglianqi"), getDropIcon(),
                                        ToolIcon::worldPosition(getDropIcon()));
             break;

@@ -4,6 +4,7 @@
 
 #include "game/core/GameReaderManager.h"
 #include "game/core/GameReset.h"
+#include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/paint/PaintStroke.h"
 #include "game/stages/makeup/MakeUpMediator.h"
@@ -19,6 +20,8 @@ using platform::Touch;
 using platform::Vec2;
 
 namespace {
+
+constexpr const char* kBrushingLoop = "brushing.mp3";  // heard while a tool paints
 
 // What each painting tool paints: the face layer, the working image it paints into and the
 // colour picture it paints from (prefix, tag, suffix: lipstick 3 paints from mouth3.png).
@@ -203,6 +206,7 @@ void MakeUpButtonMediator::onVirtualDropBegin(Touch* touch) {
     PaintStroke::begin(layer, paint->initImage, paint->drawPrefix + std::to_string(tag) + paint->drawSuffix,
                        DRAW_COPY, kRadius, true, touch->getLocation());
     paintedLayer_ = layer;
+    GameSoundManager::getInstance()->playLoopEffect(kBrushingLoop);
 }
 
 Vec2 MakeUpButtonMediator::paintPoint(const Vec2& touch) const {
@@ -215,6 +219,7 @@ void MakeUpButtonMediator::onVirtualDropMove(Touch* touch) {
 
 void MakeUpButtonMediator::onVirtualDropEnd(Touch*) {
     if (!paintedLayer_) return;
+    GameSoundManager::getInstance()->stopLoopEffect(kBrushingLoop);
     DrawImageManager::getInstance()->onEndTouch();
     paintedLayer_.reset();
 }

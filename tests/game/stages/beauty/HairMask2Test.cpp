@@ -100,13 +100,14 @@ TEST_F(HairMask2Test, EachToolSoundsSpraysAndTiltsAsItShouldWhileInUse) {
         size_t sprays;     // following the tool on the effect layer
         float tilt;        // degrees, clockwise
         const char* picture;
+        const char* once = "";  // played as it is picked up
     };
     const Case cases[] = {
         {0, "famo_1", "mianmo.mp3", 0, -30, "famo_1_style.png"},
         {0, "famo_chongxi", "shower.mp3", 1, 0, "_shower_mask.png"},
         {1, "chuifengji", "chunfengji.mp3", 1, 30, "chuifengji_tool.png"},
         {1, "jiandao", "", 0, 30, "jiandao_mask.png"},
-        {1, "zhibanjia", "", 1, 0, "_zhibanjia_mask.png"},
+        {1, "zhibanjia", "", 1, 0, "_zhibanjia_mask.png", "sizzle.mp3"},
         {2, "ranfa", "", 0, 0, "ranfa_tool.png"},
     };
     int page = 0;
@@ -122,6 +123,9 @@ TEST_F(HairMask2Test, EachToolSoundsSpraysAndTiltsAsItShouldWhileInUse) {
         for (const char* loop : {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"})
             EXPECT_EQ(playing(loop), std::string(loop) == c.loop) << c.tool << " " << loop;
         EXPECT_EQ(sprays(), c.sprays) << c.tool;
+        if (*c.once) {
+            EXPECT_EQ(game.effectCount(c.once), 1) << c.tool;
+        }
         release();
         EXPECT_FALSE(playing("mianmo.mp3") || playing("shower.mp3") || playing("chunfengji.mp3")) << c.tool;
         EXPECT_EQ(sprays(), 0u) << c.tool;
@@ -239,6 +243,7 @@ TEST_F(HairMask2Test, ScissorsCutTheStrandsTheyReachAndSnip) {
     for (platform::Node* node : styling->getInitHair()->getChildren())
         if (dynamic_cast<platform::ParticleSystem*>(node)) ++bursts;
     EXPECT_EQ(bursts, 1u);
+    EXPECT_EQ(game.effectCount("snip.mp3"), 1) << "one snip for the cut";
     release();
     // Strands shown again by a later use of the dryer stay cut.
     styling->decodeChuiFengJi({0, 0});
@@ -257,9 +262,11 @@ TEST_F(HairMask2Test, TheDyeChangesTheHairstyleOnceAndOnlyBelowEleven) {
         GameData::getInstance()->setHairNum(c.hairNum);
         stage()->addHair();
         const Vec2 hair = world(onScreen(stage()->getHairHolder()));
+        const int squirts = game.effectCount("squirt.mp3");
         stage()->decodeRanFa(hair);
         stage()->decodeRanFa(hair);  // a second move over it: no second dye
         EXPECT_EQ(GameData::getInstance()->getHairNum(), c.afterDye) << c.hairNum;
+        EXPECT_EQ(game.effectCount("squirt.mp3"), squirts + (c.afterDye != c.hairNum ? 1 : 0)) << c.hairNum;
         game.advance(5.1);
         ASSERT_EQ(childrenOfHair(), 1u) << c.hairNum;
         EXPECT_EQ(stage()->getHairHolder()->getChildren()[0]->getPictureName(),

@@ -115,9 +115,10 @@ TEST_F(MaskButtonMediatorTest, SprayingToolsCarryTheirParticlesAndLetThemGoAtThe
     struct Case {
         int page;
         const char* tool;
-        bool sound;  // "blush.mp3" once
+        const char* sound;  // played once as the tool is picked up
     };
-    for (const Case& c : {Case{0, "zhenglianqi", false}, Case{4, "fendi", true}, Case{4, "shuazi", true}}) {
+    for (const Case& c : {Case{0, "zhenglianqi", "sizzle.mp3"}, Case{4, "fendi", "blush.mp3"},
+                          Case{4, "shuazi", "blush.mp3"}}) {
         SCOPED_TRACE(c.tool);
         turnToPage(c.page);
         game.clearRecords();
@@ -130,7 +131,7 @@ TEST_F(MaskButtonMediatorTest, SprayingToolsCarryTheirParticlesAndLetThemGoAtThe
         const Vec2 before = system->getPosition();
         const Vec2 end = moveAlong(from, {onLayer(0.5f, 0.5f)});
         EXPECT_GT(system->getPosition().distance(before), 100) << "the particles follow the tool";
-        EXPECT_EQ(heardLine("audio effect blush.mp3"), c.sound);
+        EXPECT_TRUE(heardLine(std::string("audio effect ") + c.sound + " ->"));
         up(end);
         EXPECT_EQ(particlesOf(icon), 0u);
         EXPECT_FALSE(system->isActive());

@@ -41,6 +41,11 @@ class MakeUpPaintTest : public gametest::MakeUpFixture {
 protected:
     // Picks the visible tool up, paints along a path to a spot of `drawFile` in the right or left
     // half of the layer and releases; the spot, in the layer's space.
+    bool brushingHeard() {
+        for (auto id : game.audio().getPlayingEffects())
+            if (game.audio().getEffectFile(id) == "brushing.mp3") return true;
+        return false;
+    }
     Vec2 paintWith(const std::string& tool, int page, const std::string& layer, const std::string& initFile,
                    const std::string& drawFile, bool upright = false, bool rightHalf = true) {
         showPage(page);
@@ -82,7 +87,10 @@ TEST_F(MakeUpPaintTest, EveryToolPaintsItsLayerFromTheChosenColourAtItsTip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
+        const int brushings = game.effectCount("brushing.mp3");
         const Vec2 spot = paintWith(c.tool, c.page, c.layer, c.initFile, c.drawFile);
+        EXPECT_EQ(game.effectCount("brushing.mp3"), brushings + 1) << "a brushing loop while it paints";
+        EXPECT_FALSE(brushingHeard()) << "and none once the tool is let go";
         RefPtr<Image> draw = loadPicture(c.drawFile);
         EXPECT_EQ(pixel(workingImage(c.initFile), spot), pixel(*draw, spot));
         EXPECT_EQ(panel()->getDropTargetNode(), nullptr);  // flown back
@@ -134,6 +142,7 @@ TEST_F(MakeUpPaintTest, AButtonPickedUpPaintsNothingAndLeavesTheLastStrokeAlone)
     Node* button = visibleTool("blushBtn");
     pickUp(button);
     EXPECT_EQ(panel()->getPaintedLayer(), nullptr);
+    EXPECT_FALSE(brushingHeard());
     const Vec2 strokeEnd = DrawImageManager::getInstance()->getLastPoint();
     // Across the mouth, where the lipstick's stroke would go on.
     paintAlong(stage()->getFaceLayer("lipstick"), {Vec2(100, -60), Vec2(100, 80), Vec2(260, 80)}, Vec2());
