@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/bridge/ADManager.h"
 #include "game/core/GameReaderManager.h"
 #include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
@@ -184,10 +185,15 @@ void MakeUpButtonMediator::onVirtualPage() {
     if (MakeUpMediator* stage = stageOf(getCallBackNode())) stage->closeDressRect();
 }
 
+// With no video ready the Java side tells the child so, and the lock stays. Otherwise the tool
+// unlocks once its video has been watched, on this panel or the one shown by then.
 void MakeUpButtonMediator::onVirtualRewardLock(Node* tool) {
-    if (!tool) return;
-    tool->removeChildByName("RewardLock");
-    unlockedTools().insert({tool->getName(), tool->getTag()});
+    if (!tool || !ADManager::getCacheRewardState()) return;
+    ADManager::onRewardWatched([key = ToolKey(tool->getName(), tool->getTag())] {
+        unlockedTools().insert(key);
+        if (auto* panel = dynamic_cast<MakeUpButtonMediator*>(makeupButtonInstance))
+            panel->liftUnlockedLocks();
+    });
 }
 
 // --- painting
