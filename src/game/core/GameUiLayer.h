@@ -28,6 +28,10 @@ public:
     // Closes a modal dialog: no dim background, button bar shown, dialog removed.
     void removeSUI(platform::Node* node);
 
+    // Offers the Back key to the overlays from the top one down (GameMediator::onBackKey): true when
+    // one took it.
+    bool offerBackKey();
+
     // The button bar to hide while an overlay is up (null: none).
     void setButtonBar(platform::Node* bar) { buttonBar_ = bar; }
 
