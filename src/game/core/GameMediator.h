@@ -46,7 +46,8 @@ public:
     // the game: true when this one took it. The base takes nothing.
     virtual bool onBackKey() { return false; }
 
-    // The root of the controller's scene file, added as its child.
+    // The root of the controller's scene file, added as its child. Set once: a second root is refused
+    // with a log line (the first stays), since the controller's lookups all go through the first.
     void setReaderUINode(platform::Node* node);
     platform::Node* getReaderUINode() const { return readerUINode_; }
     // A background scene file, added to the background layer (not under the controller).
@@ -77,6 +78,14 @@ protected:
     GameMediator() = default;
     ~GameMediator() override;
 
+    // The controller's build step: its scene file, panels and first look. build() runs it once, at
+    // the first entry, however often the controller re-enters (a figure the show takes away and
+    // brings back keeps what it was built with).
+    virtual void onRun() {}
+    // Runs onRun the first time only. Both enter steps below call it first; an enter step of a
+    // subclass that reads the scene file before it calls the base's calls it itself.
+    void build();
+    bool isBuilt() const { return built_; }
     // The node's own enter step, without the touch listener (for controllers that take no touches).
     void enterWithoutTouches();
 
@@ -85,6 +94,7 @@ private:
 
     platform::Vec2 headStartPosition_;
     bool isEnding_ = false;
+    bool built_ = false;
     platform::Node* readerUIBgNode_ = nullptr;
     platform::Node* readerUINode_ = nullptr;
     platform::Node* callBackNode_ = nullptr;

@@ -30,7 +30,7 @@ void GameUiLayer::addUI(platform::Node* node) {
 
 void GameUiLayer::removeUI(platform::Node* node) {
     setButtonBarVisible(true);
-    if (node) node->removeFromParent();
+    if (node) node->removeFromParentSafely();
 }
 
 void GameUiLayer::addBg() {
@@ -65,7 +65,7 @@ void GameUiLayer::addSUI(platform::Node* node) {
 void GameUiLayer::removeSUI(platform::Node* node) {
     removeBg();
     setButtonBarVisible(true);
-    if (node) node->removeFromParent();
+    if (node) node->removeFromParentSafely();
 }
 
 bool GameUiLayer::offerBackKey() {

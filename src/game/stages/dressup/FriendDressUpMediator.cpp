@@ -5,6 +5,7 @@
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/stages/dressup/DressUpMediator.h"
 #include "game/stages/dressup/FriendDressUpButtonMediator.h"
@@ -86,18 +87,12 @@ std::span<const FigureStageMediator::DropSquare> FriendDressUpMediator::dropSqua
 
 // --- building -------------------------------------------------------------------------------------
 
-void FriendDressUpMediator::onEnter() {
-    onRun();
-    FigureStageMediator::onEnter();
-}
-
 void FriendDressUpMediator::onExit() {
     stopDialogue();
     FigureStageMediator::onExit();
 }
 
 void FriendDressUpMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("friend.csb", "bottom", GameReaderManager::SCALE_BIG));
     for (DRESSTYPE type : kOutfit) addDressUpDress(type);
@@ -128,6 +123,7 @@ Node* FriendDressUpMediator::getBubble() const {
 
 void FriendDressUpMediator::onShow(platform::Ref*) {
     if (getIsShow()) return;  // pressed once, or a bridesmaid of the wedding show
+    GameSoundManager::getInstance()->playEffect("showstart.mp3");
     if (showButton_) {
         showButton_->setVisible(false);
         showButton_->setEnabled(false);
