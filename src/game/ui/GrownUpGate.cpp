@@ -66,7 +66,6 @@ GrownUpGate::Choices GrownUpGate::makeChoices(int answer, int place) {
 }
 
 void GrownUpGate::onEnter() {
-    build();
     GameMediator::onEnter();
     keys_ = platform::EventListenerKeyboard::create();
     keys_->onKeyReleased = [this](platform::KeyCode code, platform::Event*) {
@@ -84,8 +83,7 @@ void GrownUpGate::onExit() {
     GameMediator::onExit();
 }
 
-void GrownUpGate::build() {
-    if (getChildrenCount() > 0) return;  // entered again: the same question
+void GrownUpGate::onRun() {
     answer_ = numberAt(GameRandom::mod(kNumbers));
     choices_ = makeChoices(answer_, GameRandom::mod(kChoices));
 

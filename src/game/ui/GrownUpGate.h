@@ -38,7 +38,7 @@ public:
     // a guess would confuse with it (its digits swapped, ten more or less), then drawn numbers.
     static Choices makeChoices(int answer, int place);
 
-    // Builds the card with a new question, then takes touches and number keys.
+    // Builds the card (once) and takes touches, then number keys.
     void onEnter() override;
     void onExit() override;
 
@@ -60,7 +60,8 @@ private:
     friend T* platform::createAutoreleased(Args&&... args);
 
     explicit GrownUpGate(std::function<void()> outward) : outward_(std::move(outward)) {}
-    void build();
+    // The card with a new question.
+    void onRun() override;
     platform::Sprite* addPicture(platform::Node* parent, const std::string& file, const platform::Vec2& at);
     // The i-th number's button on the card, its two figures on it.
     void addChoice(platform::Node* card, int index, const platform::Vec2& at);
