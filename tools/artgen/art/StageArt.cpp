@@ -188,8 +188,12 @@ void drops(Canvas& c) {
     }
 }
 
+// Wet and dried hair share one outline, so the dryer's slow cross-fade from one to the other
+// darkens nothing but the colour; wet hair is her own colour, deeper, with drops on it.
+constexpr double kStyledSpread = 1.05, kStyledLength = 30;
+
 void wetHair(Canvas& c) {
-    ownHair(c, kOwnHair, 0.95, 120, HairEnds::Clumps);
+    ownHair(c, kOwnHair.darker(0.22), kStyledSpread, kStyledLength, HairEnds::Fluffy);
     drops(c);
 }
 
@@ -198,7 +202,7 @@ void hairAtTheBasin(Canvas& c) {
     drops(c);
 }
 
-void driedHair(Canvas& c) { ownHair(c, kOwnHair, 1.05, 30, HairEnds::Fluffy); }
+void driedHair(Canvas& c) { ownHair(c, kOwnHair, kStyledSpread, kStyledLength, HairEnds::Fluffy); }
 void straightHair(Canvas& c) { ownHair(c, kOwnHair, 0.9, 150, HairEnds::Sleek); }
 void looseStrand(Canvas& c) { c.curve({{20, 66}, {10, 40}, {26, 20}, {16, 4}}, kOwnHair.darker(0.1), 6); }
 
