@@ -1,7 +1,9 @@
 #pragma once
 // printf-style logging. Lines go to standard error and to an optional sink
 // (the headless trace and tests listen there). Subsystems prefix their lines
-// ("TEXTURE: cannot load dress7.png").
+// ("TEXTURE: cannot load dress7.png"). Bytes a terminal would act on (control
+// bytes, escape sequences, broken UTF-8) are written as \xNN; printable UTF-8
+// stays as it is.
 
 #include <functional>
 #include <string>
