@@ -14,6 +14,7 @@ LogSink& sink() {
     return *current;
 }
 bool echoEnabled = true;
+bool verboseEnabled = false;
 
 // The length of the well-formed UTF-8 sequence at `at` (no overlong forms, surrogates or code
 // points past U+10FFFF), 0 when the bytes there are none.
@@ -78,11 +79,7 @@ std::string printable(const std::string& line) {
     return out;
 }
 
-}  // namespace
-
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+void write(bool echo, const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -93,14 +90,30 @@ void log(const char* format, ...) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         line.assign(buffer.data(), static_cast<size_t>(length));
     }
-    va_end(args);
     line = printable(line);
-    if (echoEnabled) std::fprintf(stderr, "%s\n", line.c_str());
+    if (echo && echoEnabled) std::fprintf(stderr, "%s\n", line.c_str());
     if (sink()) sink()(line);
+}
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(true, format, args);
+    va_end(args);
+}
+
+void logInfo(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(verboseEnabled, format, args);
+    va_end(args);
 }
 
 LogSink setLogSink(LogSink newSink) { return std::exchange(sink(), std::move(newSink)); }
 
 void setLogEcho(bool echo) { echoEnabled = echo; }
+
+void setLogVerbose(bool verbose) { verboseEnabled = verbose; }
 
 }  // namespace platform

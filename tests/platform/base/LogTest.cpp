@@ -1,8 +1,11 @@
-// Log lines carry names read from asset files: what a terminal would act on is
-// written as \xNN on standard error and in the sink alike, printable text as it is.
+// Log lines: warnings always reach standard error, what a developer follows only when
+// verbose; the sink (the headless trace) hears both either way. Lines carry names read
+// from asset files: what a terminal would act on is written as \xNN on standard error
+// and in the sink alike, printable text as it is.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/TestScratch.h"
 #include "platform/base/Log.h"
@@ -45,3 +48,23 @@ TEST(LogTest, BytesATerminalWouldActOnAreEscapedAndPrintableUtf8IsKept) {
 }
 
 }  // namespace
+
+TEST(LogTest, InformationIsEchoedOnlyWhenVerboseButAlwaysReachesTheSink) {
+    std::vector<std::string> heard;
+    platform::LogSink previous =
+        platform::setLogSink([&](const std::string& line) { heard.push_back(line); });
+    for (bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        heard.clear();
+        platform::setLogVerbose(verbose);
+        testing::internal::CaptureStderr();
+        platform::log("TEXTURE: cannot load %s", "dress7.png");
+        platform::logInfo("JAVA: %s", "showAdmobJNI");
+        const std::string echoed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(echoed, verbose ? "TEXTURE: cannot load dress7.png\nJAVA: showAdmobJNI\n"
+                                  : "TEXTURE: cannot load dress7.png\n");
+        EXPECT_EQ(heard, (std::vector<std::string>{"TEXTURE: cannot load dress7.png", "JAVA: showAdmobJNI"}));
+    }
+    platform::setLogVerbose(false);
+    platform::setLogSink(previous);
+}
