@@ -34,7 +34,6 @@ PrintScreen* PrintScreen::create() { return platform::createAutoreleased<PrintSc
 
 void PrintScreen::onEnter() {
     ADManager::hideBanner();
-    onRun();
     GameMediator::onEnter();
 }
 

@@ -23,10 +23,7 @@ constexpr std::array<const char*, 4> kHintTools = {"famo_1", "famo_chongxi", "fa
 
 HairMask1Mediator* HairMask1Mediator::create() { return platform::createAutoreleased<HairMask1Mediator>(); }
 
-void HairMask1Mediator::onEnter() {
-    onRun();
-    enterWithoutTouches();
-}
+void HairMask1Mediator::onEnter() { enterWithoutTouches(); }
 
 void HairMask1Mediator::onExit() {
     if (panel_) panel_->onDropCancel();  // its end hook first, then the layer reset

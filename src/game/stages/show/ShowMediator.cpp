@@ -28,8 +28,7 @@ constexpr int kWingFrames = 3;
 ShowMediator* ShowMediator::create() { return platform::createAutoreleased<ShowMediator>(); }
 
 void ShowMediator::onEnter() {
-    const bool building = !getReaderUIBgNode();
-    onRun();
+    const bool building = !isBuilt();
     enterWithoutTouches();
     // The figures have dressed themselves as they entered, just above: they stand at their written
     // places, or as near as keeps the bride and whoever joins her whole in the window.
@@ -40,7 +39,6 @@ void ShowMediator::onEnter() {
 }
 
 void ShowMediator::onRun() {
-    if (getReaderUIBgNode()) return;  // built once, at the first entry
     setReaderUIBgNode(
         GameReaderManager::getNodeReaderFile("showBg.csb", "center", GameReaderManager::SCALE_BIG));
 
