@@ -42,6 +42,9 @@ public:
     virtual void onTouchMoved(platform::Touch* touch, platform::Event* event);
     virtual void onTouchEnded(platform::Touch* touch, platform::Event* event);
     virtual void onTouchCancelled(platform::Touch* touch, platform::Event* event);
+    // The Back key, offered to the dialogs of the overlay layer from the top before it asks to leave
+    // the game: true when this one took it. The base takes nothing.
+    virtual bool onBackKey() { return false; }
 
     // The root of the controller's scene file, added as its child. Set once: a second root is refused
     // with a log line (the first stays), since the controller's lookups all go through the first.
