@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "game/app/SceneType.h"
+#include "host/headless/ExpectationChecker.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace platform {
@@ -125,12 +126,20 @@ public:
     nlohmann::json dump() const;
     // Writes a PNG of the window (for looking at a failing test).
     bool shot(const std::string& path) { return host_->shot(path); }
+    // What a script's `expect WORDS` line checks ("shown girl/earring", "sound jump.mp3"), with
+    // window-pixel points: empty when met, else what was found, or why the words are wrong.
+    //   EXPECT_EQ(game.expect("picture girl/dress dress1.png"), "");
+    std::string expect(const std::string& words);
+    // Keeps the window's pixels as the shot NAME, for `expect("changed PATH F since NAME")`.
+    void keepShot(const std::string& name);
 
     // --- what was heard and called (lines as in the trace, without the time)
     const std::vector<std::string>& audioLines() const { return host_->getAudio().getLines(); }
     const std::vector<std::string>& javaLines() const { return host_->getJava().getLines(); }
     const std::vector<std::string>& logLines() const { return host_->getLogLines(); }
     bool heard(const std::string& audioLine) const;
+    // How many times an effect of that file was started, once or looping.
+    int effectCount(const std::string& file) const;
     // Whether the Java method was called ("showAdmobJNI"); count() says how often.
     bool called(const std::string& javaMethod) const { return count(javaMethod) > 0; }
     int count(const std::string& javaMethod) const;
@@ -152,6 +161,8 @@ private:
     Options options_;
     std::string outDirectory_;
     std::unique_ptr<host::HeadlessHost> host_;
+    std::unique_ptr<host::ExpectationChecker> checker_;
+    std::vector<std::string> keptShots_;
     std::unique_ptr<platform::Application> ownApp_;
 };
 

@@ -1,5 +1,8 @@
 #include "game/core/GameUiLayer.h"
 
+#include <vector>
+
+#include "game/core/GameMediator.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReset.h"
 #include "platform/scene/Sprite.h"
@@ -27,7 +30,7 @@ void GameUiLayer::addUI(platform::Node* node) {
 
 void GameUiLayer::removeUI(platform::Node* node) {
     setButtonBarVisible(true);
-    if (node) node->removeFromParent();
+    if (node) node->removeFromParentSafely();
 }
 
 void GameUiLayer::addBg() {
@@ -62,7 +65,17 @@ void GameUiLayer::addSUI(platform::Node* node) {
 void GameUiLayer::removeSUI(platform::Node* node) {
     removeBg();
     setButtonBarVisible(true);
-    if (node) node->removeFromParent();
+    if (node) node->removeFromParentSafely();
+}
+
+bool GameUiLayer::offerBackKey() {
+    // A copy: the one that takes the key may close itself.
+    const std::vector<platform::Node*> overlays(getChildren().begin(), getChildren().end());
+    for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
+        auto* dialog = dynamic_cast<GameMediator*>(*it);
+        if (dialog && dialog->onBackKey()) return true;
+    }
+    return false;
 }
 
 }  // namespace game

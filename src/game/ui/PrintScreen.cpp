@@ -4,6 +4,7 @@
 #include "game/bridge/PrintScreenManager.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameUiLayer.h"
+#include "game/ui/GrownUpGate.h"
 #include "platform/app/Director.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/RenderTexture.h"
@@ -34,7 +35,6 @@ PrintScreen* PrintScreen::create() { return platform::createAutoreleased<PrintSc
 
 void PrintScreen::onEnter() {
     ADManager::hideBanner();
-    onRun();
     GameMediator::onEnter();
 }
 
@@ -117,14 +117,12 @@ bool PrintScreen::onTouchBegan(platform::Touch* touch, platform::Event*) {
     const Vec2 point = touch->getLocation();
     // Without its close button's picture any touch closes the panel rather than trap the player.
     if (!GameOther::getIsPressable(close_) || GameOther::getIsClickNode(close_, point)) {
-        // Removed from inside its own handler: kept alive until the frame ends.
-        retain();
-        autorelease();
         GameUiLayer::getInstance()->removeSUI(this);
     } else if (GameOther::getIsClickNode(photos_, point)) {
         PrintScreenManager::getInstance()->savePrintScreen();
     } else if (GameOther::getIsClickNode(email_, point)) {
-        PrintScreenManager::getInstance()->sendEmailPrintScreen();
+        // The mail leaves the game: a grown-up lets it through.
+        GrownUpGate::guard([] { PrintScreenManager::getInstance()->sendEmailPrintScreen(); });
     }
     return true;
 }

@@ -12,11 +12,6 @@ namespace game {
 
 YesNoMediator* YesNoMediator::create() { return platform::createAutoreleased<YesNoMediator>(); }
 
-void YesNoMediator::onEnter() {
-    onRun();
-    GameMediator::onEnter();
-}
-
 void YesNoMediator::onRun() {
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("yesno.csb", "center", GameReaderManager::SCALE_SMALL));
@@ -45,9 +40,6 @@ void YesNoMediator::onTouchEnded(platform::Touch*, platform::Event*) {
 }
 
 void YesNoMediator::close(bool leave) {
-    // Removed from inside its own handler: kept alive until the frame ends.
-    retain();
-    autorelease();
     GameUiLayer::getInstance()->removeSUI(this);
     if (leave) GameMain::getInstance()->onStreet();
 }

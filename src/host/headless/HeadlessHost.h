@@ -18,6 +18,8 @@
 #include "platform/audio/RecordingAudioPlayer.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Log.h"
+#include "platform/base/RefPtr.h"
+#include "platform/image/Image.h"
 
 namespace platform {
 class Application;
@@ -37,9 +39,10 @@ public:
         std::string outDirectory = "out";  // photos go to OUT/pictures
         std::string traceFile;             // empty: no trace
         std::string assetDirectory;        // empty: leave the asset root as it is
-        // Every frame drawn, as a window draws it, and its update and draw timed (getFrameTimes);
-        // while pictures are decoded ahead, frames keep a 60 Hz display's pace in wall time.
-        bool timeFrames = false;
+        // Not empty: every frame drawn, as a window draws it, its update and draw timed and its line
+        // written to this file as it goes (FrameTimes); while pictures are decoded ahead, frames keep
+        // a 60 Hz display's pace in wall time.
+        std::string frameTimesFile;
     };
 
     explicit HeadlessHost(Settings settings);
@@ -49,8 +52,8 @@ public:
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    // Prepares the platform and launches `app` (kept by the caller). False when the renderer or
-    // the trace cannot be made.
+    // Prepares the platform and launches `app` (kept by the caller). False when the renderer, the
+    // trace or the frame-time file cannot be made.
     bool start(platform::Application& app);
 
     // --- time
@@ -78,17 +81,30 @@ public:
     void reward(bool done, int count);
 
     // --- what the player sees
-    // Draws the running scene and writes it as a PNG. False (and a log line) when it cannot.
-    bool shot(const std::string& path);
+    // Draws the running scene and reads it back: the window's pixels, or null when they cannot be read.
+    platform::RefPtr<platform::Image> capture();
+    // Draws the running scene and writes it as a PNG. False (and a log line) when it cannot. With
+    // `pixels`, what was written is also kept there.
+    bool shot(const std::string& path, platform::RefPtr<platform::Image>* pixels = nullptr);
     // The running scene's dump (SceneDump) at the current time, and the same written to a file.
     std::string dumpText() const;
     bool dump(const std::string& path) const;
 
+    // The stage controller's class ("StreetMediator"), with "+curtain" while a curtain changes it.
+    static std::string stageOnScreen();
+
     // --- measures
-    // The frames timed so far (Settings::timeFrames), each with the stage controller's class.
+    // The frames timed so far (Settings::frameTimesFile), each with the stage controller's class.
     const FrameTimes& getFrameTimes() const { return frameTimes_; }
+    // Ends the frame-time file with its summary; false when any of it could not be written.
+    bool finishFrameTimes() { return frameTimes_.close(); }
 
     // --- recorders
+    // Every audio and Java call so far, as in the trace without the time ("audio effect x.mp3 -> 3").
+    const std::vector<std::string>& getEvents() const { return events_; }
+    // Counts what moves the game on (frames, touches, keys, lifecycle and Java notices), so that a
+    // reader of getEvents() can tell whether anything happened since it last looked.
+    long long getSteps() const { return steps_; }
     platform::RecordingAudioPlayer& getAudio() { return audio_; }
     HeadlessJavaSide& getJava() { return *java_; }
     const std::vector<std::string>& getLogLines() const { return logLines_; }
@@ -96,8 +112,10 @@ public:
     const Settings& getSettings() const { return settings_; }
 
 private:
+    bool isTimingFrames() const { return !settings_.frameTimesFile.empty(); }
     platform::Vec2 toWorld(float x, float y) const;
     void traceEvent(const std::string& event);
+    void recordEvent(const std::string& event);
     void timedFrame();
 
     Settings settings_;
@@ -109,6 +127,8 @@ private:
     FrameTimes frameTimes_;
     std::chrono::steady_clock::time_point lastFrameStart_;
     std::vector<std::string> logLines_;
+    std::vector<std::string> events_;
+    long long steps_ = 0;
     platform::LogSink previousSink_;
     long long frames_ = 0;
     std::optional<long long> limitFrames_;

@@ -36,11 +36,6 @@ bool HairMask2ButtonMediator::pressingMagazineButton() const {
     return pressed && pressed->getName() == "hair";
 }
 
-void HairMask2ButtonMediator::onEnter() {
-    onRun();
-    ButtonMediator::onEnter();
-}
-
 void HairMask2ButtonMediator::onRun() {
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("fairMake2_UI.csb", "bottom", GameReaderManager::SCALE_WIDTH));
@@ -98,6 +93,7 @@ void HairMask2ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {
     } else if (tool == "jiandao") {
         ToolIcon::tilt(getDropIcon(), kToolTilt);
     } else if (tool == "zhibanjia") {
+        sound->playEffect("sizzle.mp3");
         ToolIcon::swapPicture(this, "_zhibanjia_mask.png", at);
         effects->addParticleEffect(GameOther::getPlatformPlist("zhenglianqi"), getDropIcon(), at);
     } else if (tool == "ranfa") {

@@ -5,12 +5,14 @@
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/stages/dressup/DressUpMediator.h"
 #include "game/stages/dressup/FriendDressUpButtonMediator.h"
 #include "game/stages/dressup/FriendDressUpListMediator.h"
 #include "game/stages/dressup/TaskFlagMediator.h"
 #include "game/toolkit/CategoryButtonMediator.h"
+#include "game/toolkit/FigureFit.h"
 #include "game/toolkit/SpeechBubble.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/actions/CallFunc.h"
@@ -86,18 +88,12 @@ std::span<const FigureStageMediator::DropSquare> FriendDressUpMediator::dropSqua
 
 // --- building -------------------------------------------------------------------------------------
 
-void FriendDressUpMediator::onEnter() {
-    onRun();
-    FigureStageMediator::onEnter();
-}
-
 void FriendDressUpMediator::onExit() {
     stopDialogue();
     FigureStageMediator::onExit();
 }
 
 void FriendDressUpMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("friend.csb", "bottom", GameReaderManager::SCALE_BIG));
     for (DRESSTYPE type : kOutfit) addDressUpDress(type);
@@ -128,6 +124,7 @@ Node* FriendDressUpMediator::getBubble() const {
 
 void FriendDressUpMediator::onShow(platform::Ref*) {
     if (getIsShow()) return;  // pressed once, or a bridesmaid of the wedding show
+    GameSoundManager::getInstance()->playEffect("showstart.mp3");
     if (showButton_) {
         showButton_->setVisible(false);
         showButton_->setEnabled(false);
@@ -151,12 +148,24 @@ void FriendDressUpMediator::movePanelsAway() {
 void FriendDressUpMediator::addBride() {
     bride_ = DressUpMediator::create();
     bride_->setIsShow(true);
+    addChild(bride_);  // she dresses herself as she enters
+    // The two stand at their written places, or as near as keeps both whole in the window: the
+    // bridesmaid steps aside while the bride walks in.
+    bride_->setPositionX(kBrideX * GameOther::getWindowSmallScale());
+    const float shift = FigureFit::groupShift({getGirl(), bride_->getGirl()});
+    FigureFit::shiftBy(bride_, shift);
+    const float stop = bride_->getPositionX();
     bride_->setPositionX(GameOther::getWindowSize().width);
     bride_->runAction(platform::Sequence::create(
-        {platform::MoveTo::create(kWalkInSeconds,
-                                  Vec2(kBrideX * GameOther::getWindowSmallScale(), bride_->getPositionY())),
+        {platform::MoveTo::create(kWalkInSeconds, Vec2(stop, bride_->getPositionY())),
          platform::CallFunc::create([this] { fitBubble(bride_->getBubble()); })}));
-    addChild(bride_);
+    if (Node* own = getReaderUINode(); own && shift != 0) {
+        const Vec2 from = own->getPosition();
+        FigureFit::shiftBy(own, shift);
+        const Vec2 to = own->getPosition();
+        own->setPosition(from);
+        own->runAction(platform::MoveTo::create(kWalkInSeconds, to));
+    }
 }
 
 // --- the wish dialogue ----------------------------------------------------------------------------
