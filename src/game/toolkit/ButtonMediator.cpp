@@ -6,6 +6,7 @@
 #include "game/bridge/ADManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/input/Touch.h"
@@ -19,6 +20,11 @@ using platform::Touch;
 using platform::Vec2;
 
 ButtonMediator* ButtonMediator::makeupButtonInstance = nullptr;
+
+namespace {
+// A run that ends with the makeup panel on screen must not hand the next run a panel it never built.
+const GameReset::Entry kPanelReset([] { ButtonMediator::makeupButtonInstance = nullptr; });
+}  // namespace
 
 namespace {
 const char* const kHoldTimer = "ButtonMediator.hold";
@@ -58,6 +64,7 @@ Node* ButtonMediator::stripOf(Node* item) const {
 }
 
 void ButtonMediator::onEnter() {
+    build();  // the pages are laid out from the scene file
     onInitPage();
     DropMediator::onEnter();
 }

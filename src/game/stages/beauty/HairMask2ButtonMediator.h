@@ -7,6 +7,7 @@
 // stage (its callback node, a HairMask2Mediator).
 
 #include "game/toolkit/ButtonMediator.h"
+#include "game/toolkit/ToolTable.h"
 
 namespace game {
 
@@ -16,10 +17,11 @@ class HairMask2ButtonMediator : public ButtonMediator {
 public:
     static HairMask2ButtonMediator* create();
 
-    // The scene file, then the panel's own entry.
-    void onEnter() override;
+    // The panel's tools, a row each.
+    static std::span<const ToolRow<HairMask2ButtonMediator>> tools();
+
     // Loads "fairMake2_UI.csb".
-    void onRun();
+    void onRun() override;
 
     // The magazine button is never picked up, by a hold or by a swipe.
     bool onVirtualAutoDrop() override;
@@ -37,11 +39,13 @@ public:
     platform::Vec2 scissorsTip(const platform::Vec2& touch) const;
 
 private:
+    static const ToolRow<HairMask2ButtonMediator> kTools[];
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);
     HairMask2ButtonMediator() = default;
 
     HairMask2Mediator* stage() const;
+    const ToolRow<HairMask2ButtonMediator>* tool() const;
     bool pressingMagazineButton() const;
 };
 

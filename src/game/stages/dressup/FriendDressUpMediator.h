@@ -50,17 +50,16 @@ public:
     static constexpr float kTickSeconds = 3.0f;          // one line of the dialogue
     static constexpr float kVerdictDelaySeconds = 2.0f;  // the last line, then the verdict
     static constexpr float kWalkInSeconds = 0.5f;        // the bride, and the panels leaving
-    static constexpr float kBrideX = 250;                // where the bride stops (small scale)
+    static constexpr float kBrideX = 250;                // where the bride stops (small scale), or as
+                                                         // near as keeps both in the window (FigureFit)
     static constexpr int kPassScore = 60;                // a task is met from this score up
 
     static FriendDressUpMediator* create();
 
-    // onRun, then the base's enter (the touch listener).
-    void onEnter() override;
     // Stops the dialogue and a pending verdict: a stage left early leaves its task pending.
     void onExit() override;
     // The bridesmaid in her outfit; unless in show mode also the panels and the show button.
-    void onRun();
+    void onRun() override;
 
     // The show button: panels out of the window, the bride walks in, the dialogue starts. Once.
     void onShow(platform::Ref* sender);

@@ -30,7 +30,8 @@ class ShowButtonMediator;
 
 class ShowMediator : public GameMediator {
 public:
-    static constexpr float kFigureOffset = 250;  // design units right of the bride, small scale
+    static constexpr float kFigureOffset = 250;  // design units right of the bride, small scale; the
+                                                 // group is then brought into the window (FigureFit)
     static constexpr float kLightSeconds = 1.0f;
     static constexpr float kGrassSeconds = 0.2f;
     static constexpr float kWingSeconds = 0.1f;
@@ -45,7 +46,7 @@ public:
     // Builds the show (onRun); the show itself takes no touch, its figures and pickers do.
     void onEnter() override;
     // The backgrounds, the figures, the pickers and the animations.
-    void onRun();
+    void onRun() override;
 
     // Shows the figures of a figure choice: 1 the bride alone, 2 with the groom, 3 with the
     // bridesmaid.

@@ -6,6 +6,7 @@
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
+#include "game/core/GameEffectLayer.h"
 #include "game/core/GameUiLayer.h"
 #include "game/stages/beauty/HairMask2ButtonMediator.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
@@ -199,6 +200,27 @@ TEST_F(HairMask2Test, TheDryerDriesOnlyWetHairUnderItsNozzleButAlwaysRaisesTheSt
     game.advance(5.0);
     EXPECT_EQ(look("gan_fair_mask"), 0);
     EXPECT_EQ(look("zhi_fair_mask"), 255);
+}
+
+// Every use of the dryer or the straightener leaves a spray finishing on the effect layer; each
+// must go once its last particle has died, however long the child plays in one stage.
+TEST_F(HairMask2Test, FinishedSpraysLeaveTheEffectLayerOverTenMinutesOfDrags) {
+    nextPage();
+    const platform::Node* effects = game::GameEffectLayer::getInstance();
+    const Vec2 hair = onScreen(stage()->getHairLook("shi_fair_mask"));
+    size_t most = 0;
+    int drags = 0;
+    for (const double end = game.time() + 600; game.time() < end; ++drags) {
+        pickUp(drags % 2 ? "zhibanjia" : "chuifengji");
+        moveTo(hair);
+        release();
+        most = std::max(most, effects->getChildrenCount());
+    }
+    EXPECT_GT(drags, 200);
+    // The spray just released and those of the last two seconds still fading.
+    EXPECT_LE(most, 3u);
+    game.advance(2.5);  // the straightener's steam lives up to 2 s
+    EXPECT_EQ(effects->getChildrenCount(), 0u);
 }
 
 TEST_F(HairMask2Test, ScissorsCutTheStrandsTheyReachAndSnip) {

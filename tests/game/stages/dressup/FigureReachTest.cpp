@@ -8,7 +8,6 @@
 #include <array>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
@@ -16,8 +15,8 @@
 #include "game/core/GameOther.h"
 #include "game/stages/dressup/DressUpPullOff.h"
 #include "game/stages/dressup/FigureStageMediator.h"
+#include "game/support/DrawnEdges.h"
 #include "game/toolkit/DressIconMediator.h"
-#include "platform/image/Image.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Sprite.h"
 #include "support/GameHarness.h"
@@ -52,53 +51,6 @@ const Garment kBridesmaid[] = {
 const Garment kGroom[] = {{game::DT_MAN_COAT, "coat", 300},   {game::DT_MAN_PANTS, "pants", 400},
                           {game::DT_MAN_SHOES, "shoes", 200}, {game::DT_MAN_SHOUCHI, "shouchi", 500},
                           {game::DT_MAN_TIE, "tie", 200},     {game::DT_MAN_WAITAO, "waitao", 500}};
-
-// The outermost drawn pixels of a worn picture (left, right, bottom, top), in world space: for each
-// side the pixel farthest that way whose alpha is over half, taken in the middle of its run.
-std::array<Vec2, 4> drawnEdges(const platform::Sprite& worn) {
-    platform::RefPtr<platform::Image> image(platform::Image::create());
-    EXPECT_TRUE(image->initWithImageFile(testsupport::assetDir() + std::string("/") + worn.getPictureName()));
-    const int w = image->getWidth(), h = image->getHeight();
-    auto drawn = [&](int x, int y) { return image->getData()[(y * w + x) * 4 + 3] > 128; };
-    // Pixel (x, y) of the picture (first row on top) in the sprite's node space (y up), at its middle.
-    auto toWorld = [&](int x, int y) {
-        return worn.convertToWorldSpace(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(h - y) - 0.5f));
-    };
-    auto middleOfColumn = [&](int x) {
-        std::vector<int> rows;
-        for (int y = 0; y < h; ++y)
-            if (drawn(x, y)) rows.push_back(y);
-        return rows.empty() ? -1 : rows[rows.size() / 2];
-    };
-    auto middleOfRow = [&](int y) {
-        std::vector<int> columns;
-        for (int x = 0; x < w; ++x)
-            if (drawn(x, y)) columns.push_back(x);
-        return columns.empty() ? -1 : columns[columns.size() / 2];
-    };
-    std::array<Vec2, 4> edges{};
-    for (int x = 0; x < w; ++x)
-        if (int y = middleOfColumn(x); y >= 0) {
-            edges[0] = toWorld(x, y);
-            break;
-        }
-    for (int x = w - 1; x >= 0; --x)
-        if (int y = middleOfColumn(x); y >= 0) {
-            edges[1] = toWorld(x, y);
-            break;
-        }
-    for (int y = h - 1; y >= 0; --y)
-        if (int x = middleOfRow(y); x >= 0) {
-            edges[2] = toWorld(x, y);
-            break;
-        }
-    for (int y = 0; y < h; ++y)
-        if (int x = middleOfRow(y); x >= 0) {
-            edges[3] = toWorld(x, y);
-            break;
-        }
-    return edges;
-}
 
 class FigureReachTest : public testing::TestWithParam<Shape> {
 protected:
@@ -162,7 +114,7 @@ protected:
             SCOPED_TRACE(g.slot);
             const platform::Sprite* picture = worn(g.slot);
             ASSERT_NE(picture, nullptr);
-            for (const Vec2& edge : drawnEdges(*picture)) {
+            for (const Vec2& edge : gametest::drawnEdges(*picture)) {
                 SCOPED_TRACE(testing::Message() << "at " << edge.x << ", " << edge.y);
                 EXPECT_EQ(dropAt(g.type, edge), slot(g.slot));
             }
@@ -196,7 +148,7 @@ TEST_P(FigureReachTest, ATapOnAnyEdgeOfAWornAccessoryLeavesItOn) {
         SCOPED_TRACE(g.slot);
         const platform::Sprite* picture = worn(g.slot);
         ASSERT_NE(picture, nullptr);
-        for (const Vec2& edge : drawnEdges(*picture)) {
+        for (const Vec2& edge : gametest::drawnEdges(*picture)) {
             SCOPED_TRACE(testing::Message() << "at " << edge.x << ", " << edge.y);
             game.touchDown(edge);
             game.frames(1);
@@ -214,7 +166,7 @@ TEST_P(FigureReachTest, APressThatMovesLessThanATapTakesNothingOffWhateverTheSlo
     // A slot measured from its centre point alone: only the tap rule keeps the earrings on.
     slot("earring")->setContentSize(platform::Size(0, 0));
     stage()->addDressUpDress(game::DT_EARRING);
-    const Vec2 edge = drawnEdges(*worn("earring"))[0];
+    const Vec2 edge = gametest::drawnEdges(*worn("earring"))[0];
     const float unit = game::GameOther::getNodeToParentScale(slot("earring")).x;
     const struct {
         float travel;  // design units, outward

@@ -72,6 +72,12 @@ protected:
     static bool ticked(const Node* icon) {
         return icon->getChildByTag(game::ListIconMediator::kTickTag) != nullptr;
     }
+    static bool padlocked(const Node* icon) {
+        const auto& children = icon->getChildren();
+        return std::any_of(children.begin(), children.end(), [](const Node* child) {
+            return child->getPictureName() == game::ListIconMediator::kLockFile;
+        });
+    }
 };
 
 TEST_F(JiaJuTest, TheFirstVisitShowsTheFirstPiecesAndNoCurtainAndOffersWhatIsOwned) {
@@ -101,6 +107,7 @@ TEST_F(JiaJuTest, TheFirstVisitShowsTheFirstPiecesAndNoCurtainAndOffersWhatIsOwn
         EXPECT_EQ(icon->getIsExist(), icon->getNum() == 1);
         scrollTo(furniture(), indexOf(icon));  // its cell is built and its look set
         EXPECT_EQ(grey(icon), icon->getNum() != 1);
+        EXPECT_EQ(padlocked(icon), icon->getNum() != 1);
         EXPECT_EQ(ticked(icon), icon->getNum() == 1 && icon->getDressType() != game::DT_JIAJU_CURTAIN);
         EXPECT_EQ(icon->getChildByTag(game::ListIconMediator::kBadgeTag), nullptr);
     }
@@ -157,10 +164,37 @@ TEST_F(JiaJuTest, ACurtainWonByATaskIsOwnedAtTheNextOpeningAndNoThirdOneExists) 
     openRoom();
     ASSERT_NE(piece(game::DT_JIAJU_CURTAIN, 2), nullptr);
     EXPECT_TRUE(piece(game::DT_JIAJU_CURTAIN, 2)->getIsExist());
+    EXPECT_FALSE(padlocked(piece(game::DT_JIAJU_CURTAIN, 2)));
     EXPECT_EQ(piece(game::DT_JIAJU_CURTAIN, 3), nullptr);
     tapPiece(game::DT_JIAJU_CURTAIN, 2);
     EXPECT_EQ(roomPicture(game::DT_JIAJU_CURTAIN), "curtain2.png");
     EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(JiaJuTest, TheListSlidesInFromOffScreenAlikeAtEveryOpening) {
+    enterStage();
+    // Where the list's background stands on screen (its left edge, world x) while the room opens.
+    auto opening = [&] {
+        Node* bg = furniture()->getReaderUINode()->getChildByName("bg");
+        auto left = [&] { return bg->convertToWorldSpace(platform::Vec2()).x; };
+        std::vector<float> xs{left()};
+        const platform::Vec2 at = game.screenCentre(*stage()->getRoomButton());
+        game.tap(at.x, at.y);
+        for (int step = 0; step < 4; ++step) {
+            game.advance(0.15);
+            xs.push_back(left());
+        }
+        game.advance(0.3);
+        xs.push_back(left());
+        return xs;
+    };
+    const std::vector<float> first = opening();
+    EXPECT_GE(first.front(), 768) << "hidden off the right edge before the first opening";
+    EXPECT_LT(first.back(), 768);
+    openGroom();
+    const std::vector<float> second = opening();
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(first[i], second[i], 0.5f) << "sample " << i;
 }
 
 }  // namespace

@@ -63,6 +63,18 @@ protected:
         release();
         return target;
     }
+    // A shown eyebrow pencil that still carries its reward lock (on the panel's page 1).
+    Node* lockedPencil() const {
+        for (Node* pencil : panel()->getToolsNamed("eyebrow")) {
+            if (pencil->isVisible() && pencil->getChildByName("RewardLock")) return pencil;
+        }
+        return nullptr;
+    }
+    void tapTool(Node* tool) {
+        const Vec2 at = tool->getParent()->convertToWorldSpace(tool->getPosition());
+        game.tap(at.x, 1024 - at.y);
+        game.advance(0.7);
+    }
 };
 
 TEST_F(MakeUpPaintTest, EveryToolPaintsItsLayerFromTheChosenColourAtItsTip) {
@@ -153,20 +165,35 @@ TEST_F(MakeUpPaintTest, AButtonPickedUpPaintsNothingAndLeavesTheLastStrokeAlone)
     EXPECT_TRUE(std::equal(before.begin(), before.end(), after.getData()));
 }
 
-TEST_F(MakeUpPaintTest, ALockedToolAsksForItsVideoOnceAndIsThenUsableForTheRestOfTheRun) {
+TEST_F(MakeUpPaintTest, WithNoVideoReadyALockedToolAsksForOneAndStaysLocked) {
     enterMakeUp();
     showPage(1);
-    Node* locked = nullptr;
-    for (Node* pencil : panel()->getToolsNamed("eyebrow")) {
-        if (pencil->isVisible() && pencil->getChildByName("RewardLock")) locked = pencil;
-    }
+    Node* locked = lockedPencil();
+    ASSERT_NE(locked, nullptr);
+    game.clearRecords();
+    tapTool(locked);
+    // The Java side answers that nothing is ready; the pencil keeps its lock, also when videos
+    // come in later.
+    EXPECT_EQ(game.count("showCBRewardJNI"), 1);
+    EXPECT_NE(locked->getChildByName("RewardLock"), nullptr);
+    game.reward(true, 3);
+    game.frames(1);
+    EXPECT_NE(locked->getChildByName("RewardLock"), nullptr);
+}
+
+TEST_F(MakeUpPaintTest, ALockedToolUnlocksOnceItsVideoIsWatchedAndStaysUsableForTheRestOfTheRun) {
+    game.reward(true, 3);
+    enterMakeUp();
+    showPage(1);
+    Node* locked = lockedPencil();
     ASSERT_NE(locked, nullptr);
     const int tag = locked->getTag();
-    const Vec2 at = locked->getParent()->convertToWorldSpace(locked->getPosition());
     game.clearRecords();
-    game.tap(at.x, 1024 - at.y);
-    game.advance(0.7);
+    tapTool(locked);
     EXPECT_EQ(game.count("showCBRewardJNI"), 1);
+    EXPECT_NE(locked->getChildByName("RewardLock"), nullptr) << "the video is still playing";
+    game.reward(true, 2);  // the Java side reports one video fewer: it has been watched
+    game.frames(1);
     EXPECT_EQ(locked->getChildByName("RewardLock"), nullptr);
     // Now it paints like any pencil.
     const std::string drawFile = "eyebrow" + std::to_string(tag) + "_makeup.png";
