@@ -40,6 +40,9 @@ public:
         // Every frame drawn, as a window draws it, and its update and draw timed (getFrameTimes);
         // while pictures are decoded ahead, frames keep a 60 Hz display's pace in wall time.
         bool timeFrames = false;
+        // Every frame drawn, and each also drawn in full and compared with the one drawn only where
+        // it changed; a difference is a log line.
+        bool checkDamage = false;
     };
 
     explicit HeadlessHost(Settings settings);

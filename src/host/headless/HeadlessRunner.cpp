@@ -43,6 +43,7 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     settings.traceFile = options.traceFile;
     settings.assetDirectory = options.assetDirectory;
     settings.timeFrames = !options.frameTimesFile.empty();
+    settings.checkDamage = options.checkDamage;
     HeadlessHost host(settings);
     if (!host.start(app)) {
         errors << "wedding: cannot start the headless host\n";

@@ -47,6 +47,11 @@ PixmanPicture* PixmanPicture::of(const Texture& texture) {
 
 PixmanPicture::~PixmanPicture() { unwrap(); }
 
+uint64_t PixmanPicture::nextStamp() {
+    static uint64_t last = 0;  // the main thread's alone, as every picture is
+    return ++last;
+}
+
 bool PixmanPicture::givePixelsBack(DecodedImage& out) {
     if (!adopted_) return false;
     unwrap();
@@ -119,6 +124,7 @@ void PixmanPicture::refresh(const Texture& texture) {
         opaque_ = all;
     }
     version_ = texture.getVersion();
+    stamp_ = nextStamp();
 }
 
 pixman_image_t* PixmanPicture::sourcePart(int x, int y, int width, int height) const {
@@ -136,6 +142,7 @@ void PixmanPicture::clear(const Color4B& color) {
     pixman_box32_t all{0, 0, width_, height_};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, pixels_, &fill, 1, &all);
     opaque_ = color.a == 255;
+    stamp_ = nextStamp();
 }
 
 bool PixmanPicture::read(pixman_image_t* image, Image* out, bool opaque) {
