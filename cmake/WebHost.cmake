@@ -1,16 +1,16 @@
 # The web page: the game with the web host, its assets packed beside it
-# (build-web/wedding.html, .js, .wasm, .data). The assets come from a native build's
+# (build-web/confetti-lane.html, .js, .wasm, .data). The assets come from a native build's
 # artgen (WEDDING_WEB_ASSETS), which the web build cannot run itself.
 if(NOT WEDDING_WEB_ASSETS OR NOT EXISTS ${WEDDING_WEB_ASSETS}/.stamp)
   message(FATAL_ERROR "WEDDING_WEB_ASSETS must name the assets folder of a native build")
 endif()
 
 file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS src/host/web/*.cpp)
-add_executable(wedding ${WEB_HOST_SOURCES})
-target_link_libraries(wedding PRIVATE host PkgConfig::SDL2)
-set_target_properties(wedding PROPERTIES SUFFIX ".html")
+add_executable(confetti-lane ${WEB_HOST_SOURCES})
+target_link_libraries(confetti-lane PRIVATE host PkgConfig::SDL2)
+set_target_properties(confetti-lane PROPERTIES SUFFIX ".html")
 set(WEB_SHELL ${CMAKE_SOURCE_DIR}/src/host/web/shell.html)
-target_link_options(wedding PRIVATE
+target_link_options(confetti-lane PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
   # Debian's HTML minifier crashes at -O2.
@@ -28,4 +28,4 @@ target_link_options(wedding PRIVATE
   "SHELL:--exclude-file ${WEDDING_WEB_ASSETS}/.stamp"
   # The desktop icons are installed beside the game, never loaded by it.
   "SHELL:--exclude-file ${WEDDING_WEB_ASSETS}/desktop")
-set_property(TARGET wedding APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEDDING_WEB_ASSETS}/.stamp)
+set_property(TARGET confetti-lane APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEDDING_WEB_ASSETS}/.stamp)

@@ -1,6 +1,6 @@
-# Writes the installed documentation of `wedding` from the binary itself, so it never
-# drifts from the program: OUTPUT_DIR/wedding-help.txt, what `wedding --help` prints, and
-# OUTPUT_DIR/wedding.6.gz, a man page whose options are that usage text.
+# Writes the installed documentation of `confetti-lane` from the binary itself, so it never
+# drifts from the program: OUTPUT_DIR/confetti-lane-help.txt, what `confetti-lane --help`
+# prints, and OUTPUT_DIR/confetti-lane.6.gz, a man page whose options are that usage text.
 # Run as: cmake -DBINARY=... -DOUTPUT_DIR=... -P WriteHelp.cmake
 function(run_binary argument variable)
   execute_process(COMMAND ${BINARY} ${argument} OUTPUT_VARIABLE output RESULT_VARIABLE result)
@@ -45,14 +45,14 @@ if(options STREQUAL "")
 endif()
 
 roff_escape("${version}" version)
-set(page ".TH WEDDING 6 \"\" \"${version}\" \"Games\"
+set(page ".TH CONFETTI\\-LANE 6 \"\" \"${version}\" \"Games\"
 .SH NAME
-wedding \\- a makeover and dress\\-up game for children: a bride's wedding day
+confetti\\-lane \\- Confetti Lane, a wedding picture\\-book game for children
 .SH SYNOPSIS
-.B wedding
+.B confetti\\-lane
 [\\fIoptions\\fR]
 .SH DESCRIPTION
-A touch\\-screen game: a street of shops, a facial treatment, hair wash and styling,
+Confetti Lane is a touch\\-screen makeover and dress\\-up game: a street of shops, a facial treatment, hair wash and styling,
 makeup painted with a finger, dress\\-up of the bride, her bridesmaid and the groom,
 a room to furnish, and a closing wedding show. It plays with a mouse or a touch
 screen; Escape is the game's Back key.
@@ -63,18 +63,18 @@ commands are in the README.
 .SH OPTIONS
 ${options}.SH FILES
 .TP
-.I share/wedding\\-makeover/
+.I share/confetti\\-lane/
 The game's pictures, scene files, particles and sounds, found from the binary's own
-folder as ../share/wedding\\-makeover (or as assets beside it in a build tree).
+folder as ../share/confetti\\-lane (or as assets beside it in a build tree).
 .TP
-.I share/doc/wedding\\-makeover/README.md
+.I share/doc/confetti\\-lane/README.md
 How to play, the headless scripts and the trace format.
 .SH EXIT STATUS
 0 when the game or the run went through, 1 when a shot, dump or folder could not be
 written, 2 for a wrong option or script.
 ")
 
-file(WRITE ${OUTPUT_DIR}/wedding-help.txt "${usage}")
-file(WRITE ${OUTPUT_DIR}/man/wedding.6 "${page}")
-file(ARCHIVE_CREATE OUTPUT ${OUTPUT_DIR}/wedding.6.gz PATHS ${OUTPUT_DIR}/man/wedding.6
+file(WRITE ${OUTPUT_DIR}/confetti-lane-help.txt "${usage}")
+file(WRITE ${OUTPUT_DIR}/man/confetti-lane.6 "${page}")
+file(ARCHIVE_CREATE OUTPUT ${OUTPUT_DIR}/confetti-lane.6.gz PATHS ${OUTPUT_DIR}/man/confetti-lane.6
      FORMAT raw COMPRESSION GZip MTIME 0)

@@ -4,13 +4,17 @@
 # below OUT, exists and holds TEXT: a dump, the trace, a photo); then the shots
 # are laid out on one contact sheet.
 #
-#   cmake -DWEDDING=build/wedding -DCONTACTSHEET=build/contactsheet \
+#   cmake -DGAME=build/confetti-lane -DCONTACTSHEET=build/contactsheet \
 #         -DTOUR=tours/whole-game.txt -DOUT=build/tour -P tours/run-tour.cmake
 #
 # OUT is emptied first; it then holds the shots (NAME.png, in the tour's order),
 # the trace (trace.txt) and the sheet (contact-sheet.png). -DARGS="--window;WxH;..."
 # passes more options to the game (a window size, --check-damage).
-foreach(variable WEDDING CONTACTSHEET TOUR OUT)
+# The game binary was once passed as WEDDING.
+if(NOT DEFINED GAME AND DEFINED WEDDING)
+  set(GAME "${WEDDING}")
+endif()
+foreach(variable GAME CONTACTSHEET TOUR OUT)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "tour: -D${variable}=... is missing")
   endif()
@@ -19,7 +23,7 @@ endforeach()
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(
-  COMMAND "${WEDDING}" --headless --seed 1 --script "${TOUR}" --out "${OUT}" --trace "${OUT}/trace.txt" ${ARGS}
+  COMMAND "${GAME}" --headless --seed 1 --script "${TOUR}" --out "${OUT}" --trace "${OUT}/trace.txt" ${ARGS}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tour: the game ended the tour with status ${status}")

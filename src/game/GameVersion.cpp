@@ -1,4 +1,4 @@
-// The game's version, printed by `wedding --version`.
+// The game's version, printed by `confetti-lane --version`.
 namespace game {
 const char* gameVersion() { return "0.1.0"; }
 }  // namespace game

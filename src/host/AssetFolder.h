@@ -1,7 +1,7 @@
 #pragma once
 // Where the game's files are when --assets is not given: beside the binary in the
-// build tree (build/wedding, build/assets/), or in the installed tree's data folder
-// (P/bin/wedding, P/share/wedding-makeover/). Both are found from the binary's own
+// build tree (build/confetti-lane, build/assets/), or in the installed tree's data folder
+// (P/bin/confetti-lane, P/share/confetti-lane/). Both are found from the binary's own
 // folder, so an install moved to another prefix still finds its files.
 
 #include <filesystem>
@@ -12,7 +12,7 @@ namespace host {
 class AssetFolder {
 public:
     // The installed data folder, relative to the binary's folder.
-    static constexpr const char* kInstalledRelative = "../share/wedding-makeover";
+    static constexpr const char* kInstalledRelative = "../share/confetti-lane";
 
     // The folder of the running binary (from /proc/self/exe, else argv[0]).
     static std::filesystem::path binaryFolder(const char* argv0);

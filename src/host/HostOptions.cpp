@@ -132,7 +132,7 @@ std::string HostOptions::usage(const std::string& programName) {
            "  --check-damage      headless: draw every frame, and each one also in full beside it; a\n"
            "                      frame redrawn only where it changed that differs is logged\n"
            "  --assets DIR        the game's files (default: assets next to the binary, else\n"
-           "                      ../share/wedding-makeover from it)\n"
+           "                      ../share/confetti-lane from it)\n"
            "  --quit-after S      quit after S seconds (virtual seconds when headless)\n"
            "  --no-ads            desktop: draw no advertising placeholders\n"
            "  --pictures DIR      desktop: where photos are saved (default: your pictures folder)\n"

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of `wedding`: which host runs and how. Parsing never exits;
+// The command line of `confetti-lane`: which host runs and how. Parsing never exits;
 // the caller prints the usage and leaves with status 2 on an error.
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 namespace host {
 
 struct HostOptions {
+    // The binary's name: the usage, the version and every error line start with it.
+    static constexpr const char* kProgramName = "confetti-lane";
     // The longest time a run or a script step may ask for (about 32 years): frame counts of 1/60 s
     // stay far inside a 64-bit integer.
     static constexpr double kLongestSeconds = 1e9;
@@ -32,7 +34,7 @@ struct HostOptions {
     // The options of argv (argv[0] is skipped), or the first problem in `error`.
     static std::optional<HostOptions> parse(const std::vector<std::string>& arguments, std::string& error);
     static std::string usage(const std::string& programName);
-    // "wedding" and the game's version.
+    // kProgramName and the game's version.
     static const char* version();
 };
 

@@ -1,4 +1,4 @@
-// What `wedding --version` prints: the program's name and the game's version.
+// What `confetti-lane --version` prints: the program's name and the game's version.
 #include <string>
 
 #include "host/HostOptions.h"
@@ -10,7 +10,7 @@ const char* gameVersion();  // src/game/GameVersion.cpp, which has no header of 
 namespace host {
 
 const char* HostOptions::version() {
-    static const std::string* text = new std::string(std::string("wedding ") + game::gameVersion());
+    static const std::string* text = new std::string(std::string(kProgramName) + " " + game::gameVersion());
     return text->c_str();
 }
 

@@ -10,7 +10,7 @@ namespace host {
 
 namespace {
 
-constexpr const char* kSubfolder = "Wedding Makeover";
+constexpr const char* kSubfolder = "Confetti Lane";
 
 std::string homeDirectory() {
     const char* home = std::getenv("HOME");
@@ -59,7 +59,7 @@ std::string PhotoFolder::nextPath() {
     }
     std::filesystem::path path;
     do {
-        path = std::filesystem::path(directory_) / ("wedding-" + std::to_string(++counter_) + ".png");
+        path = std::filesystem::path(directory_) / ("confetti-lane-" + std::to_string(++counter_) + ".png");
     } while (std::filesystem::exists(path, error));
     return path.string();
 }

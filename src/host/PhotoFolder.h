@@ -1,6 +1,6 @@
 #pragma once
 // Where the Java side puts the player's photos: a folder, and a new file name in
-// it for every photo ("wedding-1.png", "wedding-2.png"…, never overwriting one).
+// it for every photo ("confetti-lane-1.png", "confetti-lane-2.png"…, never overwriting one).
 
 #include <string>
 

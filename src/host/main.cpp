@@ -1,4 +1,4 @@
-// Entry point of `wedding`: the desktop window, or the headless runner with --headless.
+// Entry point of `confetti-lane`: the desktop window, or the headless runner with --headless.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,11 +18,12 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = host::HostOptions::parse(arguments, error);
     if (!options) {
-        std::cerr << "wedding: " << error << '\n' << host::HostOptions::usage("wedding");
+        std::cerr << host::HostOptions::kProgramName << ": " << error << '\n'
+                  << host::HostOptions::usage(host::HostOptions::kProgramName);
         return kUsageError;
     }
     if (options->showHelp) {
-        std::cout << host::HostOptions::usage("wedding");
+        std::cout << host::HostOptions::usage(host::HostOptions::kProgramName);
         return 0;
     }
     if (options->showVersion) {

@@ -1,5 +1,6 @@
 // The character pictures fit the slots that hold them: every picture a slot
-// can show has one size (so each is drawn for the slot's one rectangle), back
+// can show has one size (so each is drawn for the slot's one rectangle), a
+// figure's garment slot is that rectangle (so drops and touches meet it), back
 // slots sit exactly on their front slots, and the painted face keeps its shape
 // when the dress-up stages stretch it into the bride's face slot.
 
@@ -63,6 +64,47 @@ TEST(CharacterArt, EveryPictureOfASlotHasTheSlotsOneSize) {
                 EXPECT_TRUE(png->hasAlpha) << name;
             }
         }
+    }
+}
+
+TEST(CharacterArt, AFiguresGarmentSlotIsAsLargeAsThePicturesItHoldsAndCentredOnItsPosition) {
+    const struct {
+        const char* file;
+        const char* slot;
+        const char* picture;  // the first of the slot's pictures
+    } slots[] = {{"dressup.csb", "girl/dress", "dress1.png"},
+                 {"dressup.csb", "girl/dress_hou", "dress_1.png"},
+                 {"dressup.csb", "girl/earring", "earring1_dress.png"},
+                 {"dressup.csb", "girl/necklace", "necklace1_dress.png"},
+                 {"dressup.csb", "girl/headwear", "head_wear1_dressup.png"},
+                 {"dressup.csb", "girl/shoes", "shoes1_dressup.png"},
+                 {"dressup.csb", "girl/shoutao", "shoutao1_dressup.png"},
+                 {"dressup.csb", "girl/tousha", "tousha1_dress.png"},
+                 {"dressup.csb", "girl/hair", "hair1_dress.png"},
+                 {"friend.csb", "girl/coat", "coat1_friend.png"},
+                 {"friend.csb", "girl/pants", "pants1_friend.png"},
+                 {"friend.csb", "girl/dress", "dress1_friend.png"},
+                 {"friend.csb", "girl/bag", "bag1_friend.png"},
+                 {"friend.csb", "girl/shoes", "shoes1_friend.png"},
+                 {"friend.csb", "girl/shouchi", "shouchi1_friend.png"},
+                 {"man.csb", "girl/coat", "coat1_man.png"},
+                 {"man.csb", "girl/pants", "pants1_man.png"},
+                 {"man.csb", "girl/shoes", "shoes1_man.png"},
+                 {"man.csb", "girl/tie", "tie1_man.png"},
+                 {"man.csb", "girl/waitao", "waitao1_man.png"},
+                 {"man.csb", "girl/waitao_hou", "waitao_1_man.png"},
+                 {"man.csb", "girl/shouchi", "shouchi1_man.png"}};
+    for (const auto& s : slots) {
+        SCOPED_TRACE(std::string(s.file) + " " + s.slot);
+        const auto scene = assets::loadScene(s.file);
+        ASSERT_TRUE(scene);
+        const assets::SceneItem* slot = scene->find(s.slot);
+        const auto png = assets::readPng(s.picture);
+        ASSERT_TRUE(slot && png);
+        EXPECT_EQ(slot->width, png->width);
+        EXPECT_EQ(slot->height, png->height);
+        EXPECT_EQ(slot->anchorX, 0.5);
+        EXPECT_EQ(slot->anchorY, 0.5);
     }
 }
 

@@ -18,14 +18,14 @@ TEST(AssetFolderTest, PrefersTheFolderBesideTheBinaryThenTheInstalledOne) {
     };
     const Case cases[] = {
         {"build tree", true, false, "bin/assets"},
-        {"install", false, true, "share/wedding-makeover"},
+        {"install", false, true, "share/confetti-lane"},
         {"both: the build tree wins", true, true, "bin/assets"},
     };
     for (const Case& c : cases) {
         testscratch::ScratchDir prefix("asset-folder");
         fs::create_directories(prefix.path() / "bin");
         if (c.beside) fs::create_directories(prefix.path() / "bin/assets");
-        if (c.installed) fs::create_directories(prefix.path() / "share/wedding-makeover");
+        if (c.installed) fs::create_directories(prefix.path() / "share/confetti-lane");
         testscratch::LogCapture log;
         EXPECT_EQ(AssetFolder::find(prefix.path() / "bin"), (prefix.path() / c.expected).string()) << c.name;
         EXPECT_TRUE(log.lines.empty()) << c.name;
@@ -41,6 +41,6 @@ TEST(AssetFolderTest, NamesBothPlacesWhenNeitherIsThere) {
     EXPECT_EQ(AssetFolder::find(prefix.path() / "bin"), (prefix.path() / "bin/assets").string());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find((prefix.path() / "bin/assets").string()), std::string::npos) << log.lines[0];
-    EXPECT_NE(log.lines[0].find((prefix.path() / "share/wedding-makeover").string()), std::string::npos)
+    EXPECT_NE(log.lines[0].find((prefix.path() / "share/confetti-lane").string()), std::string::npos)
         << log.lines[0];
 }

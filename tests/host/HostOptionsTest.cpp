@@ -11,7 +11,7 @@ using host::HostOptions;
 
 namespace {
 std::optional<HostOptions> parse(std::vector<std::string> words, std::string& error) {
-    words.insert(words.begin(), "wedding");
+    words.insert(words.begin(), HostOptions::kProgramName);
     return HostOptions::parse(words, error);
 }
 }  // namespace
@@ -88,5 +88,5 @@ TEST(HostOptionsTest, UsageIsTheOneInTheReadme) {
     std::size_t start = open + 4;
     std::size_t close = text.find("```", start);
     ASSERT_NE(close, std::string::npos);
-    EXPECT_EQ(text.substr(start, close - start), HostOptions::usage("wedding"));
+    EXPECT_EQ(text.substr(start, close - start), HostOptions::usage(HostOptions::kProgramName));
 }

@@ -19,8 +19,8 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # The game's files, and nothing of the build's own.
-[ -x "$prefix/bin/wedding" ] || fail "no bin/wedding"
-data=$prefix/share/wedding-makeover
+[ -x "$prefix/bin/confetti-lane" ] || fail "no bin/confetti-lane"
+data=$prefix/share/confetti-lane
 [ -f "$data/title.csb" ] && [ -f "$data/title_start.png" ] || fail "assets missing from $data"
 [ ! -e "$data/desktop" ] && [ ! -e "$data/.stamp" ] || fail "build files installed into $data"
 
@@ -28,7 +28,7 @@ data=$prefix/share/wedding-makeover
 work=$scratch/elsewhere
 mkdir -p "$work"
 printf 'wait 2\nshot title\ndump title\n' >"$work/run.txt"
-(cd "$work" && "$prefix/bin/wedding" --headless --seed 1 --script run.txt --out out --trace trace.txt) ||
+(cd "$work" && "$prefix/bin/confetti-lane" --headless --seed 1 --script run.txt --out out --trace trace.txt) ||
   fail "the installed game failed"
 if grep ' log ' "$work/trace.txt"; then fail "the installed game logged the lines above"; fi
 grep -q '"picture": "title_start.png"' "$work/out/title.json" || fail "the title is not on screen"
@@ -41,8 +41,11 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$desktop" || fail "$desktop does not validate"
 appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.txt" ||
   fail "$metainfo does not validate: $(cat "$scratch/appstream.txt")"
+grep -qx "Name=Confetti Lane" "$desktop" || fail "the desktop entry has another name"
+grep -q "<name>Confetti Lane</name>" "$metainfo" || fail "the metainfo has another name"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo has another licence"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
-grep -qx "Exec=wedding" "$desktop" || fail "the desktop entry starts another program"
+grep -qx "Exec=confetti-lane" "$desktop" || fail "the desktop entry starts another program"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo launches another desktop entry"
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
@@ -54,13 +57,14 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 
 # Documentation.
-docs=$prefix/share/doc/wedding-makeover
+docs=$prefix/share/doc/confetti-lane
 [ -f "$docs/README.md" ] || fail "no README in $docs"
-"$prefix/bin/wedding" --help | cmp -s - "$docs/wedding-help.txt" || fail "$docs/wedding-help.txt is not the usage"
-man_page=$prefix/share/man/man6/wedding.6.gz
+grep -q "^MIT License" "$docs/copyright" || fail "no MIT licence in $docs/copyright"
+"$prefix/bin/confetti-lane" --help | cmp -s - "$docs/confetti-lane-help.txt" || fail "$docs/confetti-lane-help.txt is not the usage"
+man_page=$prefix/share/man/man6/confetti-lane.6.gz
 [ -f "$man_page" ] || fail "no man page"
 page=$(zcat "$man_page" | sed 's/\\-/-/g')
-options=$("$prefix/bin/wedding" --help | grep -oE '(^  |, )-[-a-z]+' | sed 's/^[ ,]*//')
+options=$("$prefix/bin/confetti-lane" --help | grep -oE '(^  |, )-[-a-z]+' | sed 's/^[ ,]*//')
 [ -n "$options" ] || fail "no options in the usage"
 for option in $options; do
   grep -qE "^\.B (.*[ ,])?$option( |,|\$)" <<<"$page" || fail "the man page lacks $option"

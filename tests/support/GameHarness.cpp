@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
-#include <sstream>
 
 #include "game/app/AppDelegate.h"
+#include "game/app/GameLoader.h"
+#include "game/app/GameMain.h"
 #include "game/core/GameReaderManager.h"
-#include "host/headless/SceneDump.h"
+#include "game/core/GameUiLayer.h"
+#include "host/headless/NodePath.h"
 #include "platform/app/Application.h"
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
@@ -29,22 +30,6 @@ std::string freshOutDirectory() {
     return dir.string();
 }
 
-bool matches(const platform::Node& node, const std::string& part) {
-    return node.getName() == part || host::SceneDump::className(node) == part;
-}
-
-// Breadth-first below `from`, so the nearest match wins.
-platform::Node* findBelow(platform::Node* from, const std::string& part) {
-    std::deque<platform::Node*> queue(from->getChildren().begin(), from->getChildren().end());
-    while (!queue.empty()) {
-        platform::Node* node = queue.front();
-        queue.pop_front();
-        if (matches(*node, part)) return node;
-        queue.insert(queue.end(), node->getChildren().begin(), node->getChildren().end());
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
@@ -57,10 +42,12 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)), outDir
     settings.outDirectory = outDirectory_;
     settings.assetDirectory = options_.assetDirectory;
     host_ = std::make_unique<host::HeadlessHost>(settings);
+    checker_ = std::make_unique<host::ExpectationChecker>(*host_);
     platform::setLogEcho(options_.echoLog);
 }
 
 GameHarness::~GameHarness() {
+    checker_.reset();
     // The scene goes before the application that built it. The host resets the game's state as it
     // goes: at the end rather than at boot, since a test may set up the store before it boots the game.
     host_.reset();
@@ -98,6 +85,33 @@ public:
 bool GameHarness::bootScene() {
     ownApp_ = std::make_unique<EmptySceneApp>();
     return boot(*ownApp_);
+}
+
+bool GameHarness::enterStage(game::SCENETYPE stage) {
+    game::GameMain::getInstance()->onStage(stage);
+    return waitForCurtain();
+}
+
+bool GameHarness::waitForCurtain() {
+    constexpr int kMostFrames = 5 * 60;
+    frames(1);  // a curtain asked for now enters the scene
+    for (int frame = 0; frame < kMostFrames && curtainUp(); ++frame) frames(1);
+    return !curtainUp();
+}
+
+bool GameHarness::curtainUp() const {
+    for (platform::Node* child : game::GameUiLayer::getInstance()->getChildren())
+        if (dynamic_cast<game::GameLoader*>(child)) return true;
+    return false;
+}
+
+void GameFixture::SetUp() {
+    if (start_ == Start::EmptyScene) {
+        ASSERT_TRUE(bootScene());
+        return;
+    }
+    ASSERT_TRUE(boot());
+    advance(2.0);  // the logo, then the quick swap to the title screen
 }
 
 bool GameHarness::touchDown(const platform::Vec2& world, int finger) {
@@ -151,19 +165,10 @@ bool GameHarness::tapNode(const std::string& path) {
 platform::Scene* GameHarness::scene() const { return platform::Director::getInstance().getRunningScene(); }
 
 platform::Node* GameHarness::find(const std::string& path) const {
-    platform::Node* node = scene();
-    std::istringstream parts(path);
-    for (std::string part; node && std::getline(parts, part, '/');)
-        if (!part.empty()) node = findBelow(node, part);
-    return node;
+    return host::NodePath::find(scene(), path);
 }
 
-bool GameHarness::isShown(const platform::Node& node) const {
-    const platform::Node* at = &node;
-    for (; at && at != scene(); at = at->getParent())
-        if (!at->isVisible() || at->getOpacity() == 0) return false;
-    return at != nullptr;
-}
+bool GameHarness::isShown(const platform::Node& node) const { return host::NodePath::isShown(node, scene()); }
 
 bool GameHarness::isShown(const std::string& path) const {
     const platform::Node* node = find(path);
@@ -176,11 +181,34 @@ platform::Vec2 GameHarness::screenCentre(const platform::Node& node) const {
     return {world.x, static_cast<float>(options_.height) - world.y};
 }
 
+std::string GameHarness::expect(const std::string& words) {
+    // A one-line script: shots named in it are those kept here, so "since NAME" parses.
+    std::string lines;
+    for (const std::string& name : keptShots_) lines += "shot " + name + "\n";
+    host::Script script = host::Script::parse(lines + "expect " + words + "\n");
+    if (!script.ok()) return "bad expectation: " + script.getError()->message;
+    host::Expectation expectation = script.getCommands().back().expectation;
+    expectation.lastUseOfShot = false;  // a kept shot stays for the test's later comparisons
+    return checker_->check(expectation);
+}
+
+void GameHarness::keepShot(const std::string& name) {
+    checker_->keepShot(name, host_->capture());
+    keptShots_.push_back(name);
+}
+
 nlohmann::json GameHarness::dump() const { return nlohmann::json::parse(host_->dumpText()); }
 
 bool GameHarness::heard(const std::string& audioLine) const {
     const auto& lines = audioLines();
     return std::find(lines.begin(), lines.end(), audioLine) != lines.end();
+}
+
+int GameHarness::effectCount(const std::string& file) const {
+    const std::string once = "audio effect " + file + " ->", looping = "audio effect " + file + " loop ->";
+    return static_cast<int>(std::count_if(
+        audioLines().begin(), audioLines().end(),
+        [&](const std::string& line) { return line.rfind(once, 0) == 0 || line.rfind(looping, 0) == 0; }));
 }
 
 int GameHarness::count(const std::string& javaMethod) const {

@@ -16,6 +16,13 @@
 //
 //   class PanelTest : public testsupport::GameFixture {};   // SetUp: bootScene()
 //   TEST_F(PanelTest, ...) { scene()->addChild(panel); touchDown(worldPoint); advance(0.3); }
+//
+// A stage's tests boot the real game to the title screen and go in as the game does:
+//
+//   class MaskTest : public testsupport::GameFixture {
+//       MaskTest() : GameFixture(Start::TitleScreen) {}
+//       void SetUp() override { GameFixture::SetUp(); ASSERT_TRUE(game.enterStage(game::SCENE_MASK)); }
+//   };
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/SceneType.h"
+#include "host/headless/ExpectationChecker.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace platform {
@@ -60,6 +69,16 @@ public:
     bool boot(platform::Application& app);
     // Launches no game: an empty running scene, for tests of single controllers and layers.
     bool bootScene();
+
+    // --- the game's stages
+    // Changes to `stage` as the game does (GameMain, curtain and all) and waits for the curtain to
+    // go. False when it is still up after five seconds.
+    bool enterStage(game::SCENETYPE stage);
+    // Runs frames until no curtain (nor the logo's quick swap) is up, five seconds at most. False
+    // when one still is.
+    bool waitForCurtain();
+    // Whether a curtain or the logo's quick swap is up now.
+    bool curtainUp() const;
 
     // --- time (virtual seconds; whole frames of 1/60 s)
     void advance(double seconds) { host_->advance(seconds); }
@@ -107,12 +126,20 @@ public:
     nlohmann::json dump() const;
     // Writes a PNG of the window (for looking at a failing test).
     bool shot(const std::string& path) { return host_->shot(path); }
+    // What a script's `expect WORDS` line checks ("shown girl/earring", "sound jump.mp3"), with
+    // window-pixel points: empty when met, else what was found, or why the words are wrong.
+    //   EXPECT_EQ(game.expect("picture girl/dress dress1.png"), "");
+    std::string expect(const std::string& words);
+    // Keeps the window's pixels as the shot NAME, for `expect("changed PATH F since NAME")`.
+    void keepShot(const std::string& name);
 
     // --- what was heard and called (lines as in the trace, without the time)
     const std::vector<std::string>& audioLines() const { return host_->getAudio().getLines(); }
     const std::vector<std::string>& javaLines() const { return host_->getJava().getLines(); }
     const std::vector<std::string>& logLines() const { return host_->getLogLines(); }
     bool heard(const std::string& audioLine) const;
+    // How many times an effect of that file was started, once or looping.
+    int effectCount(const std::string& file) const;
     // Whether the Java method was called ("showAdmobJNI"); count() says how often.
     bool called(const std::string& javaMethod) const { return count(javaMethod) > 0; }
     int count(const std::string& javaMethod) const;
@@ -134,14 +161,25 @@ private:
     Options options_;
     std::string outDirectory_;
     std::unique_ptr<host::HeadlessHost> host_;
+    std::unique_ptr<host::ExpectationChecker> checker_;
+    std::vector<std::string> keptShots_;
     std::unique_ptr<platform::Application> ownApp_;
 };
 
-// The harness as a GoogleTest fixture, with an empty scene running when the test starts. A fixture
-// that overrides SetUp calls GameFixture::SetUp() first.
+// The harness as a GoogleTest fixture, with an empty scene (or the real game on its title screen)
+// running when the test starts. A fixture that overrides SetUp calls GameFixture::SetUp() first.
 class GameFixture : public testing::Test, public GameHarness {
 protected:
-    void SetUp() override { ASSERT_TRUE(bootScene()); }
+    enum class Start { EmptyScene, TitleScreen };
+    explicit GameFixture(Start start = Start::EmptyScene, Options options = {})
+        : GameHarness(std::move(options)), start_(start) {}
+    void SetUp() override;
+
+    // The harness by name, for tests that read as a player's steps: `game.tap(…)`.
+    GameHarness& game = *this;
+
+private:
+    Start start_;
 };
 
 }  // namespace testsupport

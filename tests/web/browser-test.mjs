@@ -267,7 +267,7 @@ try {
     await tapNode('print_email.png');
     await waitForLine(/^JAVA: sendEmailPrintScreen/, 'the mail button mails the picture', mark);
     check(await downloaded() !== null, 'mailing downloads the picture to attach it by hand');
-    check(mailto.length === 1 && /subject=Our%20wedding%20picture&body=.*attach.*wedding-1\.png/.test(mailto[0]),
+    check(mailto.length === 1 && /subject=Our%20wedding%20picture&body=.*attach.*confetti-lane-1\.png/.test(mailto[0]),
       'mailing opens a mailto: message that asks to attach the picture');
     await tapNode('print_close.png');
     await new Promise((resolve) => setTimeout(resolve, 800));

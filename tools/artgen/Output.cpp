@@ -49,4 +49,20 @@ std::vector<std::string> Output::writtenTwice() const {
     return {writtenTwice_.begin(), writtenTwice_.end()};
 }
 
+std::vector<std::string> Output::removeUnwritten() const {
+    std::vector<std::string> stale;
+    std::error_code error;
+    const std::filesystem::path root(directory_);
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        const std::string name = std::filesystem::relative(it->path(), root, error).generic_string();
+        if (name.empty() || name.front() == '.') continue;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!written_.count(name)) stale.push_back(name);
+    }
+    for (const std::string& name : stale) std::filesystem::remove(root / name, error);
+    return stale;
+}
+
 }  // namespace artgen

@@ -23,6 +23,10 @@ public:
     std::vector<std::string> written() const;
     // Files written more than once: which write wins would depend on the order of the jobs.
     std::vector<std::string> writtenTwice() const;
+    // Removes the files of the folder that this run did not write (assets an older artgen made,
+    // which would otherwise be installed with the game), except those whose name starts with a
+    // dot; returns their names.
+    std::vector<std::string> removeUnwritten() const;
 
 private:
     void recordWritten(const std::string& name);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -89,6 +90,12 @@ int main(int argc, char** argv) {
     jobs.run(out, options.jobs);
     const std::vector<std::string> twice = out.writtenTwice();
     for (const auto& name : twice) std::fprintf(stderr, "artgen: %s is written by two jobs\n", name.c_str());
+    // A whole run into the build's asset folder (marked by its .stamp) owns it: what it did not
+    // make is left from an older artgen. Any other folder is left as it is.
+    if (options.only.empty() && std::filesystem::exists(std::filesystem::path(options.outDir) / ".stamp")) {
+        for (const auto& name : out.removeUnwritten())
+            std::printf("artgen: removed the stale %s\n", name.c_str());
+    }
     const std::vector<std::string> written = out.written();
     std::printf("artgen: %zu files in %s\n", written.size(), options.outDir.c_str());
     if (!options.sheet.empty()) {

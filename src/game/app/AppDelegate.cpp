@@ -21,7 +21,7 @@ platform::WindowAttributes AppDelegate::getWindowAttributes() const {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     platform::Director& director = platform::Director::getInstance();
-    if (!director.getWindowView()) director.setWindowView(platform::WindowView::create("My Game"));
+    if (!director.getWindowView()) director.setWindowView(platform::WindowView::create(kProductName));
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
     GameButtonLayer::getInstance();  // made first: it hands itself over to the stage flow below it

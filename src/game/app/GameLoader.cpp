@@ -181,11 +181,6 @@ void GameLoader::addNew() {
     background->setIsMeiGui((stage->effects & FX_MEIGUI) != 0);
 }
 
-void GameLoader::removeThis() {
-    // Removed from inside its own sequence: kept alive until the frame ends.
-    retain();
-    autorelease();
-    GameUiLayer::getInstance()->removeUI(this);
-}
+void GameLoader::removeThis() { GameUiLayer::getInstance()->removeUI(this); }
 
 }  // namespace game

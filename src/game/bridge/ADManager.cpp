@@ -1,6 +1,7 @@
 #include "game/bridge/ADManager.h"
 
 #include <array>
+#include <utility>
 
 #include "game/core/GameReset.h"
 #include "platform/base/Log.h"
@@ -36,6 +37,15 @@ ADManager::ListRefresh& ADManager::listRefresh(RewardList list) {
     return refreshers[list];
 }
 
+std::function<void()>& ADManager::rewardWatched() {
+    static std::function<void()> watched;
+    return watched;
+}
+
+void ADManager::onRewardWatched(std::function<void()> watched) {
+    if (!rewardWatched()) rewardWatched() = std::move(watched);
+}
+
 namespace {
 // A new run has no video ready and no wardrobe list on screen to refresh.
 const GameReset::Entry kRewardReset([] { ADManager::resetRewardState(); });
@@ -44,6 +54,7 @@ const GameReset::Entry kRewardReset([] { ADManager::resetRewardState(); });
 void ADManager::resetRewardState() {
     _isRewardCacheDone = false;
     rewardCount = 0;
+    rewardWatched() = nullptr;
     for (int list = 0; list < REWARD_LIST_COUNT; ++list) listRefresh(static_cast<RewardList>(list)) = nullptr;
 }
 
@@ -54,6 +65,7 @@ void ADManager::setListRewardIconRefresh(RewardList list, ListRefresh refresh) {
 
 void ADManager::cacheRewardDone(bool done, int count) {
     rewardCount = count;
+    if (std::function<void()> watched = std::exchange(rewardWatched(), nullptr)) watched();
     if (!done) {
         platform::log("_isRewardCacheDone = false");
         _isRewardCacheDone = false;

@@ -37,6 +37,10 @@ public:
     static void registerRewardCallback();
     // A wardrobe list's listRewardIconRefresh (empty function: none on screen).
     static void setListRewardIconRefresh(RewardList list, ListRefresh refresh);
+    // After asking for a video: `watched` runs at the Java side's next report, which comes once
+    // the video has been watched (one fewer ready). One at a time: while one waits, another
+    // request's is dropped, since the Java side plays no second video meanwhile.
+    static void onRewardWatched(std::function<void()> watched);
 
     // No video ready, no list to refresh: as a fresh run starts (registered with GameReset).
     static void resetRewardState();
@@ -47,6 +51,7 @@ public:
 private:
     static void callUtility(const char* method);
     static ListRefresh& listRefresh(RewardList list);
+    static std::function<void()>& rewardWatched();
 };
 
 }  // namespace game

@@ -137,7 +137,9 @@ void GameEffectLayer::moveParticleEffect(Node* owner, const Vec2& position) {
 void GameEffectLayer::removeParticleEffect(Node* owner) {
     auto entry = findParticle(owner);
     if (entry == particles_.end()) return;
+    // Its particles finish their flight; then it goes, or every drag of a tool would leave one here.
     entry->particle->stopSystem();
+    entry->particle->setAutoRemoveOnFinish(true);
     particles_.erase(entry);
 }
 

@@ -44,7 +44,8 @@ public:
     void addParticleEffect(const std::string& file, platform::Node* owner, const platform::Vec2& position);
     // Moves the first system of `owner`.
     void moveParticleEffect(platform::Node* owner, const platform::Vec2& position);
-    // Stops the first system of `owner` emitting and forgets it (alive particles finish).
+    // Stops the first system of `owner` emitting and forgets it; it leaves the layer once its alive
+    // particles have finished.
     void removeParticleEffect(platform::Node* owner);
     const std::vector<EFFECTPARTICLE>& getParticleList() const { return particles_; }
 

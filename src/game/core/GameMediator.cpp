@@ -1,7 +1,6 @@
 #include "game/core/GameMediator.h"
 
 #include "game/core/GameBgLayer.h"
-#include "game/core/GameNodeActions.h"
 #include "platform/actions/Actions.h"
 #include "platform/app/Director.h"
 #include "platform/input/EventDispatcher.h"
@@ -125,7 +124,7 @@ void GameMediator::onAction() {
 void GameMediator::onEnd() {
     if (isEnding_) return;
     isEnding_ = true;
-    auto removeSelf = platform::CallFunc::create([this] { GameNodeActions::removeSafely(this); });
+    auto removeSelf = platform::CallFunc::create([this] { removeFromParentSafely(); });
     if (!readerUINode_) {
         runAction(platform::Sequence::create({platform::DelayTime::create(kPopSeconds), removeSelf}));
         return;

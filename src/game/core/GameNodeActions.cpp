@@ -9,8 +9,7 @@ namespace game {
 
 void GameNodeActions::runThenRemove(platform::Node* node, platform::IntervalAction* action) {
     if (!node || !action) return;
-    node->runAction(platform::Sequence::create(
-        {action, platform::CallFuncN::create([](platform::Node* done) { removeSafely(done); })}));
+    node->runAction(platform::Sequence::create({action, platform::RemoveSelf::create()}));
 }
 
 void GameNodeActions::pulse(platform::Node* node, float scale) {
@@ -19,13 +18,6 @@ void GameNodeActions::pulse(platform::Node* node, float scale) {
     node->runAction(platform::RepeatForever::create(platform::Sequence::create(
         {platform::DelayTime::create(2.0f), platform::ScaleTo::create(0.1f, 0.9f * scale),
          platform::ScaleTo::create(0.1f, 1.1f * scale), platform::ScaleTo::create(0.1f, scale)})));
-}
-
-void GameNodeActions::removeSafely(platform::Node* node) {
-    if (!node) return;
-    node->retain();
-    node->autorelease();
-    node->removeFromParent();
 }
 
 void GameNodeActions::blinkForever(platform::Node* node, float before, float shown, float after) {

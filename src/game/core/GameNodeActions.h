@@ -13,9 +13,6 @@ class GameNodeActions {
 public:
     // Runs `action` on `node`, then removes the node from its parent with clean-up.
     static void runThenRemove(platform::Node* node, platform::IntervalAction* action);
-    // Removes the node with clean-up but keeps it alive to the end of the frame, for removal from
-    // inside one of its own actions or handlers.
-    static void removeSafely(platform::Node* node);
     // Forever: hidden for `before` seconds, shown for `shown`, hidden for `after`. A node whose
     // turn comes later is hidden at once, however its scene file shows it.
     static void blinkForever(platform::Node* node, float before, float shown, float after);

@@ -27,7 +27,7 @@ void GameUiLayer::addUI(platform::Node* node) {
 
 void GameUiLayer::removeUI(platform::Node* node) {
     setButtonBarVisible(true);
-    if (node) node->removeFromParent();
+    if (node) node->removeFromParentSafely();
 }
 
 void GameUiLayer::addBg() {
@@ -62,7 +62,7 @@ void GameUiLayer::addSUI(platform::Node* node) {
 void GameUiLayer::removeSUI(platform::Node* node) {
     removeBg();
     setButtonBarVisible(true);
-    if (node) node->removeFromParent();
+    if (node) node->removeFromParentSafely();
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ public:
 
     // Hides the button bar and adds the overlay.
     void addUI(platform::Node* node);
-    // Shows the button bar and removes the overlay with clean-up.
+    // Shows the button bar and removes the overlay with clean-up. The overlay may be closing itself
+    // from its own handler or sequence: it lives until the frame ends.
     void removeUI(platform::Node* node);
     // Adds the dim background over the whole window, unless one is shown.
     void addBg();
@@ -25,7 +26,8 @@ public:
     void removeBg();
     // A modal dialog: dim background, button bar hidden, then the dialog above them.
     void addSUI(platform::Node* node);
-    // Closes a modal dialog: no dim background, button bar shown, dialog removed.
+    // Closes a modal dialog: no dim background, button bar shown, dialog removed (kept alive to the
+    // end of the frame, as the dialog usually closes itself from its own handler).
     void removeSUI(platform::Node* node);
 
     // The button bar to hide while an overlay is up (null: none).

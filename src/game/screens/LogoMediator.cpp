@@ -35,9 +35,6 @@ void LogoMediator::onEnter() {
 }
 
 void LogoMediator::endCallBack() {
-    // Removed from inside its own sequence: kept alive until the frame ends.
-    retain();
-    autorelease();
     GameUiLayer::getInstance()->removeUI(this);
     GameMain::getInstance()->onHome(false);
 }

@@ -6,6 +6,7 @@
 #include "game/bridge/ADManager.h"
 #include "game/core/GameData.h"
 #include "game/core/GameOther.h"
+#include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/input/Touch.h"
@@ -21,7 +22,14 @@ using platform::Vec2;
 ButtonMediator* ButtonMediator::makeupButtonInstance = nullptr;
 
 namespace {
+// A run that ends with the makeup panel on screen must not hand the next run a panel it never built.
+const GameReset::Entry kPanelReset([] { ButtonMediator::makeupButtonInstance = nullptr; });
+}  // namespace
+
+namespace {
 const char* const kHoldTimer = "ButtonMediator.hold";
+const char* const kHopSound = "jump.mp3";
+const char* const kPageTurnSound = "pageturn.mp3";
 // Travel in design units (the panel scene file's own), whatever the window's size.
 constexpr float kPickUpSideways = 49;  // most sideways travel of an upward pick-up swipe
 constexpr float kPickUpRise = 50;      // an upward pick-up swipe rises more than this
@@ -261,7 +269,7 @@ Node* ButtonMediator::decodeClickToJump() {
 void ButtonMediator::onClickToJump(Node* node) {
     hoppingNode_ = node;
     decodeYingZi(node, false);
-    GameSoundManager::getInstance()->playEffect("jump.mp3");
+    GameSoundManager::getInstance()->playEffect(kHopSound);
     node->runAction(
         platform::Sequence::create({platform::JumpTo::create(kHopSeconds, node->getPosition(), 10, 1),
                                     platform::CallFunc::create([this] { onClickToJumpCallBack(); })}));
@@ -341,6 +349,7 @@ void ButtonMediator::decodePage(bool toRight) {
         kSnapSeconds, Vec2(kPageWidth * static_cast<float>(value), strip->getPositionY())));
     if (value != currentPageValue_) {
         currentPageValue_ = value;
+        GameSoundManager::getInstance()->playEffect(kPageTurnSound);
         onVirtualPage();
     }
     decodePageFlag();

@@ -117,9 +117,6 @@ bool PrintScreen::onTouchBegan(platform::Touch* touch, platform::Event*) {
     const Vec2 point = touch->getLocation();
     // Without its close button's picture any touch closes the panel rather than trap the player.
     if (!GameOther::getIsPressable(close_) || GameOther::getIsClickNode(close_, point)) {
-        // Removed from inside its own handler: kept alive until the frame ends.
-        retain();
-        autorelease();
         GameUiLayer::getInstance()->removeSUI(this);
     } else if (GameOther::getIsClickNode(photos_, point)) {
         PrintScreenManager::getInstance()->savePrintScreen();

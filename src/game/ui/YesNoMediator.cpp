@@ -45,9 +45,6 @@ void YesNoMediator::onTouchEnded(platform::Touch*, platform::Event*) {
 }
 
 void YesNoMediator::close(bool leave) {
-    // Removed from inside its own handler: kept alive until the frame ends.
-    retain();
-    autorelease();
     GameUiLayer::getInstance()->removeSUI(this);
     if (leave) GameMain::getInstance()->onStreet();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/app/AppDelegate.h"
 #include "game/app/GameMain.h"
 #include "host/PhotoFolder.h"
 #include "host/desktop/DesktopJavaSide.h"
@@ -26,8 +27,6 @@
 namespace host {
 
 namespace {
-
-constexpr const char* kDefaultTitle = "My Game";  // until the game names its view
 
 constexpr long long kMouseKey = -1;
 constexpr float kLongestStep = 0.25f;  // seconds; a stalled frame must not fling everything forward
@@ -125,9 +124,10 @@ bool DesktopHost::openWindow(platform::Application& app) {
         size = {static_cast<float>(*options_.windowWidth), static_cast<float>(*options_.windowHeight)};
     else if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         size = fitToScreen({static_cast<float>(usable.w), static_cast<float>(usable.h)});
-    window_ = SDL_CreateWindow(kDefaultTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(game::AppDelegate::kProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.width), static_cast<int>(size.height),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         platform::log("DESKTOP: cannot open a window (%s)", SDL_GetError());
         return false;

@@ -1,5 +1,5 @@
 #pragma once
-// `wedding` in a window: a resizable portrait SDL window titled by the game,
+// `confetti-lane` in a window: a resizable portrait SDL window titled by the game,
 // fitted to the screen at 3:4 unless a size is given; a real clock at the game's
 // frame interval; mouse and fingers become touches, Escape and the Back key the
 // Back key; minimising and restoring send the app to the background and back.

@@ -40,14 +40,13 @@ private:
 
 platform::Director& director() { return platform::Director::getInstance(); }
 
-// The stage controller's class ("StreetMediator"), "+curtain" while a curtain is changing it.
-std::string stageOnScreen() {
+}  // namespace
+
+std::string HeadlessHost::stageOnScreen() {
     platform::Node* stage = game::GameCoreLayer::getInstance()->getUINode();
     std::string name = stage ? SceneDump::className(*stage) : "none";
     return game::GameMain::isChangingStage() ? name + "+curtain" : name;
 }
-
-}  // namespace
 
 HeadlessHost::HeadlessHost(Settings settings)
     : settings_(std::move(settings)),
@@ -78,8 +77,8 @@ bool HeadlessHost::start(platform::Application& app) {
         return false;
     }
     trace_.setClock([this] { return getTime(); });
-    audio_.setLineListener([this](const std::string& line) { traceEvent(line); });
-    java_->setLineListener([this](const std::string& line) { traceEvent(line); });
+    audio_.setLineListener([this](const std::string& line) { recordEvent(line); });
+    java_->setLineListener([this](const std::string& line) { recordEvent(line); });
 
     auto renderer = platform::PixmanRenderer::createOffscreen(settings_.width, settings_.height);
     if (!renderer) return false;
@@ -118,6 +117,7 @@ bool HeadlessHost::frame() {
     if (isAtTimeLimit()) return false;
     java_->deliverPendingCallbacks();
     ++frames_;
+    ++steps_;
     if (settings_.timeFrames)
         timedFrame();
     else
@@ -150,18 +150,22 @@ platform::Vec2 HeadlessHost::toWorld(float x, float y) const {
 }
 
 bool HeadlessHost::touchDown(float x, float y) {
+    ++steps_;
     return director().getEventDispatcher().dispatchTouchBegan(kTouchId, toWorld(x, y));
 }
 
 void HeadlessHost::touchMove(float x, float y) {
+    ++steps_;
     director().getEventDispatcher().dispatchTouchMoved(kTouchId, toWorld(x, y));
 }
 
 void HeadlessHost::touchUp(float x, float y) {
+    ++steps_;
     director().getEventDispatcher().dispatchTouchEnded(kTouchId, toWorld(x, y));
 }
 
 void HeadlessHost::touchCancel(float x, float y) {
+    ++steps_;
     director().getEventDispatcher().dispatchTouchCancelled(kTouchId, toWorld(x, y));
 }
 
@@ -192,33 +196,44 @@ void HeadlessHost::drag(float x1, float y1, float x2, float y2, double seconds) 
 }
 
 void HeadlessHost::pressBack() {
+    ++steps_;
     director().getEventDispatcher().dispatchKey(platform::KeyCode::Back, true);
     director().getEventDispatcher().dispatchKey(platform::KeyCode::Back, false);
 }
 
 void HeadlessHost::enterBackground() {
+    ++steps_;
     if (app_) app_->applicationDidEnterBackground();
 }
 
 void HeadlessHost::enterForeground() {
+    ++steps_;
     if (app_) app_->applicationWillEnterForeground();
 }
 
 void HeadlessHost::reward(bool done, int count) {
+    ++steps_;
     java_->postCacheRewardDone(done, count);
     java_->deliverPendingCallbacks();
 }
 
-bool HeadlessHost::shot(const std::string& path) {
+platform::RefPtr<platform::Image> HeadlessHost::capture() {
     platform::Scene* scene = director().getRunningScene();
     renderer_->beginFrame(platform::Color4B{0, 0, 0, 255});
     if (scene) scene->visit(*renderer_, platform::VisitState{});
     renderer_->endFrame();
-    platform::Image* image = platform::Image::create();
-    if (!renderer_->readWindow(image) || !image->saveToFile(path)) {
+    platform::RefPtr<platform::Image> image = platform::Image::create();
+    if (!renderer_->readWindow(image.get())) return {};
+    return image;
+}
+
+bool HeadlessHost::shot(const std::string& path, platform::RefPtr<platform::Image>* pixels) {
+    platform::RefPtr<platform::Image> image = capture();
+    if (!image || !image->saveToFile(path)) {
         platform::log("HEADLESS: cannot write the shot %s", path.c_str());
         return false;
     }
+    if (pixels) *pixels = image;
     return true;
 }
 
@@ -234,5 +249,10 @@ bool HeadlessHost::dump(const std::string& path) const {
 }
 
 void HeadlessHost::traceEvent(const std::string& event) { trace_.write(event); }
+
+void HeadlessHost::recordEvent(const std::string& event) {
+    events_.push_back(event);
+    traceEvent(event);
+}
 
 }  // namespace host

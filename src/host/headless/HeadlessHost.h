@@ -18,6 +18,8 @@
 #include "platform/audio/RecordingAudioPlayer.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Log.h"
+#include "platform/base/RefPtr.h"
+#include "platform/image/Image.h"
 
 namespace platform {
 class Application;
@@ -81,17 +83,28 @@ public:
     void reward(bool done, int count);
 
     // --- what the player sees
-    // Draws the running scene and writes it as a PNG. False (and a log line) when it cannot.
-    bool shot(const std::string& path);
+    // Draws the running scene and reads it back: the window's pixels, or null when they cannot be read.
+    platform::RefPtr<platform::Image> capture();
+    // Draws the running scene and writes it as a PNG. False (and a log line) when it cannot. With
+    // `pixels`, what was written is also kept there.
+    bool shot(const std::string& path, platform::RefPtr<platform::Image>* pixels = nullptr);
     // The running scene's dump (SceneDump) at the current time, and the same written to a file.
     std::string dumpText() const;
     bool dump(const std::string& path) const;
+
+    // The stage controller's class ("StreetMediator"), with "+curtain" while a curtain changes it.
+    static std::string stageOnScreen();
 
     // --- measures
     // The frames timed so far (Settings::timeFrames), each with the stage controller's class.
     const FrameTimes& getFrameTimes() const { return frameTimes_; }
 
     // --- recorders
+    // Every audio and Java call so far, as in the trace without the time ("audio effect x.mp3 -> 3").
+    const std::vector<std::string>& getEvents() const { return events_; }
+    // Counts what moves the game on (frames, touches, keys, lifecycle and Java notices), so that a
+    // reader of getEvents() can tell whether anything happened since it last looked.
+    long long getSteps() const { return steps_; }
     platform::RecordingAudioPlayer& getAudio() { return audio_; }
     HeadlessJavaSide& getJava() { return *java_; }
     const std::vector<std::string>& getLogLines() const { return logLines_; }
@@ -101,6 +114,7 @@ public:
 private:
     platform::Vec2 toWorld(float x, float y) const;
     void traceEvent(const std::string& event);
+    void recordEvent(const std::string& event);
     void timedFrame();
 
     Settings settings_;
@@ -112,6 +126,8 @@ private:
     FrameTimes frameTimes_;
     std::chrono::steady_clock::time_point lastFrameStart_;
     std::vector<std::string> logLines_;
+    std::vector<std::string> events_;
+    long long steps_ = 0;
     platform::LogSink previousSink_;
     long long frames_ = 0;
     std::optional<long long> limitFrames_;

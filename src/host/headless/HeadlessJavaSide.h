@@ -1,7 +1,7 @@
 #pragma once
 // The Java side of a headless run: every call is written down ("java showAdmobJNI",
-// "java getSDPictures -> OUT/pictures/wedding-1.png", "java showFooJNI missing",
-// "java savePrintScreen failed: no photo at OUT/pictures/wedding-1.png")
+// "java getSDPictures -> OUT/pictures/confetti-lane-1.png", "java showFooJNI missing",
+// "java savePrintScreen failed: no photo at OUT/pictures/confetti-lane-1.png")
 // and nothing is drawn. The exit alert always answers no, photos go to the given
 // folder, and rewarded videos come only from the script's `reward` command.
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "host/headless/ExpectationChecker.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/ProcessMemory.h"
 #include "platform/base/Ref.h"
@@ -16,6 +17,109 @@ using Kind = ScriptCommand::Kind;
 std::string outputPath(const std::string& directory, const std::string& name, const char* extension) {
     return (std::filesystem::path(directory) / (name + extension)).string();
 }
+
+// Plays one script's commands on a host, its points turned into window pixels by their layout.
+class Player {
+public:
+    Player(const Script& script, HeadlessHost& host, const std::string& outDirectory, std::ostream& report,
+           std::ostream& errors)
+        : script_(script),
+          host_(host),
+          outDirectory_(outDirectory),
+          report_(report),
+          errors_(errors),
+          checker_(host) {}
+
+    // False when an output could not be written or an expectation was not met.
+    bool execute(const ScriptCommand& command);
+
+private:
+    platform::Vec2 point(const ScriptCommand& command, std::size_t first) const {
+        return command.layout.toWindow({command.numbers[first], command.numbers[first + 1]});
+    }
+    bool shot(const ScriptCommand& command);
+    bool expect(const ScriptCommand& command);
+
+    const Script& script_;
+    HeadlessHost& host_;
+    const std::string& outDirectory_;
+    std::ostream& report_;
+    std::ostream& errors_;
+    ExpectationChecker checker_;
+};
+
+bool Player::execute(const ScriptCommand& command) {
+    const std::vector<float>& n = command.numbers;
+    switch (command.kind) {
+        case Kind::Wait:
+            host_.advance(n[0]);
+            break;
+        case Kind::Down:
+            host_.touchDown(point(command, 0).x, point(command, 0).y);
+            break;
+        case Kind::Move:
+            host_.touchMove(point(command, 0).x, point(command, 0).y);
+            break;
+        case Kind::Up:
+            host_.touchUp(point(command, 0).x, point(command, 0).y);
+            break;
+        case Kind::Cancel:
+            host_.touchCancel(point(command, 0).x, point(command, 0).y);
+            break;
+        case Kind::Tap:
+            host_.tap(point(command, 0).x, point(command, 0).y);
+            break;
+        case Kind::Hold:
+            host_.hold(point(command, 0).x, point(command, 0).y, n[2]);
+            break;
+        case Kind::Drag: {
+            const platform::Vec2 from = point(command, 0), to = point(command, 2);
+            host_.drag(from.x, from.y, to.x, to.y, n[4]);
+            break;
+        }
+        case Kind::KeyBack:
+            host_.pressBack();
+            break;
+        case Kind::Background:
+            host_.enterBackground();
+            break;
+        case Kind::Foreground:
+            host_.enterForeground();
+            break;
+        case Kind::Shot:
+            return shot(command);
+        case Kind::Dump:
+            return host_.dump(outputPath(outDirectory_, command.name, ".json"));
+        case Kind::Reward:
+            host_.reward(command.done, command.count);
+            break;
+        case Kind::Memory:
+            report_ << HeadlessRunner::memoryLine(command.name)
+                    << std::endl;  // flushed: a long run shows its progress
+            break;
+        case Kind::Layout:
+            break;  // the parser has given each command its layout
+        case Kind::Expect:
+            return expect(command);
+    }
+    return true;
+}
+
+bool Player::shot(const ScriptCommand& command) {
+    platform::RefPtr<platform::Image> pixels;
+    const bool written = host_.shot(outputPath(outDirectory_, command.name, ".png"), &pixels);
+    if (command.keepPixels) checker_.keepShot(command.name, pixels);
+    return written;
+}
+
+bool Player::expect(const ScriptCommand& command) {
+    std::string found = checker_.check(command.expectation, command.layout);
+    if (found.empty()) return true;
+    errors_ << script_.getFileName() << ":" << command.line << ": expect " << command.expectation.text << ": "
+            << found << std::endl;
+    return false;
+}
+
 }  // namespace
 
 int HeadlessRunner::run(const HostOptions& options, platform::Application& app, std::ostream& errors,
@@ -24,14 +128,16 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     if (!options.scriptFile.empty()) {
         script = Script::load(options.scriptFile);
         if (!script.ok()) {
-            errors << "wedding: " << script.getError()->describe(options.scriptFile) << '\n';
+            errors << HostOptions::kProgramName << ": " << script.getError()->describe(options.scriptFile)
+                   << '\n';
             return kBadScript;
         }
     }
     std::error_code error;
     std::filesystem::create_directories(options.outDirectory, error);
     if (!std::filesystem::is_directory(options.outDirectory, error)) {
-        errors << "wedding: cannot make the output folder " << options.outDirectory << '\n';
+        errors << HostOptions::kProgramName << ": cannot make the output folder " << options.outDirectory
+               << '\n';
         return kFailed;
     }
 
@@ -46,16 +152,17 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     settings.checkDamage = options.checkDamage;
     HeadlessHost host(settings);
     if (!host.start(app)) {
-        errors << "wedding: cannot start the headless host\n";
+        errors << HostOptions::kProgramName << ": cannot start the headless host\n";
         return kFailed;
     }
-    bool written = play(script, host, options.outDirectory, options.quitAfter, report);
+    bool written = play(script, host, options.outDirectory, options.quitAfter, report, errors);
     // Without a script, --quit-after S simply lets the game run S seconds.
     if (script.getCommands().empty() && options.quitAfter) host.advance(*options.quitAfter);
     if (settings.timeFrames) {
         report << "frame times: " << host.getFrameTimes().summary() << '\n';
         if (!host.getFrameTimes().write(options.frameTimesFile)) {
-            errors << "wedding: cannot write the frame times " << options.frameTimesFile << '\n';
+            errors << HostOptions::kProgramName << ": cannot write the frame times " << options.frameTimesFile
+                   << '\n';
             written = false;
         }
     }
@@ -63,14 +170,15 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
 }
 
 bool HeadlessRunner::play(const Script& script, HeadlessHost& host, const std::string& outDirectory,
-                          std::optional<double> stopAt, std::ostream& report) {
+                          std::optional<double> stopAt, std::ostream& report, std::ostream& errors) {
     if (stopAt) host.setTimeLimit(*stopAt);
-    bool allWritten = true;
+    Player player(script, host, outDirectory, report, errors);
+    bool allWent = true;
     for (const ScriptCommand& command : script.getCommands()) {
         if (host.isAtTimeLimit()) break;
-        allWritten = execute(command, host, outDirectory, report) && allWritten;
+        allWent = player.execute(command) && allWent;
     }
-    return allWritten;
+    return allWent;
 }
 
 std::string HeadlessRunner::memoryLine(const std::string& label) {
@@ -81,57 +189,6 @@ std::string HeadlessRunner::memoryLine(const std::string& label) {
            " textures=" + std::to_string(textures.size()) +
            " texture_kb=" + std::to_string(textures.getCachedBytes() / 1024) +
            " objects=" + std::to_string(platform::Ref::getLiveCount());
-}
-
-bool HeadlessRunner::execute(const ScriptCommand& command, HeadlessHost& host,
-                             const std::string& outDirectory, std::ostream& report) {
-    const std::vector<float>& n = command.numbers;
-    switch (command.kind) {
-        case Kind::Wait:
-            host.advance(n[0]);
-            break;
-        case Kind::Down:
-            host.touchDown(n[0], n[1]);
-            break;
-        case Kind::Move:
-            host.touchMove(n[0], n[1]);
-            break;
-        case Kind::Up:
-            host.touchUp(n[0], n[1]);
-            break;
-        case Kind::Cancel:
-            host.touchCancel(n[0], n[1]);
-            break;
-        case Kind::Tap:
-            host.tap(n[0], n[1]);
-            break;
-        case Kind::Hold:
-            host.hold(n[0], n[1], n[2]);
-            break;
-        case Kind::Drag:
-            host.drag(n[0], n[1], n[2], n[3], n[4]);
-            break;
-        case Kind::KeyBack:
-            host.pressBack();
-            break;
-        case Kind::Background:
-            host.enterBackground();
-            break;
-        case Kind::Foreground:
-            host.enterForeground();
-            break;
-        case Kind::Shot:
-            return host.shot(outputPath(outDirectory, command.name, ".png"));
-        case Kind::Dump:
-            return host.dump(outputPath(outDirectory, command.name, ".json"));
-        case Kind::Reward:
-            host.reward(command.done, command.count);
-            break;
-        case Kind::Memory:
-            report << memoryLine(command.name) << std::endl;  // flushed: a long run shows its progress
-            break;
-    }
-    return true;
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "host/HostOptions.h"
@@ -65,6 +66,32 @@ std::size_t expectedCount(Args args) {
     return 0;
 }
 
+using ExpectKind = Expectation::Kind;
+
+// What each expectation takes after its word: a node path, a word, numbers.
+struct ExpectSyntax {
+    ExpectKind kind;
+    bool path;
+    bool word;
+    std::size_t numbers;
+    const char* usage;
+};
+
+const std::map<std::string, ExpectSyntax>& expectTable() {
+    static const auto* table = new std::map<std::string, ExpectSyntax>{
+        {"stage", {ExpectKind::Stage, false, true, 0, "stage CLASS"}},
+        {"shown", {ExpectKind::Shown, true, false, 0, "shown PATH"}},
+        {"hidden", {ExpectKind::Hidden, true, false, 0, "hidden PATH"}},
+        {"picture", {ExpectKind::Picture, true, true, 0, "picture PATH FILE"}},
+        {"sound", {ExpectKind::Sound, false, true, 0, "sound FILE"}},
+        {"java", {ExpectKind::Java, false, true, 0, "java METHOD"}},
+        {"changed", {ExpectKind::Changed, true, false, 1, "changed PATH FRACTION since SHOT"}},
+        {"opacity", {ExpectKind::Opacity, true, false, 2, "opacity PATH VALUE TOLERANCE"}},
+        {"position", {ExpectKind::Position, true, false, 3, "position PATH X Y TOLERANCE"}},
+    };
+    return *table;
+}
+
 std::optional<double> parseNumber(const std::string& word) {
     errno = 0;
     char* end = nullptr;
@@ -81,11 +108,15 @@ bool isPlainFileName(const std::string& name) {
 
 class LineParser {
 public:
-    LineParser(int line, std::vector<std::string> words) : line_(line), words_(std::move(words)) {}
+    // `shots`: the shot names of the lines before this one.
+    LineParser(int line, std::vector<std::string> words, const std::set<std::string>& shots)
+        : line_(line), words_(std::move(words)), shots_(shots) {}
 
     // The command, or the reason it is wrong.
     std::optional<ScriptCommand> parse(std::string& problem) {
         const std::string& verb = words_[0];
+        if (verb == "expect") return parseExpectation(problem);
+        if (verb == "layout") return parseLayout(problem);
         auto found = syntaxTable().find(verb);
         if (found == syntaxTable().end()) return fail(problem, "unknown command \"" + verb + "\"");
         const Syntax& syntax = found->second;
@@ -93,14 +124,80 @@ public:
         if (given != expectedCount(syntax.args))
             return fail(problem, "\"" + verb + "\" takes " + std::to_string(expectedCount(syntax.args)) +
                                      " argument(s), got " + std::to_string(given));
-        ScriptCommand command;
-        command.kind = syntax.kind;
-        command.line = line_;
+        ScriptCommand command = commandOf(syntax.kind);
         if (!fillArguments(syntax.args, command, problem)) return std::nullopt;
         return command;
     }
 
 private:
+    std::optional<ScriptCommand> parseLayout(std::string& problem) {
+        auto layout = ScriptLayout::parse({words_.begin() + 1, words_.end()}, problem);
+        if (!layout) return std::nullopt;
+        ScriptCommand command = commandOf(ScriptCommand::Kind::Layout);
+        command.layout = *layout;
+        return command;
+    }
+
+    // expect WHAT [PATH] [WORD] [NUMBERS] ("changed" also has "since SHOT" at its end).
+    std::optional<ScriptCommand> parseExpectation(std::string& problem) {
+        if (words_.size() < 2) return fail(problem, "\"expect\" needs what to expect");
+        auto found = expectTable().find(words_[1]);
+        if (found == expectTable().end()) return fail(problem, "unknown expectation \"" + words_[1] + "\"");
+        const ExpectSyntax& syntax = found->second;
+        const bool changed = syntax.kind == ExpectKind::Changed;
+        const std::size_t wanted = 2 + syntax.path + syntax.word + syntax.numbers + (changed ? 2 : 0);
+        if (words_.size() != wanted)
+            return fail(problem, std::string("expect ") + syntax.usage + " is needed");
+        ScriptCommand command = commandOf(ScriptCommand::Kind::Expect);
+        Expectation& expectation = command.expectation;
+        expectation.kind = syntax.kind;
+        for (std::size_t i = 1; i < words_.size(); ++i) expectation.text += (i > 1 ? " " : "") + words_[i];
+        std::size_t at = 2;
+        if (syntax.path) expectation.path = words_[at++];
+        if (syntax.word) expectation.word = words_[at++];
+        for (std::size_t n = 0; n < syntax.numbers; ++n) {
+            auto value = parseNumber(words_[at]);
+            if (!value || std::fabs(*value) > std::numeric_limits<float>::max())
+                return fail(problem, "bad number \"" + words_[at] + "\"");
+            expectation.numbers.push_back(static_cast<float>(*value));
+            ++at;
+        }
+        if (!checkExpectation(expectation, problem)) return std::nullopt;
+        if (changed) {
+            if (words_[at] != "since")
+                return fail(problem, "expect changed PATH FRACTION since SHOT is needed");
+            expectation.word = words_[at + 1];
+            if (!shots_.count(expectation.word))
+                return fail(problem, "no shot \"" + expectation.word + "\" before this line");
+        }
+        return command;
+    }
+
+    static bool checkExpectation(const Expectation& expectation, std::string& problem) {
+        const std::vector<float>& n = expectation.numbers;
+        switch (expectation.kind) {
+            case ExpectKind::Changed:
+                if (n[0] < 0 || n[0] > 1) return refuse(problem, "fraction out of range (0 to 1)");
+                return true;
+            case ExpectKind::Opacity:
+                if (n[0] < 0 || n[0] > 255) return refuse(problem, "opacity out of range (0 to 255)");
+                if (n[1] < 0) return refuse(problem, "negative tolerance");
+                return true;
+            case ExpectKind::Position:
+                if (n[2] < 0) return refuse(problem, "negative tolerance");
+                return true;
+            default:
+                return true;
+        }
+    }
+
+    ScriptCommand commandOf(ScriptCommand::Kind kind) const {
+        ScriptCommand command;
+        command.kind = kind;
+        command.line = line_;
+        return command;
+    }
+
     static std::optional<ScriptCommand> fail(std::string& problem, const std::string& why) {
         problem = why;
         return std::nullopt;
@@ -170,6 +267,7 @@ private:
 
     int line_;
     std::vector<std::string> words_;
+    const std::set<std::string>& shots_;
 };
 
 std::vector<std::string> splitWords(const std::string& line) {
@@ -190,20 +288,37 @@ Script Script::parse(const std::string& text) {
     Script script;
     std::istringstream in(text);
     int number = 0;
+    std::set<std::string> shots;
+    ScriptLayout layout;
     for (std::string line; std::getline(in, line);) {
         ++number;
         std::vector<std::string> words = splitWords(line);
         if (words.empty()) continue;
         std::string problem;
-        auto command = LineParser(number, std::move(words)).parse(problem);
+        auto command = LineParser(number, std::move(words), shots).parse(problem);
         if (!command) {
             script.commands_.clear();
             script.error_ = ScriptError{number, problem};
             return script;
         }
+        if (command->kind == Kind::Shot) shots.insert(command->name);
+        if (command->kind == Kind::Layout) layout = command->layout;
+        command->layout = layout;
         script.commands_.push_back(std::move(*command));
     }
+    script.markComparedShots();
     return script;
+}
+
+void Script::markComparedShots() {
+    // From the end: the first comparison met is a shot's last, and the shot it compares with is
+    // the latest of that name before it.
+    std::set<std::string> compared;
+    for (auto command = commands_.rbegin(); command != commands_.rend(); ++command) {
+        if (command->kind == Kind::Expect && command->expectation.kind == ExpectKind::Changed)
+            command->expectation.lastUseOfShot = compared.insert(command->expectation.word).second;
+        if (command->kind == Kind::Shot) command->keepPixels = compared.erase(command->name) > 0;
+    }
 }
 
 Script Script::load(const std::string& path) {
@@ -211,11 +326,14 @@ Script Script::load(const std::string& path) {
     if (!in) {
         Script script;
         script.error_ = ScriptError{0, "cannot read the script"};
+        script.fileName_ = path;
         return script;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str());
+    Script script = parse(text.str());
+    script.fileName_ = path;
+    return script;
 }
 
 }  // namespace host

@@ -1,5 +1,5 @@
 #pragma once
-// `wedding` in a browser page: the desktop host's window, game and Java side,
+// `confetti-lane` in a browser page: the desktop host's window, game and Java side,
 // driven by the browser's frame callback instead of a loop of its own. The canvas
 // is the largest 3:4 box that fits the page (the page's background shows as bars)
 // and follows resizes and the device pixel ratio; mouse events that only echo a

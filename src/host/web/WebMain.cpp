@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = host::HostOptions::parse(arguments, error);
     if (!options) {
-        std::fprintf(stderr, "wedding: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", host::HostOptions::kProgramName, error.c_str());
         return 2;
     }
     // The packed assets and a folder for photos, in the module's file system.

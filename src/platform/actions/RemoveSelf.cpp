@@ -6,6 +6,6 @@ namespace platform {
 
 RemoveSelf* RemoveSelf::create() { return autoreleased(new RemoveSelf()); }
 
-void RemoveSelf::execute() { target_->removeFromParentAndCleanup(true); }
+void RemoveSelf::execute() { target_->removeFromParentSafely(); }
 
 }  // namespace platform

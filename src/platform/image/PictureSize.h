@@ -19,7 +19,8 @@ struct PictureSize {
     int width = 0;   // pixels
     int height = 0;  // pixels
 
-    // None when the bytes are no PNG or JPEG, or their header is cut short, broken or declares no pixels.
+    // None when the bytes are no PNG or JPEG, or their header is cut short, broken, inconsistent
+    // or declares no pixels: a size given is the one the decoder finds, never a guess.
     static std::optional<PictureSize> read(const uint8_t* data, std::size_t length);
     // The same for the file at `path` (a full path); also none when it cannot be read.
     static std::optional<PictureSize> readFile(const std::string& path);

@@ -36,9 +36,10 @@ Texture* TextureCache::addImageQuietly(const std::string& file, std::string& rea
     }
     // Decoded straight into what the renderer draws: the one copy of the picture.
     DecodedImage decoded;
-    if (!ImageDecoder::decodeFile(AssetPath::fullPath(file), PixelFormat::PremultipliedArgb32, decoded,
-                                  reason))
-        return nullptr;
+    const bool ok = ImageDecoder::decodeFile(AssetPath::fullPath(file), PixelFormat::PremultipliedArgb32,
+                                             decoded, reason);
+    noteDecoded(file, ok ? &decoded : nullptr);
+    if (!ok) return nullptr;
     Texture* texture = Texture::createWithDecoded(std::move(decoded), file);
     insert(file, texture);
     return texture;
@@ -99,6 +100,12 @@ std::size_t TextureCache::expectedBytes(const std::string& file) {
     return bytes;
 }
 
+void TextureCache::noteDecoded(const std::string& file, const DecodedImage* image) {
+    // A header the decoder belies (a file cut short after it, pixels that do not decode) would
+    // otherwise make every trim throw out pictures for room never taken.
+    expectedBytes_[file] = image ? std::size_t(image->width) * std::size_t(image->height) * 4u : 0;
+}
+
 void TextureCache::setBudget(std::size_t bytes) {
     budget_ = bytes;
     trim();
@@ -127,6 +134,7 @@ void TextureCache::setPrefetching(bool on) {
 }
 
 Texture* TextureCache::insertDecoded(PictureDecodeWorker::Result&& result, std::string& reason) {
+    noteDecoded(result.name, result.ok ? &result.image : nullptr);
     if (!result.ok) {
         reason = std::move(result.reason);
         return nullptr;

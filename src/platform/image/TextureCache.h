@@ -52,8 +52,8 @@ public:
     void trim() { trim({}); }
     // The same leaving room for the pictures about to be asked for (the next stage's), so that the
     // cache stays within its budget once they are in: the cache and those of `upcoming` it lacks
-    // (sized from their files' headers) must fit. None of `upcoming` is dropped; a picture whose
-    // size cannot be read reserves nothing.
+    // must fit. Each is sized by its last decode, else by its file's header. None of `upcoming` is
+    // dropped; a picture whose size cannot be read, or whose decode failed, reserves nothing.
     void trim(const std::vector<std::string>& upcoming);
     std::size_t size() const { return textures_.size(); }
     // Pixel bytes held for every cached texture, those in use included (Texture::getHeldBytes).
@@ -86,8 +86,10 @@ private:
         uint64_t lastUse = 0;
     };
     static std::size_t bytesOf(const Texture* texture);
-    // What `file` will hold once decoded (drawn only: width x height x 4), from its header; 0 unknown.
+    // What `file` will hold once decoded (drawn only: width x height x 4); 0 unknown or undecodable.
     std::size_t expectedBytes(const std::string& file);
+    // Records what a decode of `file` gave (null: it failed): from then on its header is not asked.
+    void noteDecoded(const std::string& file, const DecodedImage* image);
     void insert(const std::string& key, Texture* texture);
     void erase(std::map<std::string, Entry>::iterator where);
     // Caches a finished decode; null (and `reason`) when it failed.
@@ -96,8 +98,10 @@ private:
     std::map<std::string, Entry> textures_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = kTextureBudgetBytes;
-    std::map<std::string, std::size_t> expectedBytes_;  // headers read once per file (purge forgets them)
-    mutable uint64_t clock_ = 0;                        // bumped by every look-up, so lastUse orders them
+    // Each file's decoded bytes: its header's figure until a decode tells (0: unknown, or the decode
+    // failed), read once per file; purge forgets them.
+    std::map<std::string, std::size_t> expectedBytes_;
+    mutable uint64_t clock_ = 0;  // bumped by every look-up, so lastUse orders them
     PictureDecodeWorker worker_;
     bool prefetching_ = PictureDecodeWorker::available();
 };

@@ -15,8 +15,8 @@ namespace platform {
 class JavaBridge {
 public:
     // The classes whose static methods the game calls.
-    static constexpr const char* kUtilityClass = "com/wedding/makeover/AppUtility";
-    static constexpr const char* kActivityClass = "com/wedding/makeover/AppActivity";
+    static constexpr const char* kUtilityClass = "org/confettilane/app/AppUtility";
+    static constexpr const char* kActivityClass = "org/confettilane/app/AppActivity";
 
     // cacheRewardDone(done, count): whether rewarded videos are ready, and how many.
     using RewardCallback = std::function<void(bool done, int count)>;

@@ -116,6 +116,13 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
+void Node::removeFromParentSafely() {
+    if (!parent_) return;
+    retain();
+    autorelease();
+    removeFromParentAndCleanup(true);
+}
+
 void Node::detachChild(Node* child, bool cleanup) {
     RefPtr<Node> keep(child);
     if (child->running_) child->onExit();

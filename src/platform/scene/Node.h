@@ -61,6 +61,11 @@ public:
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
     void removeFromParentAndCleanup(bool cleanup);
+    // The one way for a node to take itself away from inside its own touch handler, action or
+    // timer: it leaves the tree now (with clean-up, so the picture the same handler takes next no
+    // longer shows it) and lives until the pool drains at the end of the frame, so the code still
+    // running on it stays valid. No caller keeps it alive by hand.
+    void removeFromParentSafely();
 
     // --- transform
     const Vec2& getPosition() const { return position_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <utility>
@@ -14,29 +15,32 @@ namespace {
 
 using Config = ParticleConfig;
 
-// The plain number keys, with the value an absent key leaves.
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+// The plain number keys, with the value an absent key leaves and the largest magnitude kept.
 struct NumberKey {
     const char* key;
     float Config::*field;
     float fallback = 0;
+    float most = kUnlimited;
 };
 
 const NumberKey kNumberKeys[] = {
     {"duration", &Config::duration, Config::kDurationInfinity},
-    {"particleLifespan", &Config::life},
-    {"particleLifespanVariance", &Config::lifeVar},
+    {"particleLifespan", &Config::life, 0, Config::kLongestLife},
+    {"particleLifespanVariance", &Config::lifeVar, 0, Config::kLongestLife},
     {"angle", &Config::angle},
     {"angleVariance", &Config::angleVar},
-    {"startParticleSize", &Config::startSize},
-    {"startParticleSizeVariance", &Config::startSizeVar},
-    {"finishParticleSize", &Config::endSize, Config::kSizeEqualToStart},
-    {"finishParticleSizeVariance", &Config::endSizeVar},
+    {"startParticleSize", &Config::startSize, 0, Config::kLargestSize},
+    {"startParticleSizeVariance", &Config::startSizeVar, 0, Config::kLargestSize},
+    {"finishParticleSize", &Config::endSize, Config::kSizeEqualToStart, Config::kLargestSize},
+    {"finishParticleSizeVariance", &Config::endSizeVar, 0, Config::kLargestSize},
     {"rotationStart", &Config::startSpin},
     {"rotationStartVariance", &Config::startSpinVar},
     {"rotationEnd", &Config::endSpin},
     {"rotationEndVariance", &Config::endSpinVar},
-    {"speed", &Config::speed},
-    {"speedVariance", &Config::speedVar},
+    {"speed", &Config::speed, 0, Config::kFastestSpeed},
+    {"speedVariance", &Config::speedVar, 0, Config::kFastestSpeed},
     {"radialAcceleration", &Config::radialAccel},
     {"radialAccelVariance", &Config::radialAccelVar},
     {"tangentialAcceleration", &Config::tangentialAccel},
@@ -68,18 +72,35 @@ float number(const PropertyList& dict, const std::string& key, float fallback = 
     return std::isfinite(static_cast<float>(value)) ? static_cast<float>(value) : fallback;
 }
 
+// `value` kept within `low` to `high`; a value so changed is noted in `outOfRange`, if given.
+template <typename T>
+T withinRange(const char* key, T value, T low, T high, std::vector<std::string>* outOfRange) {
+    const T kept = std::clamp(value, low, high);
+    if (kept != value && outOfRange) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s %g is out of range, %g used", key, static_cast<double>(value),
+                      static_cast<double>(kept));
+        outOfRange->push_back(text);
+    }
+    return kept;
+}
+
 }  // namespace
 
-ParticleConfig ParticleConfig::fromPropertyList(const PropertyList& dict) {
+ParticleConfig ParticleConfig::fromPropertyList(const PropertyList& dict,
+                                                std::vector<std::string>* outOfRange) {
     ParticleConfig c;
     c.mode = dict.getInteger("emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
     int64_t position = dict.getInteger("positionType");
     c.positionType = position == 1   ? PositionType::Relative
                      : position == 2 ? PositionType::Grouped
                                      : PositionType::Free;
-    c.maxParticles =
-        static_cast<int>(std::clamp<int64_t>(dict.getInteger("maxParticles"), 0, kMostParticles));
-    for (const NumberKey& entry : kNumberKeys) c.*entry.field = number(dict, entry.key, entry.fallback);
+    c.maxParticles = static_cast<int>(
+        withinRange<int64_t>("maxParticles", dict.getInteger("maxParticles"), 0, kMostParticles, outOfRange));
+    for (const NumberKey& entry : kNumberKeys) {
+        c.*entry.field = withinRange(entry.key, number(dict, entry.key, entry.fallback), -entry.most,
+                                     entry.most, outOfRange);
+    }
     for (const auto& [prefix, field] : kPointKeys) {
         c.*field = {number(dict, std::string(prefix) + "x"), number(dict, std::string(prefix) + "y")};
     }

@@ -4,6 +4,7 @@
 // uniformly). Angles in degrees, times in seconds, lengths in the node's units.
 
 #include <string>
+#include <vector>
 
 #include "platform/base/Geometry.h"
 
@@ -24,10 +25,20 @@ struct ParticleConfig {
     static constexpr int kBlendOne = 1;             // GL_ONE: additive when it is the destination factor
     // More than any real emitter needs; a file asking for more gets this many (its memory is reserved).
     static constexpr int kMostParticles = 10000;
+    // Sizes (and their variances) beyond ± this, in node units: twice what real files use. Each
+    // particle is drawn as a quad of its size, and one the size of many windows makes every frame slow.
+    static constexpr float kLargestSize = 512;
+    // Speeds beyond ± this, node units a second: ten window heights.
+    static constexpr float kFastestSpeed = 10000;
+    // Lifetimes beyond ± this, seconds: real particles live a few.
+    static constexpr float kLongestLife = 60;
 
     // Reads the common keys; absent ones, and numbers that are not finite, are zero (or the neutral
-    // value noted beside them). maxParticles is kept within 0 to kMostParticles.
-    static ParticleConfig fromPropertyList(const PropertyList& dict);
+    // value noted beside them). maxParticles is kept within 0 to kMostParticles, sizes, speeds and
+    // lifetimes within the limits above; each value so changed adds "KEY VALUE is out of range, USED
+    // used" to `outOfRange` when it is given.
+    static ParticleConfig fromPropertyList(const PropertyList& dict,
+                                           std::vector<std::string>* outOfRange = nullptr);
     // maxParticles / particleLifespan: a full system renews itself once per life. A life of 0 (or
     // less) gives an endless rate: all maxParticles at once, as the format's own players do.
     float emissionRate() const;

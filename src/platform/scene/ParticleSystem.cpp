@@ -128,11 +128,13 @@ ParticleSystem* ParticleSystem::createWithPropertyList(const PropertyList& dict,
             life->asNumber());
         return nullptr;
     }
-    if (dict.getInteger("maxParticles") > ParticleConfig::kMostParticles) {
-        log("PARTICLE: %s: maxParticles %lld is too many, %d used", plistFile.c_str(),
-            static_cast<long long>(dict.getInteger("maxParticles")), ParticleConfig::kMostParticles);
+    std::vector<std::string> outOfRange;
+    ParticleConfig config = ParticleConfig::fromPropertyList(dict, &outOfRange);
+    if (!outOfRange.empty()) {
+        std::string fields;
+        for (const std::string& field : outOfRange) fields += (fields.empty() ? "" : "; ") + field;
+        log("PARTICLE: %s: %s", plistFile.c_str(), fields.c_str());
     }
-    ParticleConfig config = ParticleConfig::fromPropertyList(dict);
     return createWithConfig(config, loadTexture(config, plistFile));
 }
 

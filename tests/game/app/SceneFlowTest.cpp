@@ -313,7 +313,7 @@ TEST_F(SceneFlowTest, StageWithoutSetupLeavesAnEmptyStageWithEffectsOff) {
 TEST_F(SceneFlowTest, LaunchAsksForTheWindowAndFrameRate) {
     platform::Director& director = platform::Director::getInstance();
     ASSERT_NE(director.getWindowView(), nullptr);
-    EXPECT_EQ(director.getWindowView()->getTitle(), "My Game");
+    EXPECT_EQ(director.getWindowView()->getTitle(), "Confetti Lane");
     EXPECT_FALSE(director.isDisplayStats());
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
     const platform::WindowAttributes attributes = game::AppDelegate().getWindowAttributes();

@@ -84,6 +84,23 @@ TEST_F(ADManagerTest, NoVideosClearTheStateWithoutRefreshing) {
     EXPECT_EQ(logLines.back(), "_isRewardCacheDone = false");
 }
 
+TEST_F(ADManagerTest, AWatchedVideoIsHeardOnceAtTheNextReportEvenOfTheLastVideo) {
+    std::vector<int> watched;
+    ADManager::cacheRewardDone(true, 1);
+    ADManager::onRewardWatched([&watched] { watched.push_back(1); });
+    ADManager::onRewardWatched([&watched] { watched.push_back(2); });  // no second video meanwhile
+    EXPECT_TRUE(watched.empty());
+    ADManager::cacheRewardDone(false, 0);
+    EXPECT_EQ(watched, std::vector<int>{1});
+    ADManager::cacheRewardDone(true, 3);
+    EXPECT_EQ(watched, std::vector<int>{1});
+    // A new run forgets a video asked for in the old one.
+    ADManager::onRewardWatched([&watched] { watched.push_back(3); });
+    ADManager::resetRewardState();
+    ADManager::cacheRewardDone(true, 3);
+    EXPECT_EQ(watched, std::vector<int>{1});
+}
+
 TEST_F(ADManagerTest, CallbackArrivesThroughTheBridge) {
     ADManager::registerRewardCallback();
     bridge.postCacheRewardDone(true, 2);

@@ -12,6 +12,11 @@
 #include "game/core/GameReset.h"
 #include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
+#include "game/stages/dressup/DressUpListMediator.h"
+#include "game/stages/dressup/FriendDressUpListMediator.h"
+#include "game/stages/dressup/ManDressUpListMediator.h"
+#include "game/stages/makeup/MakeUpButtonMediator.h"
+#include "game/stages/makeup/MakeUpListMediator.h"
 #include "support/GameHarness.h"
 
 using game::GameReset;
@@ -62,4 +67,27 @@ TEST(GameResetTest, ANewRunFindsNoTraceOfThePreviousOne) {
         EXPECT_EQ(layer->getParent(), nullptr);
     }
     EXPECT_EQ(game::GameCoreLayer::getInstance()->getUINode(), nullptr);
+}
+
+// A list or panel leaves its class's pointer when it leaves the scene; should a run end without
+// that (a host that drops its scene), the next run must not find the old one.
+TEST(GameResetTest, ANewRunHoldsNoListOrPanelOfThePreviousOne) {
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.bootScene());
+    platform::RefPtr<game::DressUpListMediator> bride(game::DressUpListMediator::create());
+    platform::RefPtr<game::FriendDressUpListMediator> bridesmaid(game::FriendDressUpListMediator::create());
+    platform::RefPtr<game::ManDressUpListMediator> groom(game::ManDressUpListMediator::create());
+    platform::RefPtr<game::MakeUpListMediator> makeupList(game::MakeUpListMediator::create());
+    platform::RefPtr<game::MakeUpButtonMediator> makeupTools(game::MakeUpButtonMediator::create());
+    game::DressUpListMediator::dressupListInstance = bride.get();
+    game::FriendDressUpListMediator::friendDressUpListInstance = bridesmaid.get();
+    game::ManDressUpListMediator::makeDressupListInstance = groom.get();
+    game::MakeUpListMediator::makeupListInstance = makeupList.get();
+    game::ButtonMediator::makeupButtonInstance = makeupTools.get();
+    GameReset::resetAll();
+    EXPECT_EQ(game::DressUpListMediator::dressupListInstance, nullptr);
+    EXPECT_EQ(game::FriendDressUpListMediator::friendDressUpListInstance, nullptr);
+    EXPECT_EQ(game::ManDressUpListMediator::makeDressupListInstance, nullptr);
+    EXPECT_EQ(game::MakeUpListMediator::makeupListInstance, nullptr);
+    EXPECT_EQ(game::ButtonMediator::makeupButtonInstance, nullptr);
 }

@@ -171,7 +171,7 @@ TEST_F(OverlayLayersTest, ParticleEditsTouchOnlyTheOwnersFirstEntry) {
     ASSERT_EQ(effects->getParticleList().size(), 2u);
     EXPECT_EQ(effects->getParticleList()[0].particle, before[1].particle);
     EXPECT_EQ(effects->getParticleList()[1].particle, before[2].particle);
-    EXPECT_FALSE(before[0].particle->isActive());  // stopped emitting, still a child
+    EXPECT_FALSE(before[0].particle->isActive());  // stopped emitting, a child until its particles die
     EXPECT_EQ(before[0].particle->getParent(), effects);
     EXPECT_TRUE(before[2].particle->isActive());
 }

@@ -1,5 +1,6 @@
 #include "game/robustness/GameInvariants.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -12,6 +13,7 @@
 #include "game/core/GameUiLayer.h"
 #include "game/ui/GameButtonLayer.h"
 #include "host/headless/SceneDump.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "support/GameHarness.h"
@@ -48,7 +50,7 @@ std::string GameInvariants::check(const testsupport::GameHarness& game) {
         std::string broken = rule(game);
         if (!broken.empty()) return broken;
     }
-    for (auto rule : {&checkStage, &checkOverlays}) {
+    for (auto rule : {&checkStage, &checkOverlays, &checkEffects}) {
         std::string broken = rule();
         if (!broken.empty()) return broken;
     }
@@ -110,6 +112,22 @@ std::string GameInvariants::checkOverlays() {
     Node* dim = overlays->getDimBackground();
     if (dim && dim->getParent() != overlays) return "the dim background is remembered but not shown";
     if (dim && overlays->getChildrenCount() < 2) return "the dim background is up with no dialog over it";
+    return {};
+}
+
+std::string GameInvariants::checkEffects() {
+    game::GameEffectLayer* effects = game::GameEffectLayer::getInstance();
+    const auto& following = effects->getParticleList();
+    for (Node* child : effects->getChildren()) {
+        auto* system = dynamic_cast<platform::ParticleSystem*>(child);
+        // A stopped system goes by itself once its particles have died; one that would not stays for good.
+        if (!system || system->isActive() || system->isAutoRemoveOnFinish()) continue;
+        const bool followed = std::any_of(following.begin(), following.end(),
+                                          [system](const auto& entry) { return entry.particle == system; });
+        if (!followed)
+            return "a stopped particle system of " + system->getPictureName() +
+                   " stays on the effect layer for good";
+    }
     return {};
 }
 

@@ -2,7 +2,8 @@
 // What must hold in the running game whatever the player did: a running scene with
 // its five layers in order, no node placed at a NaN or infinite point, one stage at
 // most, the button bar shown whenever the overlay layer is empty and hidden under a
-// curtain, and the dim background only behind an overlay.
+// curtain, the dim background only behind an overlay, and no stopped particle
+// system on the effect layer that no tool follows and that will not go by itself.
 
 #include <string>
 
@@ -24,6 +25,7 @@ private:
     static std::string checkNodes(const testsupport::GameHarness& game);
     static std::string checkStage();
     static std::string checkOverlays();
+    static std::string checkEffects();
 };
 
 }  // namespace gametest

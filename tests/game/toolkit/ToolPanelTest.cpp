@@ -166,11 +166,12 @@ protected:
         secondTool = made[3];
     }
 
-    int hops() const {
+    int heard(const char* file) const {
         int count = 0;
-        for (const std::string& line : audio.getLines()) count += line.find("jump.mp3") != std::string::npos;
+        for (const std::string& line : audio.getLines()) count += line.find(file) != std::string::npos;
         return count;
     }
+    int hops() const { return heard("jump.mp3"); }
 
     void move(Vec2 to) {
         touchMove(to);
@@ -404,6 +405,7 @@ TEST_F(ToolPanelTest, PagesSnapByTheirThresholdsAndTheDotsFollow) {
         }
     }
     EXPECT_EQ(panel->pageChanges, 3);
+    EXPECT_EQ(heard("pageturn.mp3"), 3) << "each page turn is heard, a snap back is not";
 }
 
 TEST_F(ToolPanelTest, ASinglePageNeverMovesAndHasNoDots) {

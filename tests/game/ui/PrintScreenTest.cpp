@@ -156,7 +156,7 @@ TEST_F(PrintScreenTest, APhotoOnAFullDiskIsReportedAsNotSaved) {
     }
     EXPECT_EQ(pathRequests(), 1);
     EXPECT_TRUE(filesIn(pictures()).empty()) << "no partial photo under any name";
-    const std::string photo = (pictures() / "wedding-1.png").string();
+    const std::string photo = (pictures() / "confetti-lane-1.png").string();
     EXPECT_EQ(game.count("savePrintScreen failed: no photo at " + photo), 1);
     EXPECT_EQ(std::count_if(
                   game.logLines().begin(), game.logLines().end(),

@@ -49,7 +49,7 @@ protected:
 TEST_F(DesktopJavaSideTest, PhotoIsSavedInTheFolderAndNoticed) {
     DesktopJavaSide java = side();
     std::string path = java.callStaticStringMethod(kUtility, "getSDPictures");
-    EXPECT_EQ(path, (dir / "photos" / "wedding-1.png").string());
+    EXPECT_EQ(path, (dir / "photos" / "confetti-lane-1.png").string());
     std::ofstream(path) << "the photo";  // the game has it written
     EXPECT_TRUE(java.callStaticVoidMethod(kUtility, "savePrintScreen"));
     EXPECT_EQ(java.getNotice(), "Saved " + path);
@@ -195,15 +195,15 @@ TEST_F(DesktopJavaSideTest, UserPicturesFolderFollowsXdgThenHome) {
     setenv("HOME", dir.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     unsetenv("XDG_PICTURES_DIR");
-    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), (dir / "Pictures" / "Wedding Makeover").string());
+    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), (dir / "Pictures" / "Confetti Lane").string());
 
     std::filesystem::create_directories(dir / "config");
     std::ofstream(dir / "config" / "user-dirs.dirs")
         << "# made by xdg-user-dirs\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
-    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), (dir / "Bilder" / "Wedding Makeover").string());
+    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), (dir / "Bilder" / "Confetti Lane").string());
 
     setenv("XDG_PICTURES_DIR", "/srv/pics", 1);
-    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), "/srv/pics/Wedding Makeover");
+    EXPECT_EQ(host::PhotoFolder::userPicturesDirectory(), "/srv/pics/Confetti Lane");
 
     unsetenv("XDG_PICTURES_DIR");
     unsetenv("XDG_CONFIG_HOME");

@@ -273,7 +273,7 @@ protected:
 TEST_F(HeadlessRunnerTest, BadScriptStopsWithStatusTwoBeforeAnythingRuns) {
     writeScript("wait 1\nshot first\nteleport 3 4\n");
     EXPECT_EQ(host::HeadlessRunner::run(options, app, errors), 2);
-    EXPECT_EQ(errors.str(), "wedding: " + options.scriptFile + ":3: unknown command \"teleport\"\n");
+    EXPECT_EQ(errors.str(), "confetti-lane: " + options.scriptFile + ":3: unknown command \"teleport\"\n");
     EXPECT_EQ(app.launches, 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "out"));
 }

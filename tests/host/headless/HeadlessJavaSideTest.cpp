@@ -54,12 +54,12 @@ TEST_F(HeadlessJavaSideTest, KnownMethodsAreFoundOthersSkipped) {
 TEST_F(HeadlessJavaSideTest, PicturePathsAreNewFilesInTheFolder) {
     HeadlessJavaSide side(dir.string());
     std::string first = side.callStaticStringMethod(JavaBridge::kUtilityClass, "getSDPictures");
-    EXPECT_EQ(first, (dir / "wedding-1.png").string());
+    EXPECT_EQ(first, (dir / "confetti-lane-1.png").string());
     EXPECT_TRUE(std::filesystem::is_directory(dir));
 
-    std::ofstream(dir / "wedding-2.png") << "taken";  // an older photo is never overwritten
+    std::ofstream(dir / "confetti-lane-2.png") << "taken";  // an older photo is never overwritten
     std::string second = side.callStaticStringMethod(JavaBridge::kUtilityClass, "getSDPictures");
-    EXPECT_EQ(second, (dir / "wedding-3.png").string());
+    EXPECT_EQ(second, (dir / "confetti-lane-3.png").string());
 
     EXPECT_EQ(side.callStaticStringMethod(JavaBridge::kActivityClass, "getSDPictures"), "");
     EXPECT_EQ(side.getLines(),

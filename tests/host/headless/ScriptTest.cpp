@@ -111,3 +111,102 @@ TEST(ScriptTest, ErrorNamesFileAndLineAndMissingFileIsAnError) {
     EXPECT_EQ(missing.getError()->describe("/nonexistent/run.txt"),
               "/nonexistent/run.txt:0: cannot read the script");
 }
+
+TEST(ScriptTest, ExpectationsKeepTheirPathWordAndNumbers) {
+    using host::Expectation;
+    using EKind = Expectation::Kind;
+    struct Case {
+        const char* words;
+        EKind kind;
+        const char* path;
+        const char* word;
+        std::vector<float> numbers;
+    };
+    const Case cases[] = {
+        {"stage MakeUpMediator", EKind::Stage, "", "MakeUpMediator", {}},
+        {"shown girl/earring", EKind::Shown, "girl/earring", "", {}},
+        {"hidden inithair/gan_fair_mask", EKind::Hidden, "inithair/gan_fair_mask", "", {}},
+        {"picture girl/dress dress1.png", EKind::Picture, "girl/dress", "dress1.png", {}},
+        {"sound jump.mp3", EKind::Sound, "", "jump.mp3", {}},
+        {"java showCBRewardJNI", EKind::Java, "", "showCBRewardJNI", {}},
+        {"changed face 0.2 since before", EKind::Changed, "face", "before", {0.2f}},
+        {"opacity cap 128 4", EKind::Opacity, "cap", "", {128, 4}},
+        {"position cap 384 -20.5 3", EKind::Position, "cap", "", {384, -20.5f, 3}},
+    };
+    for (const Case& c : cases) {
+        Script script = Script::parse(std::string("shot before\nexpect ") + c.words + "  # why\n");
+        ASSERT_TRUE(script.ok()) << c.words << ": " << script.getError()->message;
+        const ScriptCommand& command = script.getCommands().back();
+        ASSERT_EQ(command.kind, Kind::Expect) << c.words;
+        EXPECT_EQ(command.line, 2);
+        EXPECT_EQ(command.expectation.kind, c.kind) << c.words;
+        EXPECT_EQ(command.expectation.path, c.path) << c.words;
+        EXPECT_EQ(command.expectation.word, c.word) << c.words;
+        EXPECT_EQ(command.expectation.numbers, c.numbers) << c.words;
+        EXPECT_EQ(command.expectation.text, c.words) << "the words as written, without the comment";
+    }
+}
+
+TEST(ScriptTest, BadExpectationsAndLayoutsStopTheParse) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"expect\n", "\"expect\" needs what to expect"},
+        {"expect seen girl\n", "unknown expectation \"seen\""},
+        {"expect shown\n", "expect shown PATH is needed"},
+        {"expect picture girl/dress\n", "expect picture PATH FILE is needed"},
+        {"expect stage A B\n", "expect stage CLASS is needed"},
+        {"expect opacity cap half 2\n", "bad number \"half\""},
+        {"expect opacity cap 300 2\n", "opacity out of range (0 to 255)"},
+        {"expect opacity cap 100 -2\n", "negative tolerance"},
+        {"expect position cap 1 2 -1\n", "negative tolerance"},
+        {"expect changed face 1.5 since a\n", "fraction out of range (0 to 1)"},
+        {"expect changed face 0.1 after a\n", "expect changed PATH FRACTION since SHOT is needed"},
+        // The shot must come before: a comparison with a shot not yet taken is a fault of the script.
+        {"expect changed face 0.1 since later\nshot later\n", "no shot \"later\" before this line"},
+        {"layout\n", "\"layout\" takes \"window\" or a place and a scale"},
+        {"layout bottom\n", "\"layout\" takes \"window\" or a place and a scale"},
+        {"layout middle small\n",
+         "unknown place \"middle\" (center, bottom, bottom_left, bottom_right, right_center, left_center, "
+         "top_left, top_right)"},
+        {"layout bottom huge\n", "unknown scale \"huge\" (small, big, width, height, stretch)"},
+    };
+    for (const Case& c : cases) {
+        Script script = Script::parse(c.text);
+        ASSERT_FALSE(script.ok()) << c.text;
+        EXPECT_EQ(script.getError()->line, 1) << c.text;
+        EXPECT_EQ(script.getError()->message, c.message) << c.text;
+    }
+}
+
+TEST(ScriptTest, ShotsComparedLaterKeepTheirPixelsUntilTheLastComparison) {
+    Script script = Script::parse(
+        "shot a\n"                             // 0: compared twice below
+        "shot b\n"                             // 1: never compared
+        "expect changed face 0.1 since a\n"    // 2
+        "expect changed face 0.1 since a\n"    // 3: a's last
+        "shot a\n"                             // 4: a new a, compared once
+        "expect changed face 0.1 since a\n");  // 5
+    ASSERT_TRUE(script.ok()) << script.getError()->message;
+    const auto& commands = script.getCommands();
+    EXPECT_TRUE(commands[0].keepPixels);
+    EXPECT_FALSE(commands[1].keepPixels);
+    EXPECT_FALSE(commands[2].expectation.lastUseOfShot);
+    EXPECT_TRUE(commands[3].expectation.lastUseOfShot);
+    EXPECT_TRUE(commands[4].keepPixels);
+    EXPECT_TRUE(commands[5].expectation.lastUseOfShot);
+}
+
+TEST(ScriptTest, EachCommandCarriesTheLayoutItsPointsAreIn) {
+    Script script = Script::parse(
+        "tap 1 2\nlayout bottom small\ntap 3 4\nexpect position cap 1 2 3\n"
+        "layout window\ntap 5 6\n");
+    ASSERT_TRUE(script.ok()) << script.getError()->message;
+    const auto& commands = script.getCommands();
+    EXPECT_TRUE(commands[0].layout.isWindow());
+    EXPECT_FALSE(commands[2].layout.isWindow());
+    EXPECT_FALSE(commands[3].layout.isWindow());
+    EXPECT_TRUE(commands[5].layout.isWindow());
+}

@@ -97,14 +97,14 @@ TEST_F(DirectorTest, ANewSceneReplacesTheOldOneWhichIsCleanedUp) {
 
 TEST_F(DirectorTest, WindowViewsComeFromTheHostsFactory) {
     WindowView::setFactory({});
-    EXPECT_EQ(WindowView::create("My Game"), nullptr);
+    EXPECT_EQ(WindowView::create("Confetti Lane"), nullptr);
 
     WindowView::setFactory([](const std::string& title) { return new FixedView(title); });
-    WindowView* view = WindowView::create("My Game");
+    WindowView* view = WindowView::create("Confetti Lane");
     ASSERT_NE(view, nullptr);
     director().setWindowView(view);
     run(0.1f);  // the director's reference keeps it past the drain
-    EXPECT_EQ(director().getWindowView()->getTitle(), "My Game");
+    EXPECT_EQ(director().getWindowView()->getTitle(), "Confetti Lane");
     EXPECT_EQ(director().getWindowView()->getFrameSize(), Size(300, 400));
     director().setWindowView(nullptr);
     WindowView::setFactory({});

@@ -1,10 +1,13 @@
 // Decoding ahead through the texture cache: what the worker finishes becomes the same
 // texture a load on the main thread would make, a bounded amount per frame; a picture
 // asked for meanwhile is never decoded into the cache twice; failures are logged once,
-// when asked for; a purge in the middle drops everything cleanly.
+// when asked for; a purge in the middle drops everything cleanly; a header that claims more
+// than the file decodes to stops counting in the budget once a decode has told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,12 @@ protected:
         for (int i = 0; i < 6; ++i) writePicture(name(i), 512, 512);
         writePicture("small.png", 32, 32);
         std::ofstream(dir_.file("broken.png")) << "not a picture";
+        writeLiar("liar.jpg", 2000, 2000);
         cache.purge();
     }
     void TearDown() override {
         cache.setPrefetching(true);
+        cache.setBudget(kTextureBudgetBytes);
         cache.purge();
         AutoreleasePool::getInstance().drain();
         AssetPath::setRoot(oldRoot_);
@@ -78,6 +83,24 @@ private:
         ASSERT_TRUE(ImageEncoder::encodePng(rgba.data(), width, height, png, reason)) << reason;
         std::ofstream(dir_.file(file), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+
+    // A JPEG cut off after its frame header, which says width x height: it never decodes.
+    void writeLiar(const std::string& file, int width, int height) {
+        const std::vector<uint8_t> rgba(16 * 16 * 4, 90);
+        std::vector<uint8_t> jpeg;
+        std::string reason;
+        ASSERT_TRUE(ImageEncoder::encodeJpeg(rgba.data(), 16, 16, jpeg, reason)) << reason;
+        const uint8_t frame[] = {0xFF, 0xC0};
+        auto sof = std::search(jpeg.begin(), jpeg.end(), std::begin(frame), std::end(frame));
+        ASSERT_LT(sof + 9, jpeg.end());
+        sof[5] = uint8_t(height >> 8);
+        sof[6] = uint8_t(height);
+        sof[7] = uint8_t(width >> 8);
+        sof[8] = uint8_t(width);
+        jpeg.erase(sof + 2 + (sof[2] << 8 | sof[3]), jpeg.end());  // no scan follows the frame
+        std::ofstream(dir_.file(file), std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
     }
 
     testscratch::ScratchDir dir_{"texture-cache-prefetch"};
@@ -188,4 +211,32 @@ TEST_F(TextureCachePrefetchTest, NothingIsRequestedWhenOffOrAlreadyCached) {
     EXPECT_EQ(cache.getPrefetchPending(), 1u);
     uploadAll();
     EXPECT_EQ(cache.size(), 2u);
+}
+
+TEST_F(TextureCachePrefetchTest, AHeaderTheDecodeBeliesReservesNothingOnceTried) {
+    // The old stage's three idle pictures (1 MB each) and a next stage whose picture claims 16 MB in
+    // a file of a few hundred bytes, within a 4 MB budget: believed, it would throw them all out.
+    enum class Tried { Never, AskedFor, DecodedAhead };
+    struct Case {
+        Tried tried;
+        std::size_t kept;
+    };
+    const Case cases[] = {{Tried::Never, 0}, {Tried::AskedFor, 3}, {Tried::DecodedAhead, 3}};
+    for (const Case& c : cases) {
+        cache.purge();
+        cache.setBudget(4u * 1024u * 1024u);
+        for (const std::string& file : names(3)) ASSERT_NE(cache.addImage(file), nullptr);
+        AutoreleasePool::getInstance().drain();
+        if (c.tried == Tried::AskedFor) {
+            EXPECT_EQ(cache.addImage("liar.jpg"), nullptr);
+        }
+        if (c.tried == Tried::DecodedAhead) {
+            cache.prefetch({"liar.jpg"});
+            uploadAll();
+        }
+        cache.trim({"liar.jpg", "small.png"});
+        std::size_t kept = 0;
+        for (const std::string& file : names(3)) kept += cache.contains(file) ? 1 : 0;
+        EXPECT_EQ(kept, c.kept) << "tried " << int(c.tried);
+    }
 }

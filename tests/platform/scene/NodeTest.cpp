@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/SceneFixture.h"
+#include "platform/actions/CallFunc.h"
 #include "platform/actions/MoveBy.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListenerTouchOneByOne.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Node.h"
 
 using namespace platform;
+using platform::testing::CountedNode;
 using platform::testing::makeSprite;
 using platform::testing::RecordingRenderer;
 using platform::testing::SceneFixture;
@@ -195,6 +201,56 @@ TEST_F(NodeTest, ParentsHoldChildrenAndThePoolDropsTheRest) {
 
     kept->removeFromParent();
     EXPECT_EQ(JournalNode::alive, before);
+}
+
+TEST_F(NodeTest, ANodeThatRemovesItselfFromItsOwnHandlersLivesToTheEndOfTheFrame) {
+    // How the node's own code gets to run: it arranges the call, then the frame or a touch makes it.
+    using Body = std::function<void()>;
+    struct Case {
+        const char* how;
+        std::function<void(Node*, Body)> arrange;
+    };
+    const Case cases[] = {
+        {"action", [](Node* node, Body body) { node->runAction(CallFunc::create(body)); }},
+        {"timer", [](Node* node, Body body) { node->scheduleOnce("go", 0, [body](float) { body(); }); }},
+        {"touch",
+         [](Node* node, Body body) {
+             auto* listener = EventListenerTouchOneByOne::create();
+             listener->onTouchBegan = [body](Touch*, Event*) {
+                 body();
+                 return true;
+             };
+             director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+         }},
+    };
+    int alive = 0;
+    int removals = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto* node = createAutoreleased<CountedNode>(&alive);
+        scene->addChild(node);
+        AutoreleasePool::getInstance().drain();  // the scene's reference alone
+        c.arrange(node, [&, node] {
+            node->removeFromParentSafely();
+            // Still a whole node here: out of the tree, its actions and timers stopped.
+            EXPECT_EQ(alive, 1);
+            EXPECT_EQ(node->getParent(), nullptr);
+            EXPECT_FALSE(node->isRunning());
+            EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+            ++removals;
+        });
+        director().getEventDispatcher().dispatchTouchBegan(0, {10, 10});
+        director().getEventDispatcher().dispatchTouchEnded(0, {10, 10});
+        run(1.0f / 60);  // the frame's drain ends it
+        EXPECT_EQ(alive, 0);
+        EXPECT_EQ(removals, static_cast<int>(&c - cases) + 1);
+    }
+
+    // A node outside any tree is left to its owner.
+    RefPtr<Node> loose = Node::create();
+    AutoreleasePool::getInstance().drain();
+    loose->removeFromParentSafely();
+    EXPECT_EQ(loose->getReferenceCount(), 1u);
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsTheSubtreesActionsAndTimers) {

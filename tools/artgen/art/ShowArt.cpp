@@ -26,7 +26,8 @@ void titleBoard(Canvas& c) {
         c.heart(70 + 90.0 * i, 30, 36);
         c.paint(i % 2 ? kRose : kLilac, 2);
     }
-    c.label("Wedding Salon", 30, 60, 620, 120, 84, kRose);
+    c.label("Confetti Lane", 30, 48, 620, 110, 84, kRose);
+    c.label("a wedding picture-book game", 60, 150, 560, 46, 34, kPurple);
 }
 
 const Color kStartBalloons[] = {kSky, kLemon, kRose};

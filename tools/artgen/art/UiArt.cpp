@@ -246,8 +246,8 @@ void logo(Canvas& c) {
     c.heart(320, 420, 300);
     c.paint(kRose, 6);
     c.highlight(250, 340, 50, 28);
-    c.label("Wedding\nSalon", 120, 340, 400, 180, 80, kPurple);
-    c.label("a picture-book game", 60, 640, 520, 60, 36, kPurple);
+    c.label("Confetti\nLane", 120, 340, 400, 180, 80, kPurple);
+    c.label("a wedding picture-book game", 40, 640, 560, 60, 36, kPurple);
 }
 
 const Pictures kPictures = {

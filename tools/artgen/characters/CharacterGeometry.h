@@ -3,9 +3,10 @@
 // that scene files put each slot exactly where its pictures were drawn to fit.
 //
 // A slot is named as the game looks it up; its centre is the slot node's
-// position in its parent (the game adds a garment sprite with a centre anchor
-// at the slot's origin), its size is the size of every picture drawn for it,
-// and z is the suggested local z-order (back slots lowest). Front and back
+// position in its parent, its size is the size of every picture drawn for it
+// (a figure's garment slot node has that size, centred on its position, and
+// the game centres the garment sprite in it), and z is the suggested local
+// z-order (back slots lowest). Front and back
 // pictures of a garment share one rectangle, so they line up.
 
 #include <array>

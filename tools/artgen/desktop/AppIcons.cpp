@@ -31,7 +31,7 @@ using characters::JewelleryArt;
 using characters::MakeupArt;
 
 // The application id: the desktop entry and the metainfo carry the same name.
-constexpr const char* kIconName = "org.weddingmakeover.WeddingMakeover";
+constexpr const char* kIconName = "org.confettilane.ConfettiLane";
 constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 // Below this size the bride's face is left out.
 constexpr int kSmallestFace = 48;

@@ -21,11 +21,17 @@ std::string fixedPicture(std::string_view slot, const std::string& character) {
     return "";
 }
 
+// A garment slot has the size of the pictures it holds, centred on its position, so that a drop
+// or a touch is measured against where the garment is drawn and not against its centre point.
 SceneNode slotNode(const Slot& slot, const std::string& character) {
     const std::string name(slot.name);
     const std::string picture = fixedPicture(slot.name, character);
-    SceneNode node = picture.empty() ? SceneNode::node(name) : SceneNode::sprite(name, picture);
-    return node.at(slot.centre.x, slot.centre.y).z(slot.z);
+    if (!picture.empty()) return SceneNode::sprite(name, picture).at(slot.centre.x, slot.centre.y).z(slot.z);
+    return SceneNode::node(name)
+        .size(slot.size.width, slot.size.height)
+        .anchor(0.5, 0.5)
+        .at(slot.centre.x, slot.centre.y)
+        .z(slot.z);
 }
 
 // The speech bubble: the frame and every line of words on one spot, all shown

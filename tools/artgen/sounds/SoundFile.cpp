@@ -20,8 +20,8 @@ std::mutex lameMutex;
 
 }  // namespace
 
-std::string SoundFile::mp3(const Synth& sound) {
-    std::vector<std::int16_t> pcm = sound.pcm();
+std::string SoundFile::mp3(const Synth& sound, double peak) {
+    std::vector<std::int16_t> pcm = sound.pcm(peak);
     std::lock_guard<std::mutex> lock(lameMutex);
     lame_global_flags* lame = lame_init();
     lame_set_num_channels(lame, 1);
@@ -55,8 +55,8 @@ std::string SoundFile::mp3(const Synth& sound) {
     return bytes;
 }
 
-std::string SoundFile::wav(const Synth& sound) {
-    std::vector<std::int16_t> pcm = sound.pcm();
+std::string SoundFile::wav(const Synth& sound, double peak) {
+    std::vector<std::int16_t> pcm = sound.pcm(peak);
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
     std::string out = "RIFF";
     putLittleEndian(out, 36 + dataBytes, 4);

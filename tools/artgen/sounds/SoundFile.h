@@ -1,5 +1,5 @@
 #pragma once
-// Encodes a composed sound as the bytes of an MP3 (LAME, mono, constant bit
+// Encodes a composed sound as the bytes of an MP3 (LAME, mono, variable bit
 // rate) or of a 16-bit PCM WAV file.
 
 #include <string>
@@ -10,8 +10,9 @@ class Synth;
 
 class SoundFile {
 public:
-    static std::string mp3(const Synth& sound);
-    static std::string wav(const Synth& sound);
+    // `peak`: the loudest sample, as a share of full scale.
+    static std::string mp3(const Synth& sound, double peak);
+    static std::string wav(const Synth& sound, double peak);
 };
 
 }  // namespace artgen

@@ -65,6 +65,30 @@ void Synth::noise(double start, double length, double cutoff, double volume, dou
     }
 }
 
+void Synth::rush(double start, double length, double low, double high, double volume, double attack,
+                 double release) {
+    const size_t begin = index(start), end = index(start + length);
+    double first = 0, second = 0, slow = 0;
+    for (size_t i = begin; i < end; ++i) {
+        noiseState_ = noiseState_ * 1664525u + 1013904223u;
+        const double white =
+            static_cast<double>(noiseState_ >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        first += high * (white - first);
+        second += high * (first - second);
+        slow += low * (second - slow);
+        const double t = static_cast<double>(i - begin) / kRate;
+        const double envelope = std::min({1.0, t / attack, (length - t) / release});
+        samples_[i] += volume * envelope * (second - slow);
+    }
+}
+
+void Synth::loopAt(double seconds) {
+    const size_t length = index(seconds);
+    if (length == 0) return;
+    for (size_t i = length; i < samples_.size(); ++i) samples_[(i - length) % length] += samples_[i];
+    samples_.resize(length);
+}
+
 void Synth::tremolo(double start, double length, double hz, double depth) {
     const size_t begin = index(start), end = index(start + length);
     for (size_t i = begin; i < end; ++i) {

@@ -24,8 +24,15 @@ public:
     // Noise through a one-pole low-pass (cutoff 0..1), shaped by an attack/release envelope.
     void noise(double start, double length, double cutoff, double volume, double attack = 0.02,
                double release = 0.1);
+    // Noise through two low-pass stages less a slow one: a soft band (water, a brush) with
+    // no hiss on top and no rumble below. `low` and `high` are cutoffs 0..1, low < high.
+    void rush(double start, double length, double low, double high, double volume, double attack = 0.02,
+              double release = 0.1);
     // Multiplies a stretch by a slow wobble (air, water, hum).
     void tremolo(double start, double length, double hz, double depth);
+    // Ends the sound at `seconds` and adds what rang on past that point onto its start, so the
+    // sound repeats without a gap or a click: a looping tune's last notes ring into its first.
+    void loopAt(double seconds);
 
     // Scales so the loudest sample reaches `peak`, then converts to 16-bit.
     std::vector<std::int16_t> pcm(double peak = 0.8) const;

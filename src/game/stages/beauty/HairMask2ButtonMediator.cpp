@@ -98,6 +98,7 @@ void HairMask2ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {
     } else if (tool == "jiandao") {
         ToolIcon::tilt(getDropIcon(), kToolTilt);
     } else if (tool == "zhibanjia") {
+        sound->playEffect("sizzle.mp3");
         ToolIcon::swapPicture(this, "_zhibanjia_mask.png", at);
         effects->addParticleEffect(GameOther::getPlatformPlist("zhenglianqi"), getDropIcon(), at);
     } else if (tool == "ranfa") {

@@ -7,6 +7,7 @@
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/paint/PaintStroke.h"
@@ -174,17 +175,20 @@ void HairMask2Mediator::decodeZaFa(platform::Sprite* scissors, const Vec2& point
     if (!own) return;
     // A copy: each cut adds its burst to the same parent.
     const std::vector<Node*> children(own->getChildren().begin(), own->getChildren().end());
+    bool cut = false;
     for (Node* strand : children) {
         if (strand->getName() != "zafa" || strand->getOpacity() != 255 ||
             !GameOther::getIsClickRectNode(strand, point, kStrandReach))
             continue;
         strand->runAction(platform::FadeTo::create(kStrandCutSeconds, 0));
         addBurst("hair", own, strand->getPosition());
+        cut = true;
         if (scissors) {
             scissors->runAction(platform::Animate::create(
                 platform::Animation::create({"_jiandao_mask.png", "jiandao_mask.png"}, kSnipFrameSeconds)));
         }
     }
+    if (cut) GameSoundManager::getInstance()->playEffect("snip.mp3");  // once, however many strands
 }
 
 // --- dye
@@ -195,6 +199,7 @@ void HairMask2Mediator::decodeRanFa(const Vec2& point) {
     GameData* data = GameData::getInstance();
     if (!old || !GameOther::getIsClickNode(old, point) || data->getHairNum() > kDyeOffset) return;
     data->setHairNum(data->getHairNum() + kDyeOffset);
+    GameSoundManager::getInstance()->playEffect("squirt.mp3");
     if (platform::Sprite* dyed = platform::Sprite::create(hairPicture(data->getHairNum()))) {
         holder->addChild(dyed);
         dyed->setOpacity(0);

@@ -5,6 +5,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
 #include "platform/actions/Actions.h"
@@ -20,6 +21,10 @@ constexpr float kPulseSmall = 0.8f, kPulseBig = 1.2f;
 constexpr const char* kFrames[] = {"zazhi1_mask", "zazhi2_mask", "zazhi3_mask", "zazhi4_mask"};
 constexpr const char* kPressable[] = {"zuoButton_mask", "youButton_mask", "rentai13579_mask",
                                       "rentai246810_mask"};
+constexpr const char* kPageTurnSound = "pageturn.mp3";
+constexpr const char* kChooseSound = "buttonclothes.mp3";  // the sparkle of every look put on
+
+void play(const char* sound) { GameSoundManager::getInstance()->playEffect(sound); }
 
 std::string modelPicture(int number) { return "fairButton" + std::to_string(number) + "_mask.png"; }
 
@@ -99,12 +104,7 @@ void HairZaZhiMediator::onEnd() {
                                           platform::CallFunc::create([this] { removeThis(); })}));
 }
 
-void HairZaZhiMediator::removeThis() {
-    // Removed from inside its own sequence: kept alive until the frame ends.
-    retain();
-    autorelease();
-    GameUiLayer::getInstance()->removeSUI(this);
-}
+void HairZaZhiMediator::removeThis() { GameUiLayer::getInstance()->removeSUI(this); }
 
 void HairZaZhiMediator::onPage() {
     showModel(content("hair13579"), 2 * page_ - 1);
@@ -129,9 +129,11 @@ void HairZaZhiMediator::onTouchEnded(platform::Touch*, platform::Event*) {
     const std::string& name = target->getName();
     if (name == "zuoButton_mask") {
         page_ = page_ < 2 ? kPages : page_ - 1;
+        play(kPageTurnSound);
         onPage();
     } else if (name == "youButton_mask") {
         page_ = page_ > kPages - 1 ? 1 : page_ + 1;
+        play(kPageTurnSound);
         onPage();
     } else if (name == "rentai13579_mask") {
         choose(2 * page_ - 1);
@@ -144,6 +146,7 @@ void HairZaZhiMediator::onTouchCancelled(platform::Touch*, platform::Event*) { s
 
 void HairZaZhiMediator::choose(int hairNum) {
     GameData::getInstance()->setHairNum(hairNum);
+    play(kChooseSound);
     if (auto* stage = dynamic_cast<HairMask2Mediator*>(getCallBackNode())) stage->addHair();
     onEnd();
 }

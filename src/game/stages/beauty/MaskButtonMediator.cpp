@@ -27,6 +27,7 @@ constexpr float kSin30 = 0.5f;
 constexpr const char* kMaskLoop = "mianmo.mp3";
 constexpr const char* kShowerLoop = "shower.mp3";  // started by BeautyShower
 constexpr const char* kPowderSound = "blush.mp3";
+constexpr const char* kSteamSound = "sizzle.mp3";
 
 struct ToolEntry {
     const char* name;
@@ -119,14 +120,18 @@ IconMetrics metricsOf(platform::Node* icon) {
 }
 }  // namespace
 
+// The acne tool, the swab and the tweezers are drawn lying flat with their working end on the
+// left; turned clockwise by 30° or 60°, that end is where they act. (No term of the picture's
+// height: the tip lies on the picture's middle line, and an unscaled term would put it beside
+// the drawn tip, more so on small windows.)
 Vec2 MaskButtonMediator::swabTip(const Vec2& t) const {
     const IconMetrics m = metricsOf(getDropIcon());
-    return {t.x - (m.w * 0.5f * kCos30 * m.world.x - m.h * 0.5f), t.y + m.w * 0.5f * kSin30 * m.world.y};
+    return {t.x - m.w * 0.5f * kCos30 * m.world.x, t.y + m.w * 0.5f * kSin30 * m.world.y};
 }
 
 Vec2 MaskButtonMediator::tweezersTip(const Vec2& t) const {
     const IconMetrics m = metricsOf(getDropIcon());
-    return {t.x - m.w * 0.5f * kSin30 * m.world.x, t.y + m.w * 0.5f * kCos30 * m.world.y + m.h * 0.5f};
+    return {t.x - m.w * 0.5f * kSin30 * m.world.x, t.y + m.w * 0.5f * kCos30 * m.world.y};
 }
 
 Vec2 MaskButtonMediator::brushTip(const Vec2& t) const {
@@ -167,6 +172,7 @@ void MaskButtonMediator::onVirtualDropBegin(Touch* touch) {
                                        ToolTip::tiltedLeftTip(getDropIcon(), at));
             break;
         case Tool::STEAMER:
+            GameSoundManager::getInstance()->playEffect(kSteamSound);
             effects->addParticleEffect(particle("zhenglianqi"), getDropIcon(),
                                        ToolIcon::worldPosition(getDropIcon()));
             break;

@@ -3,6 +3,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/paint/PaintStroke.h"
 #include "game/stages/beauty/MaskButtonMediator.h"
@@ -26,6 +27,10 @@ constexpr int kMarkSquare = 60;
 constexpr int kHairSquare = 30;
 constexpr float kJoltSeconds = 0.1f;
 constexpr float kWiggleSeconds = 0.3f;
+constexpr const char* kLaySound = "pat.mp3";      // a pad, mask or strip laid on, a mark dabbed away
+constexpr const char* kPluckSound = "pluck.mp3";  // a spot or a brow hair gone
+
+void play(const char* sound) { GameSoundManager::getInstance()->playEffect(sound); }
 }  // namespace
 
 MaskMediator* MaskMediator::create() { return platform::createAutoreleased<MaskMediator>(); }
@@ -117,6 +122,7 @@ bool MaskMediator::decodeYanMo(const Vec2& point) {
         if (pad->getOpacity() != kPlaceEmpty || isFading(pad) || !GameOther::getIsClickNode(pad, point))
             continue;
         pad->setOpacity(kPlaceOn);
+        play(kLaySound);
         padsHoldingEyes_.insert(pad);
         setYanPiVisible(true);
         placed = pad;
@@ -145,7 +151,8 @@ void MaskMediator::onAllPadsOn(Node* lastPad) {
 }
 
 void MaskMediator::clearYanMo() {
-    stopAllActions();
+    // A pad put back within the wait starts a second one: neither is to fire after this.
+    while (getActionByTag(kPadsTimerTag)) stopActionByTag(kPadsTimerTag);
     for (Node* pad : nodesNamed("yanmo")) {
         if (pad->getOpacity() != kPlaceOn || isFading(pad)) continue;
         platform::Action* fade = platform::Sequence::create(
@@ -166,6 +173,7 @@ bool MaskMediator::decodeBigYanMo(const Vec2& point) {
     for (Node* mask : nodesNamed("bigyanmo")) {
         if (mask->getOpacity() == kPlaceOn || !GameOther::getIsClickNode(mask, point)) continue;
         mask->setOpacity(kPlaceOn);
+        play(kLaySound);
         setYanPiVisible(true);
         return true;
     }
@@ -199,6 +207,7 @@ bool MaskMediator::decodeBiTie(const Vec2& point) {
         if (strip->getOpacity() == kPlaceOn || isFading(strip) || !GameOther::getIsClickNode(strip, point))
             continue;
         strip->setOpacity(kPlaceOn);
+        play(kLaySound);
         decodeBiTieBgVisible(false);
         strip->runAction(platform::Sequence::create({platform::DelayTime::create(kStripOffDelay),
                                                      platform::CallFunc::create([this] { clearBiTie(); })}));
@@ -242,6 +251,7 @@ void MaskMediator::decodeFenCi(const Vec2& point, Node* tool) {
     for (Node* spot : nodesNamed("fenci")) {
         if (spot->getOpacity() == kPlaceOn && GameOther::getIsClickRectNode(spot, point, kSpotSquare)) {
             fadeTo(spot, kFadeSeconds, 0);
+            play(kPluckSound);
             jolt(tool);
             return;
         }
@@ -262,6 +272,7 @@ void MaskMediator::decodeFenCiBg(const Vec2& point, Node* tool) {
     for (Node* spot : nodesNamed("fenci")) {
         if (spot->getOpacity() == 0 && spot->getPosition() == mark->getPosition()) {
             fadeTo(mark, kFadeSeconds, 0);
+            play(kLaySound);
             jolt(tool);
             return;
         }
@@ -272,6 +283,7 @@ void MaskMediator::decodeZaMei(const Vec2& point, Node* tool) {
     for (Node* hair : nodesNamed("zamei")) {
         if (!GameOther::getIsClickRectNode(hair, point, kHairSquare)) continue;
         hair->setVisible(false);
+        play(kPluckSound);
         if (platform::ParticleSystem* pop =
                 platform::ParticleSystem::create(GameOther::getPlatformPlist("eyebrow"))) {
             pop->setAutoRemoveOnFinish(true);  // a burst: gone once its stars have faded

@@ -89,8 +89,10 @@ Node* findSlot(Node* parent, const char* name) {
     return slot;
 }
 
-// Empties the slot, then for a worn item (num > 0) puts its picture in at the slot's origin. A
-// picture missing for the number is an asset error: logged, and the slot stays empty.
+// Empties the slot, then for a worn item (num > 0) puts its picture in, centred where the slot's
+// position lies (its anchor point: the origin of an empty 0 x 0 slot, the middle of a slot sized
+// like its pictures). A picture missing for the number is an asset error: logged, and the slot
+// stays empty.
 Sprite* fillSlot(Node* slot, const PictureName& picture, int num) {
     if (!slot) return nullptr;
     slot->removeAllChildren();
@@ -102,7 +104,7 @@ Sprite* fillSlot(Node* slot, const PictureName& picture, int num) {
                       slot->getName().c_str());
         return nullptr;
     }
-    sprite->setPosition(0, 0);
+    sprite->setPosition(slot->getAnchorPointInPoints());
     slot->addChild(sprite);
     return sprite;
 }

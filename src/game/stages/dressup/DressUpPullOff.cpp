@@ -1,5 +1,7 @@
 #include "game/stages/dressup/DressUpPullOff.h"
 
+#include <cmath>
+
 #include "game/core/GameOther.h"
 #include "game/toolkit/FigureDrag.h"
 #include "platform/input/Touch.h"
@@ -49,6 +51,7 @@ Node* DressUpPullOff::begin(Node* girl, platform::Touch* touch) {
         copy_ = copy;
         slot_ = slot;
         type_ = p.type;
+        firstPoint_ = at;
         lastPoint_ = at;
         return slot;
     }
@@ -65,10 +68,18 @@ void DressUpPullOff::move(platform::Touch* touch) {
 DRESSTYPE DressUpPullOff::end(platform::Touch* touch) {
     if (!copy_) return DT_NONE;
     slot_->setVisible(true);
-    const bool kept = GameOther::getIsClickRectNode(slot_.get(), touch->getLocation(), releaseSide(type_));
+    const Vec2 at = touch->getLocation();
+    const bool kept = isTap(at) || GameOther::getIsClickRectNode(slot_.get(), at, releaseSide(type_));
     const DRESSTYPE type = type_;
     finish();
     return kept ? DT_NONE : type;
+}
+
+bool DressUpPullOff::isTap(const Vec2& releasePoint) const {
+    const Vec2 scale = GameOther::getNodeToParentScale(copy_.get());
+    if (scale.x == 0 || scale.y == 0) return true;
+    return std::abs((releasePoint.x - firstPoint_.x) / scale.x) < kTapTravel &&
+           std::abs((releasePoint.y - firstPoint_.y) / scale.y) < kTapTravel;
 }
 
 void DressUpPullOff::cancel() {

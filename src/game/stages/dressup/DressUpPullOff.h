@@ -3,6 +3,9 @@
 // shoes, gloves) is picked up from her figure and follows the finger as a copy
 // while its slot is hidden; released far enough from its slot, it comes off.
 //
+// A press that stays within a tap's travel of where it came down is a tap, not
+// a pull: it never takes anything off, wherever on the item it lands.
+//
 // One pull at a time: a touch that begins while a copy is out is refused. A
 // cancelled touch, or a stage left mid-pull, puts the item back as it was.
 
@@ -21,6 +24,9 @@ class DressUpPullOff {
 public:
     // Above every slot of the figure, so the copy is seen wherever it goes.
     static constexpr int kCopyZ = 100;
+    // A press that moves less than this on both axes (the figure's design units) is a tap, as on
+    // the tool panels.
+    static constexpr float kTapTravel = 20;
 
     // Picks up the first worn accessory of `girl` under the touch (earrings, necklace, headwear,
     // shoes, gloves, in that order): its slot hides and a copy of its picture stands in its place.
@@ -29,7 +35,8 @@ public:
     // The copy follows the finger.
     void move(platform::Touch* touch);
     // The finger lifts: the slot shows again, the copy goes. The category to take off when the
-    // release point is too far from the slot (its release square misses it), else DT_NONE.
+    // finger travelled past a tap and the release point is too far from the slot (its release
+    // square misses it), else DT_NONE.
     DRESSTYPE end(platform::Touch* touch);
     // The pull is called off (cancelled touch, stage left): the item stays on, the copy goes.
     void cancel();
@@ -42,11 +49,14 @@ public:
     static int releaseSide(DRESSTYPE type);
 
 private:
+    // Whether the finger, lifting at `releasePoint`, never went past a tap's travel.
+    bool isTap(const platform::Vec2& releasePoint) const;
     void finish();
 
     platform::RefPtr<platform::Sprite> copy_;  // a child of "girl" while out
     platform::RefPtr<platform::Node> slot_;
     DRESSTYPE type_ = DT_NONE;
+    platform::Vec2 firstPoint_;  // world, where the finger came down
     platform::Vec2 lastPoint_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/stages/dressup/FriendDressUpListMediator.h"
 
 #include "game/bridge/ADManager.h"
+#include "game/core/GameReset.h"
 #include "game/toolkit/RewardRefreshSlot.h"
 
 namespace game {
@@ -15,6 +16,9 @@ constexpr WardrobePageList::Category kCategories[] = {
 
 // On the tag-3 page the hand-held items follow ten bags and eight pairs of shoes.
 constexpr int kShouchiOffset = 18;
+
+// A run that ends with the list on screen must not hand the next run a list it never built.
+const GameReset::Entry kListReset([] { FriendDressUpListMediator::friendDressUpListInstance = nullptr; });
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/stages/dressup/DressUpMediator.h"
 #include "game/stages/dressup/FriendDressUpButtonMediator.h"
@@ -128,6 +129,7 @@ Node* FriendDressUpMediator::getBubble() const {
 
 void FriendDressUpMediator::onShow(platform::Ref*) {
     if (getIsShow()) return;  // pressed once, or a bridesmaid of the wedding show
+    GameSoundManager::getInstance()->playEffect("showstart.mp3");
     if (showButton_) {
         showButton_->setVisible(false);
         showButton_->setEnabled(false);

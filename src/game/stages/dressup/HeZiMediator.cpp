@@ -2,6 +2,7 @@
 
 #include "game/app/GameMain.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/RefPtr.h"
@@ -13,6 +14,8 @@ using platform::Node;
 
 namespace {
 const std::string kEndKey = "giftBoxEnd";
+constexpr const char* kOpenSound = "giftopen.mp3";  // the tap that lifts the lid
+constexpr const char* kPrizeSound = "prize.mp3";    // the prize comes into sight
 }  // namespace
 
 HeZiMediator* HeZiMediator::create() { return platform::createAutoreleased<HeZiMediator>(); }
@@ -98,6 +101,7 @@ bool HeZiMediator::onTouchBegan(platform::Touch*, platform::Event*) {
 // --- the opening ----------------------------------------------------------------------------------
 
 void HeZiMediator::onAction() {
+    GameSoundManager::getInstance()->playEffect(kOpenSound);
     setShown("guang_show", false);
     setShown("hezi_tip", false);
     if (Node* flash = node("gang2_hezi")) {
@@ -124,6 +128,7 @@ void HeZiMediator::onEffectAction() {
     setShown("gang2_hezi", false);
     setShown("dakai", true);
     setShown("hezi_all", !isNewPiece_);
+    GameSoundManager::getInstance()->playEffect(kPrizeSound);
     boxState_ = BOX_OPENED;
     scheduleOnce(kEndKey, kStreetSeconds, [this](float) { onEnd(); });
 }

@@ -45,8 +45,15 @@ const Piece* findPiece(DRESSTYPE kind) {
 JiaJuMediator* JiaJuMediator::create() { return platform::createAutoreleased<JiaJuMediator>(); }
 
 void JiaJuMediator::onEnter() {
+    const bool building = !built_;
     onRun();
     enterWithoutTouches();
+    // The list loads its scene as it enters, just above: only now is its width known, so only now
+    // can it be hidden by it. Hidden at once: nothing of it is to be seen sliding away.
+    if (building && listPanel_) {
+        listPanel_->stopActionByTag(kSlideTag);
+        listPanel_->setPosition(listPanel_->getHideDistance(), 0);
+    }
 }
 
 void JiaJuMediator::onRun() {

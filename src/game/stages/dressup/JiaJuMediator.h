@@ -21,7 +21,8 @@ public:
 
     static JiaJuMediator* create();
 
-    // The plain node's enter, after onRun.
+    // The plain node's enter, after onRun; at the first entry the list is then hidden off the
+    // right edge by its own width.
     void onEnter() override;
     // The room, its list, the five pieces without sparkle, the list hidden.
     void onRun();

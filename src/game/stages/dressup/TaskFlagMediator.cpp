@@ -5,6 +5,7 @@
 #include "game/core/GameOther.h"
 #include "game/core/GameRandom.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameSoundManager.h"
 #include "game/core/GameUiLayer.h"
 #include "game/stages/dressup/HeZiMediator.h"
 #include "platform/base/RefPtr.h"
@@ -57,6 +58,8 @@ void TaskFlagMediator::onEnter() {
         disliked->setVisible(!getIsSuccess());
     }
     if (getIsSuccess() && !hasReward_) onLuckJiaju();
+    // The bridesmaid's answer is heard as well as read.
+    GameSoundManager::getInstance()->playEffect(getIsSuccess() ? "delight.mp3" : "notquite.mp3");
     GameMediator::onEnter();
 }
 

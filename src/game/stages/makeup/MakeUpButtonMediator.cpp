@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "game/bridge/ADManager.h"
 #include "game/core/GameReaderManager.h"
 #include "game/core/GameReset.h"
+#include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/paint/PaintStroke.h"
 #include "game/stages/makeup/MakeUpMediator.h"
@@ -19,6 +21,8 @@ using platform::Touch;
 using platform::Vec2;
 
 namespace {
+
+constexpr const char* kBrushingLoop = "brushing.mp3";  // heard while a tool paints
 
 // What each painting tool paints: the face layer, the working image it paints into and the
 // colour picture it paints from (prefix, tag, suffix: lipstick 3 paints from mouth3.png).
@@ -181,10 +185,15 @@ void MakeUpButtonMediator::onVirtualPage() {
     if (MakeUpMediator* stage = stageOf(getCallBackNode())) stage->closeDressRect();
 }
 
+// With no video ready the Java side tells the child so, and the lock stays. Otherwise the tool
+// unlocks once its video has been watched, on this panel or the one shown by then.
 void MakeUpButtonMediator::onVirtualRewardLock(Node* tool) {
-    if (!tool) return;
-    tool->removeChildByName("RewardLock");
-    unlockedTools().insert({tool->getName(), tool->getTag()});
+    if (!tool || !ADManager::getCacheRewardState()) return;
+    ADManager::onRewardWatched([key = ToolKey(tool->getName(), tool->getTag())] {
+        unlockedTools().insert(key);
+        if (auto* panel = dynamic_cast<MakeUpButtonMediator*>(makeupButtonInstance))
+            panel->liftUnlockedLocks();
+    });
 }
 
 // --- painting
@@ -203,6 +212,7 @@ void MakeUpButtonMediator::onVirtualDropBegin(Touch* touch) {
     PaintStroke::begin(layer, paint->initImage, paint->drawPrefix + std::to_string(tag) + paint->drawSuffix,
                        DRAW_COPY, kRadius, true, touch->getLocation());
     paintedLayer_ = layer;
+    GameSoundManager::getInstance()->playLoopEffect(kBrushingLoop);
 }
 
 Vec2 MakeUpButtonMediator::paintPoint(const Vec2& touch) const {
@@ -215,6 +225,7 @@ void MakeUpButtonMediator::onVirtualDropMove(Touch* touch) {
 
 void MakeUpButtonMediator::onVirtualDropEnd(Touch*) {
     if (!paintedLayer_) return;
+    GameSoundManager::getInstance()->stopLoopEffect(kBrushingLoop);
     DrawImageManager::getInstance()->onEndTouch();
     paintedLayer_.reset();
 }

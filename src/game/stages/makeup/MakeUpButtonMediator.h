@@ -51,7 +51,8 @@ public:
     // A colour tool back in its place after a drag shows again only if it is still the chosen
     // colour (another may have been chosen in the list meanwhile).
     void setDropTargetNode(platform::Node* node) override;
-    // A locked tool whose video was asked for is unlocked, for the rest of the run.
+    // A locked tool whose video was asked for is unlocked, for the rest of the run, once the Java
+    // side reports the video watched; with no video ready it stays locked.
     void onVirtualRewardLock(platform::Node* tool) override;
 
     // The world point a tool paints at for a finger at `touch`: its tip, or the finger itself for

@@ -2,6 +2,7 @@
 
 #include "game/bridge/ADManager.h"
 #include "game/core/GameReaderManager.h"
+#include "game/core/GameReset.h"
 #include "game/toolkit/ListIconMediator.h"
 #include "game/toolkit/ListMediator.h"
 #include "game/toolkit/RewardRefreshSlot.h"
@@ -9,6 +10,11 @@
 namespace game {
 
 MakeUpListMediator* MakeUpListMediator::makeupListInstance = nullptr;
+
+namespace {
+// A run that ends with the list on screen must not hand the next run a list it never built.
+const GameReset::Entry kListReset([] { MakeUpListMediator::makeupListInstance = nullptr; });
+}  // namespace
 
 MakeUpListMediator* MakeUpListMediator::create() {
     return platform::createAutoreleased<MakeUpListMediator>();

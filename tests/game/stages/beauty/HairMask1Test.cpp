@@ -21,7 +21,10 @@ const Vec2 kHairLeft{260, 200}, kHairRight{500, 200}, kHairMiddle{384, 230}, kCh
 
 class HairMask1Test : public gametest::HairMaskFixture {
 protected:
-    void SetUp() override { open(game::SCENE_HAIRMASK1); }
+    void SetUp() override {
+        GameFixture::SetUp();
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK1));
+    }
 
     HairMask1Mediator* stage() const {
         return dynamic_cast<HairMask1Mediator*>(game::GameCoreLayer::getInstance()->getUINode());
@@ -125,7 +128,7 @@ TEST_F(HairMask1Test, TheHintFollowsTheWashOrderAndNeverGoesBack) {
         {{"famo_2", "famo_1", "famo_chongxi"}, {4, 4, 4}, {true, false, false}},
     };
     for (const Case& c : cases) {
-        reopen(game::SCENE_HAIRMASK1);
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK1));
         ASSERT_NE(stage(), nullptr);
         EXPECT_EQ(stage()->getHeadStep(), 1);
         EXPECT_NE(stage()->getHead(), nullptr);
@@ -140,7 +143,7 @@ TEST_F(HairMask1Test, TheHintFollowsTheWashOrderAndNeverGoesBack) {
 TEST_F(HairMask1Test, ComingBackShowsCleanHair) {
     use("famo_2", {kHairLeft, kHairRight});
     ASSERT_GT(hairAlpha(kHairLeft), 100);
-    reopen(game::SCENE_HAIRMASK1);
+    ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK1));
     EXPECT_EQ(hairAlpha(kHairLeft), 0);
     EXPECT_EQ(hairAlpha(kHairRight), 0);
     use("famo_2", {kHairLeft});
@@ -153,14 +156,13 @@ TEST_F(HairMask1Test, LeavingMidDragEndsTheDragAsIfTheFingerLifted) {
     moveTo(kHairRight);
     ASSERT_TRUE(playing("shower.mp3"));
     ASSERT_EQ(sprays(), 1u);
-    game::GameMain::getInstance()->onStreet();  // a second finger on the bar, say
-    game.advance(1.2);
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));  // a second finger on the bar, say
     EXPECT_FALSE(playing("shower.mp3"));
     EXPECT_EQ(sprays(), 0u);
     EXPECT_TRUE(game::DrawImageManager::getInstance()->getPendingStamps().empty());
     EXPECT_EQ(game::DrawImageManager::getInstance()->getTargetSprite(), nullptr);
     release();  // the first finger lifts over the street
-    reopen(game::SCENE_HAIRMASK1);
+    ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK1));
     EXPECT_EQ(hairAlpha(kHairLeft), 0);
 }
 

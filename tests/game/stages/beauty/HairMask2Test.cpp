@@ -6,6 +6,7 @@
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
+#include "game/core/GameEffectLayer.h"
 #include "game/core/GameUiLayer.h"
 #include "game/stages/beauty/HairMask2ButtonMediator.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
@@ -24,8 +25,9 @@ namespace {
 class HairMask2Test : public gametest::HairMaskFixture {
 protected:
     void SetUp() override {
+        GameFixture::SetUp();
         GameData::getInstance()->setHairNum(1);
-        open(game::SCENE_HAIRMASK2);
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         game.advance(3.0);  // the strip's slide back to the first page
     }
 
@@ -98,13 +100,14 @@ TEST_F(HairMask2Test, EachToolSoundsSpraysAndTiltsAsItShouldWhileInUse) {
         size_t sprays;     // following the tool on the effect layer
         float tilt;        // degrees, clockwise
         const char* picture;
+        const char* once = "";  // played as it is picked up
     };
     const Case cases[] = {
         {0, "famo_1", "mianmo.mp3", 0, -30, "famo_1_style.png"},
         {0, "famo_chongxi", "shower.mp3", 1, 0, "_shower_mask.png"},
         {1, "chuifengji", "chunfengji.mp3", 1, 30, "chuifengji_tool.png"},
         {1, "jiandao", "", 0, 30, "jiandao_mask.png"},
-        {1, "zhibanjia", "", 1, 0, "_zhibanjia_mask.png"},
+        {1, "zhibanjia", "", 1, 0, "_zhibanjia_mask.png", "sizzle.mp3"},
         {2, "ranfa", "", 0, 0, "ranfa_tool.png"},
     };
     int page = 0;
@@ -120,6 +123,9 @@ TEST_F(HairMask2Test, EachToolSoundsSpraysAndTiltsAsItShouldWhileInUse) {
         for (const char* loop : {"mianmo.mp3", "shower.mp3", "chunfengji.mp3"})
             EXPECT_EQ(playing(loop), std::string(loop) == c.loop) << c.tool << " " << loop;
         EXPECT_EQ(sprays(), c.sprays) << c.tool;
+        if (*c.once) {
+            EXPECT_EQ(game.effectCount(c.once), 1) << c.tool;
+        }
         release();
         EXPECT_FALSE(playing("mianmo.mp3") || playing("shower.mp3") || playing("chunfengji.mp3")) << c.tool;
         EXPECT_EQ(sprays(), 0u) << c.tool;
@@ -151,12 +157,11 @@ TEST_F(HairMask2Test, TheCapLocksTheSceneWhileItSteams) {
 TEST_F(HairMask2Test, LeavingWhileTheCapSteamsReleasesTheSceneLock) {
     // Through the curtain (a second finger on the bar's home, say), and the stage taken away alone.
     for (bool curtain : {true, false}) {
-        reopen(game::SCENE_HAIRMASK2);
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         actAt("famo_1", onScreen(stage()->getLittleHairLayer()), kTreatmentTip);
         ASSERT_TRUE(GameData::getInstance()->getIsLockScene());
         if (curtain) {
-            game::GameMain::getInstance()->onStreet();
-            game.advance(1.2);
+            ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
         } else {
             game::GameCoreLayer::getInstance()->removeAllChildren();
         }
@@ -166,8 +171,7 @@ TEST_F(HairMask2Test, LeavingWhileTheCapSteamsReleasesTheSceneLock) {
 
 TEST_F(HairMask2Test, TheCurtainReleasesALockLeftByAnyStage) {
     GameData::getInstance()->setIsLockScene(true);
-    game::GameMain::getInstance()->onStreet();
-    game.advance(1.2);
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     EXPECT_FALSE(GameData::getInstance()->getIsLockScene());
 }
 
@@ -198,6 +202,27 @@ TEST_F(HairMask2Test, TheDryerDriesOnlyWetHairUnderItsNozzleButAlwaysRaisesTheSt
     EXPECT_EQ(look("zhi_fair_mask"), 255);
 }
 
+// Every use of the dryer or the straightener leaves a spray finishing on the effect layer; each
+// must go once its last particle has died, however long the child plays in one stage.
+TEST_F(HairMask2Test, FinishedSpraysLeaveTheEffectLayerOverTenMinutesOfDrags) {
+    nextPage();
+    const platform::Node* effects = game::GameEffectLayer::getInstance();
+    const Vec2 hair = onScreen(stage()->getHairLook("shi_fair_mask"));
+    size_t most = 0;
+    int drags = 0;
+    for (const double end = game.time() + 600; game.time() < end; ++drags) {
+        pickUp(drags % 2 ? "zhibanjia" : "chuifengji");
+        moveTo(hair);
+        release();
+        most = std::max(most, effects->getChildrenCount());
+    }
+    EXPECT_GT(drags, 200);
+    // The spray just released and those of the last two seconds still fading.
+    EXPECT_LE(most, 3u);
+    game.advance(2.5);  // the straightener's steam lives up to 2 s
+    EXPECT_EQ(effects->getChildrenCount(), 0u);
+}
+
 TEST_F(HairMask2Test, ScissorsCutTheStrandsTheyReachAndSnip) {
     nextPage();
     HairMask2Mediator* styling = stage();
@@ -218,6 +243,7 @@ TEST_F(HairMask2Test, ScissorsCutTheStrandsTheyReachAndSnip) {
     for (platform::Node* node : styling->getInitHair()->getChildren())
         if (dynamic_cast<platform::ParticleSystem*>(node)) ++bursts;
     EXPECT_EQ(bursts, 1u);
+    EXPECT_EQ(game.effectCount("snip.mp3"), 1) << "one snip for the cut";
     release();
     // Strands shown again by a later use of the dryer stay cut.
     styling->decodeChuiFengJi({0, 0});
@@ -236,9 +262,11 @@ TEST_F(HairMask2Test, TheDyeChangesTheHairstyleOnceAndOnlyBelowEleven) {
         GameData::getInstance()->setHairNum(c.hairNum);
         stage()->addHair();
         const Vec2 hair = world(onScreen(stage()->getHairHolder()));
+        const int squirts = game.effectCount("squirt.mp3");
         stage()->decodeRanFa(hair);
         stage()->decodeRanFa(hair);  // a second move over it: no second dye
         EXPECT_EQ(GameData::getInstance()->getHairNum(), c.afterDye) << c.hairNum;
+        EXPECT_EQ(game.effectCount("squirt.mp3"), squirts + (c.afterDye != c.hairNum ? 1 : 0)) << c.hairNum;
         game.advance(5.1);
         ASSERT_EQ(childrenOfHair(), 1u) << c.hairNum;
         EXPECT_EQ(stage()->getHairHolder()->getChildren()[0]->getPictureName(),
@@ -306,9 +334,8 @@ TEST(HairMask2WindowTest, TheCapComesDownFromTheWindowsTopEdgeWhateverItsSize) {
         options.height = height;
         testsupport::GameHarness game(options);
         ASSERT_TRUE(game.boot());
-        game.advance(2.5);
-        game::GameMain::getInstance()->onStage(game::SCENE_HAIRMASK2);
-        game.advance(1.2);
+        game.advance(2.0);  // the title screen
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         auto* styling = dynamic_cast<HairMask2Mediator*>(game::GameCoreLayer::getInstance()->getUINode());
         ASSERT_NE(styling, nullptr);
         platform::Sprite* cap = styling->getCap();

@@ -1,6 +1,5 @@
 #include "game/stages/beauty/HairMaskFixture.h"
 
-#include "game/app/GameMain.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/paint/DrawImageManager.h"
 #include "platform/app/Director.h"
@@ -11,17 +10,6 @@
 namespace gametest {
 
 using platform::Vec2;
-
-void HairMaskFixture::open(game::SCENETYPE stage) {
-    ASSERT_TRUE(game.boot());
-    game.advance(2.5);  // the logo, then the title screen
-    reopen(stage);
-}
-
-void HairMaskFixture::reopen(game::SCENETYPE stage) {
-    game::GameMain::getInstance()->onStage(stage);
-    game.advance(1.2);  // the curtain
-}
 
 Vec2 HairMaskFixture::tool(const std::string& name) {
     platform::Node* node = game.find("page/" + name);

@@ -1,5 +1,5 @@
 #pragma once
-// The real game at 768 x 1024 opened on one of the hair stages, with the hands
+// The real game at 768 x 1024 on its title screen, for the hair stages, with the hands
 // of a player who drags the panel's tools over the bride: pick a tool up, move
 // it (one move a frame), lift it; and what the player would check afterwards:
 // pixels of a painted layer, sounds still playing, sprays on the effect layer.
@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "game/app/SceneType.h"
 #include "platform/base/Geometry.h"
 #include "support/GameHarness.h"
 
@@ -20,12 +19,9 @@ class Sprite;
 
 namespace gametest {
 
-class HairMaskFixture : public testing::Test {
+class HairMaskFixture : public testsupport::GameFixture {
 protected:
-    // Boots the game and opens `stage` through GameMain, curtain and all.
-    void open(game::SCENETYPE stage);
-    // Opens it again (the bar's reset does the same).
-    void reopen(game::SCENETYPE stage);
+    HairMaskFixture() : GameFixture(Start::TitleScreen) {}
 
     // The screen point (top-left pixels) of the panel's tool.
     platform::Vec2 tool(const std::string& name);
@@ -47,7 +43,6 @@ protected:
     // How many sprays follow a tool on the effect layer now.
     size_t sprays() const;
 
-    testsupport::GameHarness game;
     platform::Vec2 finger_;
 };
 

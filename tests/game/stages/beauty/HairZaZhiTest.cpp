@@ -21,8 +21,9 @@ namespace {
 class HairZaZhiTest : public gametest::HairMaskFixture {
 protected:
     void SetUp() override {
+        GameFixture::SetUp();
         GameData::getInstance()->setHairNum(1);
-        open(game::SCENE_HAIRMASK2);
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         stage()->addZaZhi();
         game.advance(1.0);  // flipped open
         ASSERT_NE(magazine(), nullptr);
@@ -88,6 +89,7 @@ TEST_F(HairZaZhiTest, PagesWrapBothWaysAndOfferTwoHairstylesEach) {
     EXPECT_EQ(magazine()->getPage(), 3);
     EXPECT_EQ(model("hair13579"), "fairButton5_mask.png");
     EXPECT_EQ(model("hair246810"), "fairButton6_mask.png");
+    EXPECT_EQ(game.effectCount("pageturn.mp3"), 4) << "every leaf is heard";
 }
 
 TEST_F(HairZaZhiTest, AModelsHairstyleIsWornAndTheMagazineCloses) {
@@ -103,7 +105,9 @@ TEST_F(HairZaZhiTest, AModelsHairstyleIsWornAndTheMagazineCloses) {
             game.advance(1.0);
         }
         while (magazine()->getPage() != c.page) tapOn("youButton_mask");
+        const int sparkles = game.effectCount("buttonclothes.mp3");
         tapOn(c.model);
+        EXPECT_EQ(game.effectCount("buttonclothes.mp3"), sparkles + 1) << "the choice is heard";
         EXPECT_EQ(GameData::getInstance()->getHairNum(), c.hairNum);
         EXPECT_EQ(hairShown(), "hair" + std::to_string(c.hairNum) + "_makeup.png");
         EXPECT_TRUE(magazine()->isClosing());
@@ -119,6 +123,7 @@ TEST_F(HairZaZhiTest, ATapOutsideTheOutlineClosesWithoutAChoice) {
     game.advance(0.9);
     EXPECT_FALSE(shown());
     EXPECT_EQ(GameData::getInstance()->getHairNum(), 1);
+    EXPECT_EQ(game.effectCount("buttonclothes.mp3"), 0);
 }
 
 TEST_F(HairZaZhiTest, OnceClosingItTakesTouchesAndDoesNothingElse) {
@@ -149,8 +154,7 @@ TEST_F(HairZaZhiTest, ACancelledTouchLeavesNothingForTheNextRelease) {
 
 TEST_F(HairZaZhiTest, LeavingTheStageTakesTheMagazineWithIt) {
     const Vec2 left = at("rentai13579_mask");
-    game::GameMain::getInstance()->onStreet();  // a second finger on the bar before it hid
-    game.advance(1.2);
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));  // a second finger on the bar before it hid
     EXPECT_EQ(game::GameUiLayer::getInstance()->getChildrenCount(), 0u);
     EXPECT_EQ(game::GameUiLayer::getInstance()->getDimBackground(), nullptr);
     game.tap(left.x, left.y);  // where a model was

@@ -11,9 +11,11 @@
 #include "game/app/GameMain.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/stages/beauty/MaskFixture.h"
+#include "game/support/DrawnEdges.h"
 #include "platform/image/Image.h"
 #include "platform/image/Texture.h"
 #include "platform/scene/ParticleSystem.h"
+#include "platform/scene/Sprite.h"
 
 using platform::Node;
 using platform::Vec2;
@@ -115,9 +117,10 @@ TEST_F(MaskButtonMediatorTest, SprayingToolsCarryTheirParticlesAndLetThemGoAtThe
     struct Case {
         int page;
         const char* tool;
-        bool sound;  // "blush.mp3" once
+        const char* sound;  // played once as the tool is picked up
     };
-    for (const Case& c : {Case{0, "zhenglianqi", false}, Case{4, "fendi", true}, Case{4, "shuazi", true}}) {
+    for (const Case& c : {Case{0, "zhenglianqi", "sizzle.mp3"}, Case{4, "fendi", "blush.mp3"},
+                          Case{4, "shuazi", "blush.mp3"}}) {
         SCOPED_TRACE(c.tool);
         turnToPage(c.page);
         game.clearRecords();
@@ -130,7 +133,7 @@ TEST_F(MaskButtonMediatorTest, SprayingToolsCarryTheirParticlesAndLetThemGoAtThe
         const Vec2 before = system->getPosition();
         const Vec2 end = moveAlong(from, {onLayer(0.5f, 0.5f)});
         EXPECT_GT(system->getPosition().distance(before), 100) << "the particles follow the tool";
-        EXPECT_EQ(heardLine("audio effect blush.mp3"), c.sound);
+        EXPECT_TRUE(heardLine(std::string("audio effect ") + c.sound + " ->"));
         up(end);
         EXPECT_EQ(particlesOf(icon), 0u);
         EXPECT_FALSE(system->isActive());
@@ -138,40 +141,39 @@ TEST_F(MaskButtonMediatorTest, SprayingToolsCarryTheirParticlesAndLetThemGoAtThe
     }
 }
 
-TEST_F(MaskButtonMediatorTest, TiltedToolsActAtTheirTipNotUnderTheFinger) {
-    // w: the tool's length on screen, h: its unscaled thickness; the tip lies off the finger.
+TEST_F(MaskButtonMediatorTest, TiltedToolsActWhereTheirTipIsDrawnNotUnderTheFinger) {
     struct Case {
         const char* tool;
-        const char* mark;
+        Node* mark;
         float tilt;
-        Vec2 (*tip)(float w, float h);
         bool (*done)(const Node* mark);
     };
+    // The swab wipes only a mark whose spot is gone: the first spot is, its mark is the swab's.
+    nodes("fenci")[0]->setOpacity(0);
     const Case cases[] = {
-        {"fenci", "fenci", 30,
-         [](float w, float h) { return Vec2(-(w * 0.5f * 0.866f - h * 0.5f), w * 0.25f); },
-         [](const Node* spot) { return spot->getOpacity() < 255; }},
-        {"zameijia", "zamei", 60,
-         [](float w, float h) { return Vec2(-w * 0.25f, w * 0.5f * 0.866f + h * 0.5f); },
-         [](const Node* hair) { return !hair->isVisible(); }},
+        {"fenci", nodes("fenci")[1], 30, [](const Node* spot) { return spot->getOpacity() < 255; }},
+        {"mianbang", nodes("fencibg")[0], 30, [](const Node* mark) { return mark->getOpacity() < 255; }},
+        {"zameijia", nodes("zamei")[0], 60, [](const Node* hair) { return !hair->isVisible(); }},
     };
     turnToPage(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
-        Node* mark = node(c.mark);
+        Node* mark = c.mark;
         const Vec2 target = worldOf(mark);
         const Vec2 from = pickUp(c.tool);
         game.advance(0.35);  // the tilt
-        Node* icon = panel->getDropIcon();
+        auto* icon = dynamic_cast<platform::Sprite*>(panel->getDropIcon());
+        ASSERT_NE(icon, nullptr);
         EXPECT_FLOAT_EQ(icon->getRotation(), c.tilt);
         // The finger right on the mark, come from the left and above so that the tip, off to the
         // upper left, never passed it.
         Vec2 at = moveAlong(from, {target + Vec2(-200, -200), target + Vec2(-200, 60), target + Vec2(0, 60),
                                    target, target + Vec2(0, 2)});
         EXPECT_FALSE(c.done(mark));
-        const Vec2 tip =
-            c.tip(icon->getContentSize().width * icon->getScaleX(), icon->getContentSize().height);
-        at = moveAlong(at, {target - tip + Vec2(0, -4), target - tip});
+        // The drawn tip, the left end of the picture lying flat, is where the tool works: brought
+        // onto the mark from the right, below the mark's height until then.
+        const Vec2 tip = gametest::drawnEdges(*icon)[0] - at;
+        at = moveAlong(at, {target + Vec2(0, -150), target - tip + Vec2(120, 0), target - tip});
         EXPECT_TRUE(c.done(mark));
         up(at);
         game.advance(0.4);
@@ -239,8 +241,7 @@ TEST_F(MaskButtonMediatorTest, TheThirdShowerTakesTheLemonMaskOffBeforeRinsing) 
 TEST_F(MaskButtonMediatorTest, LeavingInMidDragEndsItAndTheNextVisitStartsBlank) {
     const Vec2 from = pickUp("mianmo_1");
     const Vec2 held = moveAlong(from, {lineStart(), lineEnd()});
-    game::GameMain::getInstance()->onMask();  // reset, the finger still down
-    waitForCurtain();
+    ASSERT_TRUE(game.enterStage(game::SCENE_MASK));  // reset, the finger still down
     up(held);
     EXPECT_TRUE(stopped("mianmo.mp3"));
     EXPECT_TRUE(game::DrawImageManager::getInstance()->getPendingStamps().empty());
@@ -250,8 +251,7 @@ TEST_F(MaskButtonMediatorTest, LeavingInMidDragEndsItAndTheNextVisitStartsBlank)
     const Vec2 showerFrom = pickUp("mianmo_chongxi_1");
     const Vec2 showerHeld = moveAlong(showerFrom, {onLayer(0.5f, 0.5f)});
     ASSERT_FALSE(game::GameEffectLayer::getInstance()->getParticleList().empty());
-    game::GameMain::getInstance()->onStreet();
-    waitForCurtain();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     up(showerHeld);
     EXPECT_TRUE(stopped("shower.mp3"));
     EXPECT_TRUE(game::GameEffectLayer::getInstance()->getParticleList().empty());

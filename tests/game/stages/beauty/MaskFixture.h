@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/GameLoader.h"
-#include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
-#include "game/core/GameUiLayer.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/stages/beauty/MaskButtonMediator.h"
 #include "game/stages/beauty/MaskMediator.h"
@@ -23,18 +20,17 @@
 
 namespace gametest {
 
-class MaskFixture : public testing::Test {
+class MaskFixture : public testsupport::GameFixture {
 protected:
+    MaskFixture() : GameFixture(Start::TitleScreen) {}
     void SetUp() override {
-        ASSERT_TRUE(game.boot());
-        game.advance(1.6);  // past the logo
+        GameFixture::SetUp();
         enterMask();
     }
 
     // Changes to the facial mask stage through the curtain and waits for the panel's slide-in.
     void enterMask() {
-        game::GameMain::getInstance()->onMask();
-        waitForCurtain();
+        ASSERT_TRUE(game.enterStage(game::SCENE_MASK));
         face = dynamic_cast<game::MaskMediator*>(game::GameCoreLayer::getInstance()->getUINode());
         ASSERT_NE(face, nullptr);
         ASSERT_NE(face->getReaderUINode(), nullptr) << "mask.csb did not load: are the assets built?";
@@ -42,15 +38,6 @@ protected:
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->getReaderUINode(), nullptr) << "mask_UI.csb did not load";
         game.advance(3.1);  // the strip slides to page 0
-    }
-    void waitForCurtain() {
-        game.frames(2);
-        for (int frame = 0; frame < 5 * 60 && curtainUp(); ++frame) game.frames(1);
-    }
-    static bool curtainUp() {
-        for (platform::Node* child : game::GameUiLayer::getInstance()->getChildren())
-            if (dynamic_cast<game::GameLoader*>(child)) return true;
-        return false;
     }
 
     // --- the face
@@ -138,7 +125,6 @@ protected:
     void up(const platform::Vec2& w) { game.touchUp(w.x, height() - w.y); }
     static float height() { return platform::Director::getInstance().getWinSize().height; }
 
-    testsupport::GameHarness game;
     game::MaskMediator* face = nullptr;
     game::MaskButtonMediator* panel = nullptr;
 };

@@ -1,7 +1,10 @@
 // The facial mask stage's face: eyes held closed by a count, eye pads that
 // clear 2 s after the last, the lemon eye mask, the nose strip, spots and their
-// marks, freckles, brow hairs and the bride's hairstyle.
+// marks, freckles, brow hairs and the bride's hairstyle, and the sounds they make.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
@@ -188,6 +191,37 @@ TEST_F(MaskMediatorTest, FoundationFadesOneFreckleAndTweezersPluckOneHair) {
     EXPECT_TRUE(popped) << "stars where the hair was";
 }
 
+// Each place filled and each spot or hair taken answers with its sound, once: a second pass over
+// the same place does nothing and is silent.
+TEST_F(MaskMediatorTest, EachPadStripSpotMarkAndHairIsHeardOnceAsItGoes) {
+    Node* tool = platform::Node::create();
+    face->addChild(tool);
+    const Vec2 spot = at("fenci");
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+        const char* sound;
+        float wait;  // before the next one
+    };
+    const Case cases[] = {
+        {"an eye pad", [&] { face->decodeYanMo(at("yanmo")); }, "pat.mp3", 0},
+        {"the lemon mask", [&] { face->decodeBigYanMo(at("bigyanmo")); }, "pat.mp3", 0},
+        {"the nose strip", [&] { face->decodeBiTie(at("bitie")); }, "pat.mp3", 0},
+        {"a brow hair", [&] { face->decodeZaMei(at("zamei"), tool); }, "pluck.mp3", 0},
+        {"a spot", [&] { face->decodeFenCi(spot, tool); }, "pluck.mp3", 0.6f},
+        {"its mark", [&] { face->decodeFenCiBg(spot, tool); }, "pat.mp3", 0},
+    };
+    for (const Case& c : cases) {
+        const int before = game.effectCount(c.sound);
+        c.use();
+        EXPECT_EQ(game.effectCount(c.sound), before + 1) << c.what;
+        game.frames(1);  // the next move of the finger
+        c.use();
+        EXPECT_EQ(game.effectCount(c.sound), before + 1) << c.what << ": nothing more to do there";
+        game.advance(c.wait);
+    }
+}
+
 class MaskHairTest : public gametest::MaskFixture {
 protected:
     void SetUp() override {
@@ -209,10 +243,8 @@ TEST_F(MaskHairTest, TheBrideWearsTheHairstyleOfTheStore) {
 class MaskAfterMagazineTest : public gametest::MaskFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.boot());
-        game.advance(1.6);
-        game::GameMain::getInstance()->onHairMask2();
-        waitForCurtain();
+        GameFixture::SetUp();
+        ASSERT_TRUE(game.enterStage(game::SCENE_HAIRMASK2));
         auto* styling =
             dynamic_cast<game::HairMask2Mediator*>(game::GameCoreLayer::getInstance()->getUINode());
         ASSERT_NE(styling, nullptr);

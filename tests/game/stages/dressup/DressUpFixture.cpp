@@ -16,16 +16,8 @@ namespace gametest {
 using platform::Node;
 using platform::Vec2;
 
-void DressUpFixture::SetUp() {
-    ASSERT_TRUE(game.boot());
-    game.advance(2.0);  // the title screen
-}
-
-void DressUpFixture::TearDown() {}
-
 void DressUpFixture::enterDressUp() {
-    game::GameMain::getInstance()->onDressUp();
-    game.advance(1.1);
+    ASSERT_TRUE(game.enterStage(game::SCENE_DRESSUP));
     ASSERT_NE(stage(), nullptr);
     game.advance(2.0);  // the buttons' slide-in
 }

@@ -19,12 +19,11 @@ class DressIconMediator;
 
 namespace gametest {
 
-class DressUpFixture : public testing::Test {
+class DressUpFixture : public testsupport::GameFixture {
 protected:
     static constexpr float kWindowHeight = 1024;
 
-    void SetUp() override;
-    void TearDown() override;
+    DressUpFixture() : GameFixture(Start::TitleScreen) {}
 
     // Changes to the bride's stage and waits until the curtain is gone and the buttons stand.
     void enterDressUp();
@@ -60,8 +59,6 @@ protected:
     bool heardEffect(const std::string& file) const;
     // Down at `from`, a few moves to `to`, up there.
     void swipe(const platform::Vec2& from, const platform::Vec2& to);
-
-    testsupport::GameHarness game;
 };
 
 }  // namespace gametest

@@ -4,11 +4,14 @@
 // finger, leaving the stage) which keep the item on and leave no copy behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/app/GameMain.h"
 #include "game/core/GameData.h"
 #include "game/core/GameEffectLayer.h"
 #include "game/stages/dressup/DressUpFixture.h"
 #include "game/stages/dressup/DressUpListMediator.h"
+#include "game/support/SlotEdge.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/ListIconMediator.h"
 
@@ -58,15 +61,19 @@ TEST_F(DressUpPullOffTest, AnItemReleasedWithinItsSquareStaysOnAndFartherAwayCom
         SCOPED_TRACE(c.slot);
         const int worn = GameData::getInstance()->getItemNum(c.type);
         const std::string picture = slotPicture(c.slot);
-        // Straight up for the shoes (below them is the window's edge), sideways for the others.
+        // Straight up for the shoes (below them is the window's edge), sideways for the others,
+        // measured from the slot's edge that way.
         const Vec2 way = c.type == game::DT_SHOES ? Vec2(0, 1) : Vec2(-1, 0);
-        const float inside = (c.side / 2 - 1) * scale;
+        const Vec2 edge = gametest::slotEdge(*slot(c.slot), way);
+        const Vec2 centre = slotCentre(c.slot);
+        const float reach = std::abs(edge.x - centre.x) + std::abs(edge.y - centre.y);
+        const float inside = reach + (c.side / 2 - 1) * scale;
         pull(c.slot, Vec2(way.x * inside, way.y * inside));
         EXPECT_EQ(GameData::getInstance()->getItemNum(c.type), worn);
         EXPECT_EQ(slotPicture(c.slot), picture);
         EXPECT_TRUE(slot(c.slot)->isVisible());
 
-        const float outside = (c.side / 2 + 1) * scale;
+        const float outside = reach + (c.side / 2 + 1) * scale;
         pull(c.slot, Vec2(way.x * outside, way.y * outside));
         EXPECT_EQ(GameData::getInstance()->getItemNum(c.type), 0);
         EXPECT_EQ(slotPicture(c.slot), "");

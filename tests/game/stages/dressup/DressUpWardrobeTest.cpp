@@ -1,9 +1,10 @@
 // Dressing the bride from her list: tapping an icon, pulling it out of the list
-// onto her (each category's drop square, at its edges), and a refused drop.
+// onto her (each category's drop square, around the slot's edges), and a refused drop.
 #include <gtest/gtest.h>
 
 #include "game/core/GameData.h"
 #include "game/stages/dressup/DressUpFixture.h"
+#include "game/support/SlotEdge.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/ListIconMediator.h"
 #include "platform/input/Touch.h"
@@ -63,12 +64,15 @@ TEST_F(DressUpWardrobeTest, EachCategoryTakesADropWhoseSquareMeetsItsSlot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
         const Vec2 centre = slotCentre(c.slot);
+        const Vec2 left = gametest::slotEdge(*slot(c.slot), Vec2(-1, 0));
+        const Vec2 right = gametest::slotEdge(*slot(c.slot), Vec2(1, 0));
+        const Vec2 bottom = gametest::slotEdge(*slot(c.slot), Vec2(0, -1));
         const float inside = (c.side / 2 - 0.5f) * scale;
         const float outside = (c.side / 2 + 0.5f) * scale;
         EXPECT_EQ(dropAt(c.type, centre), slot(c.slot));
-        EXPECT_EQ(dropAt(c.type, Vec2(centre.x - inside, centre.y + inside)), slot(c.slot));
-        EXPECT_EQ(dropAt(c.type, Vec2(centre.x + outside, centre.y)), nullptr);
-        EXPECT_EQ(dropAt(c.type, Vec2(centre.x, centre.y - outside)), nullptr);
+        EXPECT_EQ(dropAt(c.type, Vec2(left.x - inside, left.y)), slot(c.slot));
+        EXPECT_EQ(dropAt(c.type, Vec2(right.x + outside, right.y)), nullptr);
+        EXPECT_EQ(dropAt(c.type, Vec2(bottom.x, bottom.y - outside)), nullptr);
     }
     // Hair and the face's colours are not put on here; a plain list icon is no garment.
     EXPECT_EQ(dropAt(game::DT_HAIR, slotCentre("hair")), nullptr);
@@ -86,17 +90,21 @@ TEST_F(DressUpWardrobeTest, AnIconPulledOntoHerIsPutOnAndOneDroppedAwayFliesBack
     EXPECT_EQ(slotPicture("dress"), "dress7.png");
     EXPECT_EQ(slotPicture("dress_hou"), "dress_7.png");
 
-    // The worn dress pulled out and dropped far above her stays on and its icon still looks worn.
-    DressIconMediator* worn = icon(game::DT_DRESS, 7);
-    dragIconTo(worn, Vec2(384, 1000));
+    // Worn earrings pulled out and dropped at her feet stay on and their icon still looks worn.
+    pressButton(2);
+    dragIconTo(icon(game::DT_EARRING, 4), slotCentre("earring"));
     game.advance(0.3);
-    EXPECT_EQ(GameData::getInstance()->getDressNum(), 7);
+    ASSERT_EQ(GameData::getInstance()->getEarringNum(), 4);
+    DressIconMediator* worn = icon(game::DT_EARRING, 4);
+    dragIconTo(worn, slotCentre("shoes"));
+    game.advance(0.3);
+    EXPECT_EQ(GameData::getInstance()->getEarringNum(), 4);
     EXPECT_TRUE(looksWorn(worn));
-    // Another dress dropped there is refused too: its icon shows again.
-    DressIconMediator* other = icon(game::DT_DRESS, 2);
-    dragIconTo(other, Vec2(384, 1000));
+    // Other earrings dropped there are refused too: their icon shows again.
+    DressIconMediator* other = icon(game::DT_EARRING, 2);
+    dragIconTo(other, slotCentre("shoes"));
     game.advance(0.3);
-    EXPECT_EQ(GameData::getInstance()->getDressNum(), 7);
+    EXPECT_EQ(GameData::getInstance()->getEarringNum(), 4);
     EXPECT_FALSE(looksWorn(other));
 }
 

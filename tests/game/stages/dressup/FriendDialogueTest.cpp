@@ -132,6 +132,7 @@ TEST_F(FriendDialogueTest, PressingShowAgainChangesNothing) {
     game.advance(3.0);
     EXPECT_EQ(stage()->getBride(), bride);
     EXPECT_EQ(stage()->getTickCount(), 2);
+    EXPECT_EQ(game.effectCount("showstart.mp3"), 1) << "the show's start is heard once";
 }
 
 // Leaving during the dialogue or during the 2 s before the verdict: the next stage gets no verdict

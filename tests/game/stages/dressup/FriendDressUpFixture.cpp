@@ -20,8 +20,7 @@ using platform::Node;
 
 void FriendDressUpFixture::enterStage(int task) {
     game::GameData::getInstance()->setTaskNum(task);
-    game::GameMain::getInstance()->onFriendDressup();
-    game.advance(1.1);
+    ASSERT_TRUE(game.enterStage(game::SCENE_FRIENDDRESSUP));
     ASSERT_NE(stage(), nullptr);
     game.advance(2.0);  // the last button slides in for 1.8 s
 }

@@ -138,8 +138,7 @@ TEST_F(FriendDressUpStageTest, TheListRefreshesItsBadgesOnlyWhileOnScreen) {
     enterStage(1);
     pressCategory(2);
     ASSERT_EQ(game::FriendDressUpListMediator::friendDressUpListInstance, stage()->getListPanel());
-    game::GameMain::getInstance()->onStreet();
-    game.advance(1.2);
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     EXPECT_EQ(game::FriendDressUpListMediator::friendDressUpListInstance, nullptr);
     game.reward(true, 1);  // nothing to refresh, nothing breaks
     game.frames(1);

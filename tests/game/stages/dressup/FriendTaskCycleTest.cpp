@@ -44,8 +44,7 @@ protected:
 };
 
 TEST_F(FriendTaskCycleTest, APlayerWinsTheWishAndFindsTheNewPieceInTheGroomsRoom) {
-    game::GameMain::getInstance()->onStreet();
-    game.advance(1.2);
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     ASSERT_NE(current<game::StreetMediator>(), nullptr);
     ASSERT_EQ(GameData::getInstance()->getTaskNum(), 0);
 

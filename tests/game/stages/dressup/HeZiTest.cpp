@@ -91,9 +91,12 @@ TEST_F(HeZiTest, ClosedItShowsTheWrappedBoxAndTurningRaysWithTheRockingPrizeInsi
 TEST_F(HeZiTest, ATapOpensItInFourTenthsAndTapsMeanwhileChangeNothing) {
     enterStage(1);
     HeZiMediator* box = showBox(game::DT_JIAJU_BED, 2);
+    EXPECT_EQ(game.effectCount("giftopen.mp3"), 0);
     tapBox(box);
     game.frames(1);
     EXPECT_EQ(box->getBoxState(), HeZiMediator::BOX_OPENING);
+    EXPECT_EQ(game.effectCount("giftopen.mp3"), 1) << "the lid is heard coming off";
+    EXPECT_EQ(game.effectCount("prize.mp3"), 0);
     EXPECT_FALSE(game.isShown(*boxNode(box, "guang_show")));
     EXPECT_TRUE(game.isShown(*boxNode(box, "gang2_hezi")));
     game.advance(0.1);
@@ -108,6 +111,8 @@ TEST_F(HeZiTest, ATapOpensItInFourTenthsAndTapsMeanwhileChangeNothing) {
     EXPECT_EQ(box->getBoxState(), HeZiMediator::BOX_OPENED);
     EXPECT_TRUE(game.isShown(*boxNode(box, "dakai")));
     EXPECT_TRUE(game.isShown(*box->getPrize()));
+    EXPECT_EQ(game.effectCount("prize.mp3"), 1) << "and the prize as it comes into sight";
+    EXPECT_EQ(game.effectCount("giftopen.mp3"), 1) << "the swallowed taps open nothing more";
     EXPECT_FALSE(game.isShown(*boxNode(box, "guanbi")));
     EXPECT_FALSE(game.isShown(*boxNode(box, "gang2_hezi")));
     EXPECT_EQ(giftBox(), box);  // the taps while opening did not end it

@@ -163,4 +163,30 @@ TEST_F(JiaJuTest, ACurtainWonByATaskIsOwnedAtTheNextOpeningAndNoThirdOneExists) 
     EXPECT_EQ(notice(), nullptr);
 }
 
+TEST_F(JiaJuTest, TheListSlidesInFromOffScreenAlikeAtEveryOpening) {
+    enterStage();
+    // Where the list's background stands on screen (its left edge, world x) while the room opens.
+    auto opening = [&] {
+        Node* bg = furniture()->getReaderUINode()->getChildByName("bg");
+        auto left = [&] { return bg->convertToWorldSpace(platform::Vec2()).x; };
+        std::vector<float> xs{left()};
+        const platform::Vec2 at = game.screenCentre(*stage()->getRoomButton());
+        game.tap(at.x, at.y);
+        for (int step = 0; step < 4; ++step) {
+            game.advance(0.15);
+            xs.push_back(left());
+        }
+        game.advance(0.3);
+        xs.push_back(left());
+        return xs;
+    };
+    const std::vector<float> first = opening();
+    EXPECT_GE(first.front(), 768) << "hidden off the right edge before the first opening";
+    EXPECT_LT(first.back(), 768);
+    openGroom();
+    const std::vector<float> second = opening();
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(first[i], second[i], 0.5f) << "sample " << i;
+}
+
 }  // namespace

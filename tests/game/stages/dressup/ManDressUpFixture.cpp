@@ -23,16 +23,10 @@ testsupport::GameHarness::Options sized(int width, int height) {
 }  // namespace
 
 ManDressUpFixture::ManDressUpFixture(int width, int height)
-    : game(sized(width, height)), width_(width), height_(height) {}
-
-void ManDressUpFixture::SetUp() {
-    ASSERT_TRUE(game.boot());
-    game.advance(2.0);  // the title screen
-}
+    : GameFixture(Start::TitleScreen, sized(width, height)), width_(width), height_(height) {}
 
 void ManDressUpFixture::enterStage() {
-    game::GameMain::getInstance()->onManDressUp();
-    game.advance(1.1);
+    ASSERT_TRUE(game.enterStage(game::SCENE_MANDRESSUP));
     ASSERT_NE(stage(), nullptr);
     game.advance(2.0);  // the last button slides in for 1.8 s
 }

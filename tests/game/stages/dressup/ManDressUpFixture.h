@@ -20,11 +20,9 @@ class DressListMediator;
 
 namespace gametest {
 
-class ManDressUpFixture : public testing::Test {
+class ManDressUpFixture : public testsupport::GameFixture {
 protected:
     explicit ManDressUpFixture(int width = 768, int height = 1024);
-
-    void SetUp() override;
 
     // Changes to the groom stage and waits for the curtain and the buttons' slide-in.
     void enterStage();
@@ -47,7 +45,6 @@ protected:
     // Whether no part of the node's rectangle lies in the window.
     bool isOffScreen(const platform::Node& node) const;
 
-    testsupport::GameHarness game;
     int width_;
     int height_;
 };

@@ -13,6 +13,7 @@
 #include "game/stages/dressup/JiaJuListMediator.h"
 #include "game/stages/dressup/ManDressUpFixture.h"
 #include "game/stages/dressup/ManDressUpListMediator.h"
+#include "game/support/SlotEdge.h"
 #include "game/toolkit/CategoryButtonMediator.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/ListMediator.h"
@@ -177,7 +178,7 @@ TEST_F(ManDressUpTest, AVideoBecomingReadyBadgesTheOpenPageOnce) {
     }
 }
 
-TEST_F(ManDressUpTest, DroppedIconsLandWithinTheirSquareAroundTheSlot) {
+TEST_F(ManDressUpTest, DroppedIconsLandWithinTheirSquareAroundTheSlotsEdges) {
     enterStage();
     const float scale = game::GameOther::getNodeToParentScale(stage()->getGirl()).x;
     const struct {
@@ -200,8 +201,9 @@ TEST_F(ManDressUpTest, DroppedIconsLandWithinTheirSquareAroundTheSlot) {
         const float inside = (static_cast<float>(c.side) / 2 - 0.5f) * scale;
         const float outside = (static_cast<float>(c.side) / 2 + 0.5f) * scale;
         for (const Vec2 direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-            platform::RefPtr<platform::Touch> in(platform::Touch::create(1, slot + direction * inside));
-            platform::RefPtr<platform::Touch> out(platform::Touch::create(1, slot + direction * outside));
+            const Vec2 edge = gametest::slotEdge(*expected, direction);
+            platform::RefPtr<platform::Touch> in(platform::Touch::create(1, edge + direction * inside));
+            platform::RefPtr<platform::Touch> out(platform::Touch::create(1, edge + direction * outside));
             EXPECT_EQ(stage()->decodeDropGire(in.get(), icon.get()), expected);
             EXPECT_EQ(stage()->decodeDropGire(out.get(), icon.get()), nullptr);
         }

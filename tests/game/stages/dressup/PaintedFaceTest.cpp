@@ -2,7 +2,6 @@
 // is what a later stage shows on the bride through the compositor's addFace.
 #include <gtest/gtest.h>
 
-#include "game/app/GameMain.h"
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
 #include "game/core/GameReaderManager.h"
@@ -31,15 +30,16 @@ private:
     BrideStandIn() = default;
 };
 
-TEST(PaintedFaceTest, TheBrideWearsTheFaceCapturedWhenTheMakeupStageWasLeft) {
-    testsupport::GameHarness game;
-    ASSERT_TRUE(game.boot());
-    game.advance(2.0);
-    GameMain::getInstance()->onMakeUp();
-    game.advance(4.2);
+class PaintedFaceTest : public testsupport::GameFixture {
+protected:
+    PaintedFaceTest() : GameFixture(Start::TitleScreen) {}
+};
+
+TEST_F(PaintedFaceTest, TheBrideWearsTheFaceCapturedWhenTheMakeupStageWasLeft) {
+    ASSERT_TRUE(game.enterStage(SCENE_MAKEUP));
+    game.advance(3.1);  // the panel's slide to page 0
     EXPECT_EQ(GameData::getInstance()->getMakeUpRender(), nullptr);
-    GameMain::getInstance()->onStreet();
-    game.advance(1.1);
+    ASSERT_TRUE(game.enterStage(SCENE_STREET));
     platform::RenderTexture* face = GameData::getInstance()->getMakeUpRender();
     ASSERT_NE(face, nullptr);
 

@@ -55,6 +55,8 @@ TEST_F(TaskFlagTest, TheVerdictShowsOneOfItsTwoCardsAndOnlyASuccessWinsFurniture
     EXPECT_FALSE(panelNode(lost, "friendlike_tishik")->isVisible());
     EXPECT_TRUE(panelNode(lost, "didntlike_tishik")->isVisible());
     EXPECT_EQ(lost->getRewardType(), game::DT_NONE);
+    EXPECT_EQ(game.effectCount("notquite.mp3"), 1) << "a gentle not-quite";
+    EXPECT_EQ(game.effectCount("delight.mp3"), 0);
     EXPECT_EQ(maxima(), (std::vector<int>{1, 1, 1, 1, 1}));
     game::GameUiLayer::getInstance()->removeSUI(lost);
 
@@ -64,6 +66,8 @@ TEST_F(TaskFlagTest, TheVerdictShowsOneOfItsTwoCardsAndOnlyASuccessWinsFurniture
     EXPECT_TRUE(game::isFurniture(won->getRewardType()));
     EXPECT_EQ(won->getRewardNum(), 2);
     EXPECT_TRUE(won->getIsNewPiece());
+    EXPECT_EQ(game.effectCount("delight.mp3"), 1);
+    EXPECT_EQ(game.effectCount("notquite.mp3"), 1);
     int raised = 0;
     for (int m : maxima()) raised += m - 1;
     EXPECT_EQ(raised, 1);

@@ -20,21 +20,10 @@ constexpr float kWindowHeight = 1024;
 constexpr float kStep = 4;  // most travel of the finger per frame, in units
 }  // namespace
 
-void MakeUpFixture::SetUp() {
-    ASSERT_TRUE(game.boot());
-    game.advance(2.0);  // the title screen
-}
-
 void MakeUpFixture::enterMakeUp() {
-    game::GameMain::getInstance()->onMakeUp();
-    game.advance(1.1);
+    ASSERT_TRUE(game.enterStage(game::SCENE_MAKEUP));
     ASSERT_NE(stage(), nullptr);
     game.advance(3.1);  // the panel's slide to page 0
-}
-
-void MakeUpFixture::leaveToStreet() {
-    game::GameMain::getInstance()->onStreet();
-    game.advance(1.1);
 }
 
 game::MakeUpMediator* MakeUpFixture::stage() const {

@@ -19,14 +19,12 @@ class Image;
 
 namespace gametest {
 
-class MakeUpFixture : public testing::Test {
+class MakeUpFixture : public testsupport::GameFixture {
 protected:
-    void SetUp() override;
+    MakeUpFixture() : GameFixture(Start::TitleScreen) {}
 
     // Changes to the makeup stage and waits until the curtain is gone and the tools stand on page 0.
     void enterMakeUp();
-    // Changes to the street and waits for the curtain.
-    void leaveToStreet();
 
     game::MakeUpMediator* stage() const;
     game::MakeUpButtonMediator* panel() const;
@@ -59,7 +57,6 @@ protected:
     // The four bytes of pixel (x, y) (y up from 1, as the painter addresses them).
     static std::vector<uint8_t> pixel(const platform::Image& image, const platform::Vec2& at);
 
-    testsupport::GameHarness game;
     platform::Vec2 finger_;
 };
 

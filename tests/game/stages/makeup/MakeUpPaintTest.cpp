@@ -41,6 +41,11 @@ class MakeUpPaintTest : public gametest::MakeUpFixture {
 protected:
     // Picks the visible tool up, paints along a path to a spot of `drawFile` in the right or left
     // half of the layer and releases; the spot, in the layer's space.
+    bool brushingHeard() {
+        for (auto id : game.audio().getPlayingEffects())
+            if (game.audio().getEffectFile(id) == "brushing.mp3") return true;
+        return false;
+    }
     Vec2 paintWith(const std::string& tool, int page, const std::string& layer, const std::string& initFile,
                    const std::string& drawFile, bool upright = false, bool rightHalf = true) {
         showPage(page);
@@ -57,6 +62,18 @@ protected:
         paintAlong(stage()->getFaceLayer(layer), pathTo(target), upright ? Vec2() : tiltedTipOffset());
         release();
         return target;
+    }
+    // A shown eyebrow pencil that still carries its reward lock (on the panel's page 1).
+    Node* lockedPencil() const {
+        for (Node* pencil : panel()->getToolsNamed("eyebrow")) {
+            if (pencil->isVisible() && pencil->getChildByName("RewardLock")) return pencil;
+        }
+        return nullptr;
+    }
+    void tapTool(Node* tool) {
+        const Vec2 at = tool->getParent()->convertToWorldSpace(tool->getPosition());
+        game.tap(at.x, 1024 - at.y);
+        game.advance(0.7);
     }
 };
 
@@ -82,7 +99,10 @@ TEST_F(MakeUpPaintTest, EveryToolPaintsItsLayerFromTheChosenColourAtItsTip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
+        const int brushings = game.effectCount("brushing.mp3");
         const Vec2 spot = paintWith(c.tool, c.page, c.layer, c.initFile, c.drawFile);
+        EXPECT_EQ(game.effectCount("brushing.mp3"), brushings + 1) << "a brushing loop while it paints";
+        EXPECT_FALSE(brushingHeard()) << "and none once the tool is let go";
         RefPtr<Image> draw = loadPicture(c.drawFile);
         EXPECT_EQ(pixel(workingImage(c.initFile), spot), pixel(*draw, spot));
         EXPECT_EQ(panel()->getDropTargetNode(), nullptr);  // flown back
@@ -111,7 +131,7 @@ TEST_F(MakeUpPaintTest, BlushBrushesLeanAndPaintAtTheirTipWhilePuffsStayUprightA
         paintAlong(stage()->getFaceLayer("blush"), pathTo(spot), c.upright ? Vec2() : tiltedTipOffset());
         release();
         EXPECT_EQ(pixel(workingImage("blush1_kongbai.png"), spot), pixel(*draw, spot));
-        leaveToStreet();
+        ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     }
 }
 
@@ -134,6 +154,7 @@ TEST_F(MakeUpPaintTest, AButtonPickedUpPaintsNothingAndLeavesTheLastStrokeAlone)
     Node* button = visibleTool("blushBtn");
     pickUp(button);
     EXPECT_EQ(panel()->getPaintedLayer(), nullptr);
+    EXPECT_FALSE(brushingHeard());
     const Vec2 strokeEnd = DrawImageManager::getInstance()->getLastPoint();
     // Across the mouth, where the lipstick's stroke would go on.
     paintAlong(stage()->getFaceLayer("lipstick"), {Vec2(100, -60), Vec2(100, 80), Vec2(260, 80)}, Vec2());
@@ -144,20 +165,35 @@ TEST_F(MakeUpPaintTest, AButtonPickedUpPaintsNothingAndLeavesTheLastStrokeAlone)
     EXPECT_TRUE(std::equal(before.begin(), before.end(), after.getData()));
 }
 
-TEST_F(MakeUpPaintTest, ALockedToolAsksForItsVideoOnceAndIsThenUsableForTheRestOfTheRun) {
+TEST_F(MakeUpPaintTest, WithNoVideoReadyALockedToolAsksForOneAndStaysLocked) {
     enterMakeUp();
     showPage(1);
-    Node* locked = nullptr;
-    for (Node* pencil : panel()->getToolsNamed("eyebrow")) {
-        if (pencil->isVisible() && pencil->getChildByName("RewardLock")) locked = pencil;
-    }
+    Node* locked = lockedPencil();
+    ASSERT_NE(locked, nullptr);
+    game.clearRecords();
+    tapTool(locked);
+    // The Java side answers that nothing is ready; the pencil keeps its lock, also when videos
+    // come in later.
+    EXPECT_EQ(game.count("showCBRewardJNI"), 1);
+    EXPECT_NE(locked->getChildByName("RewardLock"), nullptr);
+    game.reward(true, 3);
+    game.frames(1);
+    EXPECT_NE(locked->getChildByName("RewardLock"), nullptr);
+}
+
+TEST_F(MakeUpPaintTest, ALockedToolUnlocksOnceItsVideoIsWatchedAndStaysUsableForTheRestOfTheRun) {
+    game.reward(true, 3);
+    enterMakeUp();
+    showPage(1);
+    Node* locked = lockedPencil();
     ASSERT_NE(locked, nullptr);
     const int tag = locked->getTag();
-    const Vec2 at = locked->getParent()->convertToWorldSpace(locked->getPosition());
     game.clearRecords();
-    game.tap(at.x, 1024 - at.y);
-    game.advance(0.7);
+    tapTool(locked);
     EXPECT_EQ(game.count("showCBRewardJNI"), 1);
+    EXPECT_NE(locked->getChildByName("RewardLock"), nullptr) << "the video is still playing";
+    game.reward(true, 2);  // the Java side reports one video fewer: it has been watched
+    game.frames(1);
     EXPECT_EQ(locked->getChildByName("RewardLock"), nullptr);
     // Now it paints like any pencil.
     const std::string drawFile = "eyebrow" + std::to_string(tag) + "_makeup.png";
@@ -165,7 +201,7 @@ TEST_F(MakeUpPaintTest, ALockedToolAsksForItsVideoOnceAndIsThenUsableForTheRestO
     EXPECT_EQ(pixel(workingImage("eyebrows_makeup.png"), spot), pixel(*loadPicture(drawFile), spot));
     EXPECT_EQ(game.count("showCBRewardJNI"), 1);
 
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     enterMakeUp();
     for (Node* pencil : panel()->getToolsNamed("eyebrow")) {
         if (pencil->getTag() == tag) {
@@ -178,7 +214,7 @@ TEST_F(MakeUpPaintTest, LeavingAndComingBackShowsACleanFace) {
     enterMakeUp();
     paintWith("lipstick", 0, "lipstick", "mouth_kongbai.png", "mouth1.png");
     paintWith("blush", 0, "blush", "blush1_kongbai.png", "blush1.png");
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     enterMakeUp();
     for (const char* file : game::MakeUpMediator::kBlankImages) {
         SCOPED_TRACE(file);
@@ -194,7 +230,7 @@ TEST_F(MakeUpPaintTest, LeavingAndComingBackShowsACleanFace) {
 TEST_F(MakeUpPaintTest, LeavingCapturesTheFaceAndTheNextCaptureLetsGoOfTheOldOneOnce) {
     EXPECT_EQ(GameData::getInstance()->getMakeUpRender(), nullptr);
     enterMakeUp();
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     RefPtr<platform::RenderTexture> clean(GameData::getInstance()->getMakeUpRender());
     ASSERT_NE(clean, nullptr);
     RefPtr<Image> cleanPicture = clean->newImage();
@@ -203,7 +239,7 @@ TEST_F(MakeUpPaintTest, LeavingCapturesTheFaceAndTheNextCaptureLetsGoOfTheOldOne
     enterMakeUp();
     const Vec2 lips = paintWith("lipstick", 0, "lipstick", "mouth_kongbai.png", "mouth2.png");
     const unsigned heldBefore = clean->getReferenceCount();
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     EXPECT_EQ(clean->getReferenceCount(), heldBefore - 1);
     platform::RenderTexture* painted = GameData::getInstance()->getMakeUpRender();
     ASSERT_NE(painted, nullptr);
@@ -212,7 +248,7 @@ TEST_F(MakeUpPaintTest, LeavingCapturesTheFaceAndTheNextCaptureLetsGoOfTheOldOne
     // Through more stage changes, the same painted face.
     game::GameMain::getInstance()->onHome(true);
     game.advance(1.1);
-    leaveToStreet();
+    ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
     ASSERT_EQ(GameData::getInstance()->getMakeUpRender(), painted);
     RefPtr<Image> paintedPicture = painted->newImage();
     ASSERT_FALSE(paintedPicture->isEmpty());

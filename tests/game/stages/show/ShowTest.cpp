@@ -30,14 +30,13 @@ namespace {
 
 constexpr const char* kBackgrounds[] = {"park", "seaside", "youlun", "jiaotang", "chengbao"};
 
-class ShowTest : public testing::Test {
+class ShowTest : public testsupport::GameFixture {
 protected:
+    ShowTest() : GameFixture(Start::TitleScreen) {}
     void SetUp() override {
-        ASSERT_TRUE(game.boot());
-        game.advance(2.0);
+        GameFixture::SetUp();
         game.clearRecords();
-        game::GameMain::getInstance()->onShow();
-        game.advance(1.2);
+        ASSERT_TRUE(game.enterStage(game::SCENE_SHOW));
         ASSERT_NE(show(), nullptr);
     }
 
@@ -96,8 +95,6 @@ protected:
         }
         return n;
     }
-
-    testsupport::GameHarness game;
 };
 
 TEST_F(ShowTest, StartsWithTheBrideAloneInTheParkBothPickersClosedAndTwoButtonSounds) {

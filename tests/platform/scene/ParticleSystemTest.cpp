@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -167,6 +168,60 @@ TEST_F(ParticleSystemTest, ALifeThatIsNoFiniteNumberIsRefused) {
     }
 }
 
+TEST_F(ParticleSystemTest, SizesCountsSpeedsAndLifetimesOutOfRangeAreClampedWithOneLine) {
+    struct Case {
+        const char* key;
+        double value;
+        float ParticleConfig::*field;
+        float used;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"startParticleSize", 400000, &ParticleConfig::startSize, 512, "400000"},
+        {"startParticleSizeVariance", -1e6, &ParticleConfig::startSizeVar, -512, "-1e+06"},
+        {"finishParticleSize", 1e30, &ParticleConfig::endSize, 512, "1e+30"},
+        {"finishParticleSizeVariance", 2000, &ParticleConfig::endSizeVar, 512, "2000"},
+        {"speed", 1e9, &ParticleConfig::speed, 10000, "1e+09"},
+        {"speedVariance", -2e4, &ParticleConfig::speedVar, -10000, "-20000"},
+        {"particleLifespan", 1e6, &ParticleConfig::life, 60, "1e+06"},
+        {"particleLifespanVariance", 61, &ParticleConfig::lifeVar, 60, "61"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        logs_.lines.clear();
+        const std::string file = write({{c.key, c.value}});
+        ParticleSystem* system = ParticleSystem::create(file);
+        ASSERT_TRUE(system);
+        EXPECT_EQ(system->getConfig().*c.field, c.used);
+        EXPECT_EQ(logs_.lines, std::vector<std::string>{"PARTICLE: " + file + ": " + c.key + " " + c.shown +
+                                                        " is out of range, " +
+                                                        std::to_string(static_cast<int>(c.used)) + " used"});
+    }
+    // Every field out of range in one file, the count too, still makes one line.
+    logs_.lines.clear();
+    const std::string file = write({{"maxParticles", 1e6}, {"speed", 1e9}});
+    ParticleSystem* system = ParticleSystem::create(file);
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->getTotalParticles(), ParticleConfig::kMostParticles);
+    EXPECT_EQ(logs_.lines, std::vector<std::string>{"PARTICLE: " + file +
+                                                    ": maxParticles 1e+06 is out of range, 10000 used; "
+                                                    "speed 1e+09 is out of range, 10000 used"});
+}
+
+TEST_F(ParticleSystemTest, TheSteamWithItsSizeFoundByFuzzingDrawsParticlesOfAtMostTheLargestSize) {
+    ASSERT_TRUE(std::filesystem::copy_file(dir_.file("dot.png"), dir_.file("zhenglianqi_particle.png")));
+    ParticleSystem* system = ParticleSystem::create(WEDDING_TEST_DATA "/faults/particle-size-400000.plist");
+    ASSERT_TRUE(system && system->getTexture());
+    ASSERT_EQ(logs_.lines.size(), 1u);
+    EXPECT_NE(logs_.lines[0].find("startParticleSize 400000 is out of range, 512 used"), std::string::npos)
+        << logs_.lines[0];
+    scene->addChild(system);
+    run(0.1f, 5);
+    const std::vector<DrawCommand> commands = draw();
+    ASSERT_FALSE(commands.empty());
+    for (const DrawCommand& command : commands) EXPECT_LE(sideOf(command), 512 + 10 + 0.01f);
+}
+
 TEST_F(ParticleSystemTest, EmissionEndsAfterTheDurationOrAStopAndAliveParticlesFinish) {
     struct Case {
         const char* what;
@@ -244,9 +299,11 @@ TEST_F(ParticleSystemTest, ParticlesMoveAsTheirEmitterKeysSay) {
 
 TEST_F(ParticleSystemTest, ParticlesFlungBeyondAnyNumberDrawNothingAndDie) {
     // Found by fuzzing: finite but enormous keys overflow a particle's corners to infinity, which no
-    // renderer can turn into pixels.
-    ParticleSystem* system = startOne({{"speed", 3e38}, {"gravityx", 3e38}, {"startParticleSize", 3e38}});
-    for (int frame = 0; frame < 30; ++frame) {
+    // renderer can turn into pixels. Sizes and speeds are clamped; an acceleration still adds up, past
+    // the largest float in about 70 frames.
+    ParticleSystem* system =
+        startOne({{"speed", 100}, {"gravityx", 3e38}, {"particleLifespan", 10}, {"maxParticles", 10000}});
+    for (int frame = 0; frame < 120; ++frame) {
         run(1 / 60.0f);
         for (const DrawCommand& command : draw()) {
             for (const Vec2& corner : command.corners) {
