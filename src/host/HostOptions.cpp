@@ -80,7 +80,16 @@ const std::map<std::string, OptionRule>& optionTable() {
         {"--check-damage", {false, flag(&HostOptions::checkDamage), ""}},
         {"--assets", {true, text(&HostOptions::assetDirectory), "needs a folder"}},
         {"--quit-after", {true, parseSeconds, "needs seconds, 0 to 1e9"}},
-        {"--no-ads", {false, flag(&HostOptions::noAds), ""}},
+        {"--ads", {false, flag(&HostOptions::ads), ""}},
+        // What the placeholders were hidden with when they were drawn by default.
+        {"--no-ads",
+         {false,
+          [](HostOptions& options, const std::string&) {
+              options.ads = false;
+              return true;
+          },
+          ""}},
+        {"--verbose", {false, flag(&HostOptions::verbose), ""}},
         {"--pictures", {true, text(&HostOptions::picturesDirectory), "needs a folder"}},
         {"--version", {false, flag(&HostOptions::showVersion), ""}},
         {"--help", {false, flag(&HostOptions::showHelp), ""}},
@@ -134,8 +143,9 @@ std::string HostOptions::usage(const std::string& programName) {
            "  --assets DIR        the game's files (default: assets next to the binary, else\n"
            "                      ../share/confetti-lane from it)\n"
            "  --quit-after S      quit after S seconds (virtual seconds when headless)\n"
-           "  --no-ads            desktop: draw no advertising placeholders\n"
+           "  --ads               desktop: draw placeholders where the ads would be\n"
            "  --pictures DIR      desktop: where photos are saved (default: your pictures folder)\n"
+           "  --verbose           log everything (calls to the Java side too), not only problems\n"
            "  --version           print the version and quit\n"
            "  -h, --help          print this and quit\n";
 }

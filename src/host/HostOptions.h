@@ -26,7 +26,8 @@ struct HostOptions {
     bool checkDamage = false;         // --check-damage (headless): every frame checked against a full one
     std::string assetDirectory;       // --assets DIR; empty: AssetFolder::find
     std::optional<double> quitAfter;  // --quit-after S, seconds (real or virtual), 0 to 1e9
-    bool noAds = false;               // --no-ads: the desktop draws no ad placeholders
+    bool ads = false;                 // --ads: the desktop draws ad placeholders (--no-ads: not)
+    bool verbose = false;             // --verbose: every log line, not only warnings and errors
     std::string picturesDirectory;    // --pictures DIR; empty: the user's pictures folder
     bool showVersion = false;
     bool showHelp = false;

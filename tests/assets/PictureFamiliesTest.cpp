@@ -175,6 +175,7 @@ const char* const kNamedAssets[] = {
     "jiandao_mask.png",
     "paopao_mask.png",
     "yanxian_kongbai_makeup.png",
+    "lock_jiaju.png",
     "lipao_android.plist",
     "penshui_android.plist",
     "fenshua_android.plist",

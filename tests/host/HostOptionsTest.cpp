@@ -21,7 +21,8 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     auto options = parse({"--headless",   "--window",      "600x800",  "--seed",     "42",
                           "--script",     "run.txt",       "--out",    "o",          "--trace",
                           "t.txt",        "--frame-times", "f.txt",    "--assets",   "a",
-                          "--quit-after", "2.5",           "--no-ads", "--pictures", "p"},
+                          "--quit-after", "2.5",           "--ads",    "--pictures", "p",
+                          "--verbose"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -34,8 +35,9 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->frameTimesFile, "f.txt");
     EXPECT_EQ(options->assetDirectory, "a");
     EXPECT_EQ(options->quitAfter, 2.5);
-    EXPECT_TRUE(options->noAds);
+    EXPECT_TRUE(options->ads);
     EXPECT_EQ(options->picturesDirectory, "p");
+    EXPECT_TRUE(options->verbose);
 
     auto defaults = parse({}, error);
     ASSERT_TRUE(defaults);
@@ -43,6 +45,12 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_FALSE(defaults->windowWidth);
     EXPECT_FALSE(defaults->seed);
     EXPECT_EQ(defaults->outDirectory, "out");
+    // Quiet, and no pretend ads, unless asked for; the old way of hiding them still reads.
+    EXPECT_FALSE(defaults->verbose);
+    EXPECT_FALSE(defaults->ads);
+    auto hidden = parse({"--ads", "--no-ads"}, error);
+    ASSERT_TRUE(hidden) << error;
+    EXPECT_FALSE(hidden->ads);
 }
 
 TEST(HostOptionsTest, RefusesBadOptions) {

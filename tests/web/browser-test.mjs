@@ -9,8 +9,10 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
-const [url, outDir] = process.argv.slice(2);
-if (!url || !outDir) {
+const [pageUrl, outDir] = process.argv.slice(2);
+// The placeholders where the ads would be, and every log line in the console, are asked for.
+const url = `${pageUrl}?ads&verbose`;
+if (!pageUrl || !outDir) {
   console.error('usage: node browser-test.mjs URL OUT_DIR');
   process.exit(2);
 }
@@ -265,7 +267,16 @@ try {
     }
     mark = consoleLines.length;
     await tapNode('print_email.png');
-    await waitForLine(/^JAVA: sendEmailPrintScreen/, 'the mail button mails the picture', mark);
+    // The grown-up's gate asks for a number in words; typing its two digits answers.
+    await waitForNode('gate_bg.png', -1, "the mail button asks a grown-up first");
+    let asked = null;
+    for (let n = 21; n <= 99 && asked === null; n++) {
+      if (n % 10 !== 0 && await nodeBox(`gate_q_${n}.png`)) asked = n;
+    }
+    check(asked !== null && !consoleLines.slice(mark).some((line) => /sendEmailPrintScreen/.test(line)),
+      'nothing is mailed while the gate asks');
+    if (asked !== null) await page.keyboard.type(String(asked));
+    await waitForLine(/^JAVA: sendEmailPrintScreen/, 'the right number typed mails the picture', mark);
     check(await downloaded() !== null, 'mailing downloads the picture to attach it by hand');
     check(mailto.length === 1 && /subject=Our%20wedding%20picture&body=.*attach.*confetti-lane-1\.png/.test(mailto[0]),
       'mailing opens a mailto: message that asks to attach the picture');
@@ -330,7 +341,7 @@ try {
     };
   });
   mark = consoleLines.length;
-  await page.goto(url, { waitUntil: 'load' });
+  await page.goto(`${pageUrl}?verbose`, { waitUntil: 'load' });
   await waitForLine(/no accelerated renderer, drawing in software/, 'without WebGL the game draws in software', mark);
   await waitForNode('qiqiu3_start', -1, 'the title screen comes without WebGL');
   await new Promise((resolve) => setTimeout(resolve, 1500));

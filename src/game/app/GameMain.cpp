@@ -58,7 +58,9 @@ void GameMain::onRun() {
     uint64_t seed = seedOverride() ? *seedOverride() : static_cast<uint64_t>(std::time(nullptr));
     platform::Random48::shared().setSeed(seed);
     ADManager::registerRewardCallback();
-    GameBgLayer::getInstance()->setOnBack([] { ADManager::showAlert(); });
+    GameBgLayer::getInstance()->setOnBack([] {
+        if (!GameUiLayer::getInstance()->offerBackKey()) ADManager::showAlert();
+    });
 
     platform::Scene* scene = platform::Scene::create();
     platform::Director::getInstance().runWithScene(scene);

@@ -67,11 +67,11 @@ void ADManager::cacheRewardDone(bool done, int count) {
     rewardCount = count;
     if (std::function<void()> watched = std::exchange(rewardWatched(), nullptr)) watched();
     if (!done) {
-        platform::log("_isRewardCacheDone = false");
+        platform::logInfo("_isRewardCacheDone = false");
         _isRewardCacheDone = false;
         return;
     }
-    platform::log("_isRewardCacheDone = true :%d", count);
+    platform::logInfo("_isRewardCacheDone = true :%d", count);
     _isRewardCacheDone = true;
     for (int list = 0; list < REWARD_LIST_COUNT; ++list) {
         // Copied: a refresh may rebuild its list and re-register.

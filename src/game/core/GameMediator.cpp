@@ -3,6 +3,7 @@
 #include "game/core/GameBgLayer.h"
 #include "platform/actions/Actions.h"
 #include "platform/app/Director.h"
+#include "platform/base/Log.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListenerTouchOneByOne.h"
 #include "platform/scene/Sprite.h"
@@ -19,11 +20,21 @@ constexpr float kPopSeconds = 0.5f;
 }  // namespace
 
 void GameMediator::onEnter() {
+    build();
     registerTouchListener();
     Node::onEnter();
 }
 
-void GameMediator::enterWithoutTouches() { Node::onEnter(); }
+void GameMediator::enterWithoutTouches() {
+    build();
+    Node::onEnter();
+}
+
+void GameMediator::build() {
+    if (built_) return;
+    built_ = true;  // first, so that an enter step reached from inside onRun does not build again
+    onRun();
+}
 
 GameMediator::~GameMediator() = default;
 
@@ -56,8 +67,14 @@ void GameMediator::onTouchEnded(platform::Touch*, platform::Event*) {}
 void GameMediator::onTouchCancelled(platform::Touch*, platform::Event*) {}
 
 void GameMediator::setReaderUINode(Node* node) {
+    if (!node) return;
+    if (readerUINode_) {
+        platform::log("MEDIATOR: a second scene-file root (\"%s\") for \"%s\" is refused",
+                      node->getName().c_str(), getName().c_str());
+        return;
+    }
     readerUINode_ = node;
-    if (node) addChild(node, 0);
+    addChild(node, 0);
 }
 
 void GameMediator::setReaderUIBgNode(Node* node) {

@@ -42,8 +42,12 @@ public:
     virtual void onTouchMoved(platform::Touch* touch, platform::Event* event);
     virtual void onTouchEnded(platform::Touch* touch, platform::Event* event);
     virtual void onTouchCancelled(platform::Touch* touch, platform::Event* event);
+    // The Back key, offered to the dialogs of the overlay layer from the top before it asks to leave
+    // the game: true when this one took it. The base takes nothing.
+    virtual bool onBackKey() { return false; }
 
-    // The root of the controller's scene file, added as its child.
+    // The root of the controller's scene file, added as its child. Set once: a second root is refused
+    // with a log line (the first stays), since the controller's lookups all go through the first.
     void setReaderUINode(platform::Node* node);
     platform::Node* getReaderUINode() const { return readerUINode_; }
     // A background scene file, added to the background layer (not under the controller).
@@ -74,6 +78,14 @@ protected:
     GameMediator() = default;
     ~GameMediator() override;
 
+    // The controller's build step: its scene file, panels and first look. build() runs it once, at
+    // the first entry, however often the controller re-enters (a figure the show takes away and
+    // brings back keeps what it was built with).
+    virtual void onRun() {}
+    // Runs onRun the first time only. Both enter steps below call it first; an enter step of a
+    // subclass that reads the scene file before it calls the base's calls it itself.
+    void build();
+    bool isBuilt() const { return built_; }
     // The node's own enter step, without the touch listener (for controllers that take no touches).
     void enterWithoutTouches();
 
@@ -82,6 +94,7 @@ private:
 
     platform::Vec2 headStartPosition_;
     bool isEnding_ = false;
+    bool built_ = false;
     platform::Node* readerUIBgNode_ = nullptr;
     platform::Node* readerUINode_ = nullptr;
     platform::Node* callBackNode_ = nullptr;

@@ -1,5 +1,8 @@
 #include "game/core/GameUiLayer.h"
 
+#include <vector>
+
+#include "game/core/GameMediator.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReset.h"
 #include "platform/scene/Sprite.h"
@@ -63,6 +66,16 @@ void GameUiLayer::removeSUI(platform::Node* node) {
     removeBg();
     setButtonBarVisible(true);
     if (node) node->removeFromParentSafely();
+}
+
+bool GameUiLayer::offerBackKey() {
+    // A copy: the one that takes the key may close itself.
+    const std::vector<platform::Node*> overlays(getChildren().begin(), getChildren().end());
+    for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {
+        auto* dialog = dynamic_cast<GameMediator*>(*it);
+        if (dialog && dialog->onBackKey()) return true;
+    }
+    return false;
 }
 
 }  // namespace game

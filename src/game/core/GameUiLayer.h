@@ -30,6 +30,10 @@ public:
     // end of the frame, as the dialog usually closes itself from its own handler).
     void removeSUI(platform::Node* node);
 
+    // Offers the Back key to the overlays from the top one down (GameMediator::onBackKey): true when
+    // one took it.
+    bool offerBackKey();
+
     // The button bar to hide while an overlay is up (null: none).
     void setButtonBar(platform::Node* bar) { buttonBar_ = bar; }
 

@@ -36,7 +36,6 @@ HomeMediator* HomeMediator::create() { return platform::createAutoreleased<HomeM
 
 void HomeMediator::onEnter() {
     schedule(kConfettiKey, kConfettiSeconds, [this](float) { onConfetti(); });
-    onRun();
     GameMediator::onEnter();
 }
 

@@ -16,7 +16,7 @@ public:
     void onExit() override;
 
     // Loads the background and front scene files and starts every animation.
-    void onRun();
+    void onRun() override;
     // The groom slides in from the right.
     void ManAction();
     // The bride slides in from the left, a second later.

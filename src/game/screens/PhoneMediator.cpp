@@ -60,7 +60,7 @@ void setShown(Node* node, bool shown) {
 PhoneMediator* PhoneMediator::create() { return platform::createAutoreleased<PhoneMediator>(); }
 
 void PhoneMediator::onEnter() {
-    onRun();
+    build();  // before the phone's update timer, as the panel's own timers come first
     schedule(kUpdateKey, kUpdateSeconds, [this](float dt) { onUpdate(dt); });
     GameMediator::onEnter();
 }

@@ -28,7 +28,7 @@ public:
 
     // Loads "phone.csb" with the panel closed; the phone jumps on the first visit of the run and
     // rings when a task is set.
-    void onRun();
+    void onRun() override;
     // The light and signal bars while a task is set; the next message every 2 s while the chat is open.
     void onUpdate(float dt);
     // Starts the blinking light and the filling signal bars, once.

@@ -64,6 +64,7 @@ Node* ButtonMediator::stripOf(Node* item) const {
 }
 
 void ButtonMediator::onEnter() {
+    build();  // the pages are laid out from the scene file
     onInitPage();
     DropMediator::onEnter();
 }

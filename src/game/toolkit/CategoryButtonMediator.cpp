@@ -14,13 +14,7 @@ namespace game {
 
 using platform::Node;
 
-void CategoryButtonMediator::onEnter() {
-    onRun();
-    GameMediator::onEnter();
-}
-
 void CategoryButtonMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
     setReaderUINode(
         GameReaderManager::getNodeReaderFile(sceneFile(), "left_center", GameReaderManager::SCALE_HEIGHT));
     Node* root = getReaderUINode();

@@ -24,11 +24,8 @@ public:
     static constexpr const char* kPressedName = "dressbutton_click";
     static constexpr const char* kPressSound = "buttondown.mp3";
 
-    // Runs onRun, then installs the touch listener.
-    void onEnter() override;
-
     // Loads the scene file (left centre, height scale), resets the looks and slides the buttons in.
-    void onRun();
+    void onRun() override;
     // No button pressed: every button in its normal look, no page built.
     void onInit();
     // Every button shows its look for the click target; with a target, its page is built: the

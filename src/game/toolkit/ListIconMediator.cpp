@@ -103,6 +103,10 @@ void ListIconMediator::onAddClickIcon() {
     if (tick) tick->setTag(kTickTag);
 }
 
+void ListIconMediator::addLockIcon() {
+    addPicture(kLockFile, kTickZ, Vec2(1, 0), Vec2(getContentSize().width, 0));
+}
+
 void ListIconMediator::onNoClickIcon() {
     while (getChildByTag(kTickTag)) removeChildByTag(kTickTag);
 }

@@ -18,6 +18,7 @@ public:
     // The one badge picture that is drawn (and recorded in the reward badge list).
     static constexpr const char* kBadgeFile = "getfree.png";
     static constexpr const char* kTickFile = "dui.png";
+    static constexpr const char* kLockFile = "lock_jiaju.png";
 
     static ListIconMediator* create();
 
@@ -50,6 +51,8 @@ public:
     void onAddClickIcon();
     // Removes the tick.
     void onNoClickIcon();
+    // A padlock in the tick's corner: a piece not to be had yet.
+    void addLockIcon();
 
 protected:
     template <typename T, typename... Args>

@@ -4,6 +4,7 @@
 #include "game/bridge/PrintScreenManager.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameUiLayer.h"
+#include "game/ui/GrownUpGate.h"
 #include "platform/app/Director.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/RenderTexture.h"
@@ -34,7 +35,6 @@ PrintScreen* PrintScreen::create() { return platform::createAutoreleased<PrintSc
 
 void PrintScreen::onEnter() {
     ADManager::hideBanner();
-    onRun();
     GameMediator::onEnter();
 }
 
@@ -121,7 +121,8 @@ bool PrintScreen::onTouchBegan(platform::Touch* touch, platform::Event*) {
     } else if (GameOther::getIsClickNode(photos_, point)) {
         PrintScreenManager::getInstance()->savePrintScreen();
     } else if (GameOther::getIsClickNode(email_, point)) {
-        PrintScreenManager::getInstance()->sendEmailPrintScreen();
+        // The mail leaves the game: a grown-up lets it through.
+        GrownUpGate::guard([] { PrintScreenManager::getInstance()->sendEmailPrintScreen(); });
     }
     return true;
 }

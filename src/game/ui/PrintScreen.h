@@ -20,7 +20,7 @@ public:
     // snapshot back to PrintScreenManager.
     void onExit() override;
     // Background, white card, a new snapshot, then the close, e-mail and photos buttons.
-    void onRun();
+    void onRun() override;
 
     // Close, photos or e-mail when one is hit (close on any touch, when it cannot be pressed).
     // Every touch is claimed: the stage under the panel must not react while it is open.

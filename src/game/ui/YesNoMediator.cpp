@@ -12,11 +12,6 @@ namespace game {
 
 YesNoMediator* YesNoMediator::create() { return platform::createAutoreleased<YesNoMediator>(); }
 
-void YesNoMediator::onEnter() {
-    onRun();
-    GameMediator::onEnter();
-}
-
 void YesNoMediator::onRun() {
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("yesno.csb", "center", GameReaderManager::SCALE_SMALL));

@@ -10,10 +10,8 @@ class YesNoMediator : public GameMediator {
 public:
     static YesNoMediator* create();
 
-    // Builds the dialog, then takes touches.
-    void onEnter() override;
     // Loads "yesno.csb", centred at the small scale.
-    void onRun();
+    void onRun() override;
 
     // Remembers "yes" or "no" when the touch begins on one; claims every touch. A dialog left with
     // no button to press (its scene file or pictures did not load) closes at the first touch, as "no".

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "game/app/AppDelegate.h"
 #include "game/app/GameMain.h"
@@ -29,6 +30,7 @@ namespace host {
 namespace {
 
 constexpr long long kMouseKey = -1;
+
 constexpr float kLongestStep = 0.25f;  // seconds; a stalled frame must not fling everything forward
 
 platform::Director& director() { return platform::Director::getInstance(); }
@@ -53,6 +55,24 @@ public:
 private:
     SDL_Window* window_;
 };
+
+// The video drivers that show a window to someone, in SDL's own order: left to itself SDL falls
+// back to an offscreen window nobody sees. Wayland only where its socket can be (without
+// XDG_RUNTIME_DIR its library prints an error line of its own).
+std::string displayDrivers() {
+#ifdef __EMSCRIPTEN__
+    return "emscripten";
+#else
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
+#endif
+}
+
+// 0 to 9 for a number key of the main rows or the keypad, else -1.
+int digitOfKey(int key) {
+    if (key >= SDLK_0 && key <= SDLK_9) return key - SDLK_0;
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return key - SDLK_KP_1 + 1;
+    return key == SDLK_KP_0 ? 0 : -1;
+}
 
 void requestWindowAttributes(const platform::WindowAttributes& wanted) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, wanted.redBits);
@@ -113,8 +133,15 @@ bool DesktopHost::start(platform::Application& app) {
 }
 
 bool DesktopHost::openWindow(platform::Application& app) {
+    platform::setLogVerbose(options_.verbose);
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        platform::log("DESKTOP: cannot start SDL (%s)", SDL_GetError());
+        if (driverChosen)
+            platform::log("DESKTOP: cannot start SDL (%s)", SDL_GetError());
+        else
+            platform::log("%s: no display to open a window on (--headless plays without one)",
+                          HostOptions::kProgramName);
         return false;
     }
     requestWindowAttributes(app.getWindowAttributes());
@@ -140,7 +167,7 @@ bool DesktopHost::openWindow(platform::Application& app) {
         return true;
     }
     // SDL's own software renderer crashed on magnified clipped pictures and was slow; pixman draws instead.
-    platform::log("DESKTOP: no accelerated renderer, drawing in software");
+    platform::logInfo("DESKTOP: no accelerated renderer, drawing in software");
     software_ = SoftwareWindow::create(window_);
     windowRenderer_ = software_ ? &software_->getRenderer() : nullptr;
     return windowRenderer_ != nullptr;
@@ -148,7 +175,7 @@ bool DesktopHost::openWindow(platform::Application& app) {
 
 void DesktopHost::installPlatform() {
     platform::Size gameSize = windowRenderer_->getTargetSize();
-    java_ = std::make_unique<DesktopJavaSide>(!options_.noAds,
+    java_ = std::make_unique<DesktopJavaSide>(options_.ads,
                                               options_.picturesDirectory.empty()
                                                   ? PhotoFolder::userPicturesDirectory()
                                                   : options_.picturesDirectory,
@@ -255,6 +282,10 @@ void DesktopHost::handleKey(int key, bool pressed) {
         if (back) swallowBackRelease_ = true;
         return;
     }
+    if (const int digit = digitOfKey(key); digit >= 0) {
+        director().getEventDispatcher().dispatchKey(platform::digitKey(digit), pressed);
+        return;
+    }
     if (!back) return;
     if (!pressed && swallowBackRelease_) {
         swallowBackRelease_ = false;
@@ -270,14 +301,14 @@ void DesktopHost::handleWindowEvent(const SDL_Event& event, platform::Applicatio
             if (minimised_) break;
             minimised_ = true;
             cancelAllTouches();
-            platform::log("DESKTOP: in the background");
+            platform::logInfo("DESKTOP: in the background");
             app.applicationDidEnterBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             if (!minimised_) break;
             minimised_ = false;
-            platform::log("DESKTOP: in the foreground");
+            platform::logInfo("DESKTOP: in the foreground");
             app.applicationWillEnterForeground();
             break;
         default:

@@ -45,7 +45,7 @@ DesktopJavaSide::DesktopJavaSide(bool showAds, std::string picturesDirectory, De
 
 bool DesktopJavaSide::callStaticVoidMethod(const std::string& className, const std::string& methodName) {
     if (!isJavaVoidMethod(className, methodName)) return false;
-    platform::log("JAVA: %s", methodName.c_str());  // what the game asked for, to follow it in the log
+    platform::logInfo("JAVA: %s", methodName.c_str());  // what the game asked for, to follow it in the log
     if (methodName == java::kShowBanner) bannerShown_ = true;
     if (methodName == java::kHideBanner) bannerShown_ = false;
     if (methodName == java::kShowChartboostInterstitial) showInterstitial("CHARTBOOST");

@@ -61,7 +61,7 @@ bool WebHost::start() {
     SDL_GetWindowSize(desktop_->getWindow(), &width, &height);
     canvas_ = {static_cast<float>(width), static_cast<float>(height)};
     pixelRatio_ = WebPage::devicePixelRatio();
-    platform::log("WEB: canvas %dx%d at %.2f device pixels each", width, height, pixelRatio_);
+    platform::logInfo("WEB: canvas %dx%d at %.2f device pixels each", width, height, pixelRatio_);
     lastFrame_ = emscripten_get_now();
     return true;
 }
@@ -75,7 +75,7 @@ bool WebHost::frame() {
     desktop_->advance(static_cast<float>((now - lastFrame_) / 1000));
     lastFrame_ = now;
     if (!desktop_->wantsQuit()) return true;
-    platform::log("WEB: the player left the game");
+    platform::logInfo("WEB: the player left the game");
     app_.applicationDidEnterBackground();
     WebPage::showLeft();
     return false;
@@ -116,7 +116,7 @@ void WebHost::followPage() {
     SDL_SetWindowSize(desktop_->getWindow(), static_cast<int>(box.width), static_cast<int>(box.height));
     int pixels = 0, pixelsHigh = 0;
     SDL_GetWindowSizeInPixels(desktop_->getWindow(), &pixels, &pixelsHigh);
-    platform::log("WEB: canvas %dx%d (%dx%d device pixels)", static_cast<int>(box.width),
+    platform::logInfo("WEB: canvas %dx%d (%dx%d device pixels)", static_cast<int>(box.width),
                   static_cast<int>(box.height), pixels, pixelsHigh);
 }
 

@@ -13,11 +13,9 @@ LogSink& sink() {
     return *current;
 }
 bool echoEnabled = true;
-}  // namespace
+bool verboseEnabled = false;
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+void write(bool echo, const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int length = std::vsnprintf(nullptr, 0, format, copy);
@@ -28,13 +26,29 @@ void log(const char* format, ...) {
         std::vsnprintf(buffer.data(), buffer.size(), format, args);
         line.assign(buffer.data(), static_cast<size_t>(length));
     }
-    va_end(args);
-    if (echoEnabled) std::fprintf(stderr, "%s\n", line.c_str());
+    if (echo && echoEnabled) std::fprintf(stderr, "%s\n", line.c_str());
     if (sink()) sink()(line);
+}
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(true, format, args);
+    va_end(args);
+}
+
+void logInfo(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    write(verboseEnabled, format, args);
+    va_end(args);
 }
 
 LogSink setLogSink(LogSink newSink) { return std::exchange(sink(), std::move(newSink)); }
 
 void setLogEcho(bool echo) { echoEnabled = echo; }
+
+void setLogVerbose(bool verbose) { verboseEnabled = verbose; }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
-// printf-style logging. Lines go to standard error and to an optional sink
-// (the headless trace and tests listen there). Subsystems prefix their lines
-// ("TEXTURE: cannot load dress7.png").
+// printf-style logging. Lines go to an optional sink (the headless trace and
+// tests listen there) and are echoed to standard error. `log` is for warnings
+// and errors, echoed always; `logInfo` is for what a developer follows (calls
+// to the Java side, the app going to the background), echoed only when verbose.
+// Subsystems prefix their lines ("TEXTURE: cannot load dress7.png").
 
 #include <functional>
 #include <string>
@@ -9,11 +11,14 @@
 namespace platform {
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 using LogSink = std::function<void(const std::string& line)>;
 // Replaces the sink (empty function: none). Returns the previous one.
 LogSink setLogSink(LogSink sink);
 // Whether lines are also echoed to standard error (on by default).
 void setLogEcho(bool echo);
+// Whether `logInfo` lines are echoed too (off by default); the sink hears them either way.
+void setLogVerbose(bool verbose);
 
 }  // namespace platform

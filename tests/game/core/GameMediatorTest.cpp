@@ -41,6 +41,22 @@ private:
     ProbeMediator() = default;
 };
 
+// A controller whose build step counts itself and loads a stand-in scene file.
+class BuiltMediator : public GameMediator {
+public:
+    static BuiltMediator* create() { return platform::createAutoreleased<BuiltMediator>(); }
+    void onRun() override {
+        ++builds;
+        setReaderUINode(Node::create());
+    }
+    int builds = 0;
+
+private:
+    template <typename T, typename... Args>
+    friend T* platform::createAutoreleased(Args&&... args);
+    BuiltMediator() = default;
+};
+
 class GameMediatorTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
@@ -174,6 +190,30 @@ TEST_F(GameMediatorTest, SwallowingIsReadWhenTheControllerEnters) {
     touchUp(Vec2(50, 50), 3);
     EXPECT_EQ(upper->began, 3);
     EXPECT_EQ(lower->began, 2);
+}
+
+TEST_F(GameMediatorTest, ItIsBuiltAtItsFirstEntryOnlyAndKeepsItsFirstSceneFileRoot) {
+    RefPtr<BuiltMediator> stage = BuiltMediator::create();
+    EXPECT_EQ(stage->builds, 0);  // nothing before it enters
+    scene()->addChild(stage.get());
+    ASSERT_EQ(stage->builds, 1);
+    Node* root = stage->getReaderUINode();
+    ASSERT_NE(root, nullptr);
+    stage->removeFromParentAndCleanup(false);
+    scene()->addChild(stage.get());
+    EXPECT_EQ(stage->builds, 1);
+    EXPECT_EQ(stage->getChildrenCount(), 1u);
+
+    // A second root would leave the first on screen, unreachable: refused, and said so.
+    Node* second = Node::create();
+    second->setName("again");
+    stage->setReaderUINode(second);
+    EXPECT_EQ(stage->getReaderUINode(), root);
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(stage->getChildrenCount(), 1u);
+    ASSERT_FALSE(logLines().empty());
+    EXPECT_NE(logLines().back().find("MEDIATOR: a second scene-file root (\"again\")"), std::string::npos)
+        << logLines().back();
 }
 
 }  // namespace

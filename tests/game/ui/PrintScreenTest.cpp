@@ -15,6 +15,7 @@
 #include "game/core/GameUiLayer.h"
 #include "game/support/StageProbe.h"
 #include "game/ui/GameButtonLayer.h"
+#include "game/ui/GrownUpGate.h"
 #include "game/ui/PrintScreen.h"
 #include "platform/TestScratch.h"
 #include "platform/base/RefPtr.h"
@@ -139,8 +140,13 @@ TEST_F(PrintScreenTest, PhotosTwiceWritesOneFileAndStoresItTwice) {
     EXPECT_EQ(pixelAt(*photo, 50, 150), kBackground);
     EXPECT_EQ(pixelAt(*photo, 384, 512), kStage);
 
-    // Mailing the same snapshot reuses the file.
+    // Mailing the same snapshot (past the grown-up's gate) reuses the file.
     tapButton(panel()->getEmailButton());
+    game::GrownUpGate* gate = childOf<game::GrownUpGate>(game::GameUiLayer::getInstance());
+    ASSERT_NE(gate, nullptr);
+    const auto& choices = gate->getChoices();
+    tapButton(gate->getChoiceButton(
+        static_cast<int>(std::find(choices.begin(), choices.end(), gate->getAnswer()) - choices.begin())));
     game.advance(0.3);
     EXPECT_EQ(pathRequests(), 1);
     EXPECT_EQ(game.count("sendEmailPrintScreen"), 1);

@@ -9,6 +9,7 @@
 #include "Output.h"
 #include "Registry.h"
 #include "draw/MakeupColours.h"
+#include "draw/Pictograms.h"
 #include "draw/Picture.h"
 #include "draw/UiShapes.h"
 #include "scenes/Layout.h"
@@ -381,30 +382,26 @@ void magazineButton(Canvas& c) {
     c.label("Styles", 10, 100, 100, 30, 20, kRose);
 }
 
-// List buttons: a round button with a picture of what the list holds.
+// List buttons: a round button with a picture of what the list holds, its word small beneath.
 struct ListButton {
     const char* file;
     Color colour;
     const char* word;
+    void (*picture)(Canvas&, double, double, double);
 };
 
 const ListButton kListButtons[] = {
-    {"browbrushBtn_tool.png", kBrown, "Brows"},
-    {"eye_shadowBtn_tool.png", kLilac, "Shadow"},
-    {"blushBtn_tool.png", kPink, "Blush"},
-    {"hair_btn_makeup.png", kGold, "Hair"},
-    {"eye_btn_makeup.png", kSky, "Eyes"},
-    {"earring_btn_makeup.png", kMint, "Earrings"},
-    {"necklace_btn_makeup.png", kPeach, "Necklace"},
-    {"headwear_btn_makeup.png", kRose, "Crown"},
+    {"browbrushBtn_tool.png", kPeach, "Brows", Pictograms::brows},
+    {"eye_shadowBtn_tool.png", kLilac, "Shadow", Pictograms::eyeShadow},
+    {"blushBtn_tool.png", kMint, "Blush", Pictograms::blushCompact},
+    {"hair_btn_makeup.png", kGold, "Hair", Pictograms::hairdo},
+    {"eye_btn_makeup.png", kLemon, "Eyes", Pictograms::eye},
+    {"earring_btn_makeup.png", kMint, "Earrings", Pictograms::earrings},
+    {"necklace_btn_makeup.png", kPeach, "Necklace", Pictograms::necklace},
+    {"headwear_btn_makeup.png", kSky, "Crown", Pictograms::crown},
 };
 
-void listButton(Canvas& c, const ListButton& b) {
-    const std::string word = b.word;
-    ui::roundButton(c, b.colour, [&word](Canvas& k, double x, double y, double r) {
-        k.label(word, x - r * 1.5, y - r * 0.6, r * 3, r * 1.2, 22, kInk);
-    });
-}
+void listButton(Canvas& c, const ListButton& b) { ui::roundPictureButton(c, b.colour, b.picture, b.word); }
 
 void showerInSky(Canvas& c) { shower(c, kSky); }
 

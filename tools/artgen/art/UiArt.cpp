@@ -5,6 +5,7 @@
 
 #include "Output.h"
 #include "Registry.h"
+#include "draw/Pictograms.h"
 #include "draw/Picture.h"
 #include "draw/UiShapes.h"
 #include "scenes/Layout.h"
@@ -141,8 +142,8 @@ void photoClose(Canvas& c) {
     ui::roundButton(c, kRose,
                     [](Canvas& b, double x, double y, double r) { ui::iconCross(b, x, y, r, kWhite); });
 }
-void photoEmail(Canvas& c) { ui::textButton(c, kSky, "E-mail"); }
-void photoSave(Canvas& c) { ui::textButton(c, kLeaf, "Save"); }
+void photoEmail(Canvas& c) { ui::pictureButton(c, kSky, Pictograms::envelope, "E-mail"); }
+void photoSave(Canvas& c) { ui::pictureButton(c, kLeaf, Pictograms::pictureFrame, "Save"); }
 
 struct DialogCard {
     const char* file;
@@ -155,8 +156,14 @@ const DialogCard kDialogCards[] = {
     {"noopen_bg.png", kSky, "The shop is closed.\nWait for your\nfriend to call!"},
     {"friendlike_tishik.png", kLeaf, "She loves it!\nYou won a gift!"},
     {"didntlike_tishik.png", kPeach, "Oh no, she wanted\nsomething else.\nTry again next time!"},
-    {"nojiaju_bg.png", kGold, "Not yours yet!\nHelp your friend\nto win it."},
 };
+
+// The furniture notice: the padlock says it before the words do.
+void noFurnitureCard(Canvas& c) {
+    ui::card(c, kGold, "");
+    Pictograms::padlock(c, c.width() / 2.0, 118, 52);
+    c.label("Not yours yet!\nHelp your friend\nto win it.", 60, 180, c.width() - 120, 130, 36, kInk);
+}
 
 struct WordButton {
     const char* file;
@@ -164,10 +171,17 @@ struct WordButton {
     const char* words;
 };
 
-const WordButton kWordButtons[] = {{"yes_btn.png", kLeaf, "Yes"},
-                                   {"no_btn.png", kRose, "No"},
-                                   {"ok_btn.png", kSky, "OK"},
-                                   {"go_btn.png", kGold, "Go!"}};
+const WordButton kWordButtons[] = {{"ok_btn.png", kSky, "OK"}, {"go_btn.png", kGold, "Go!"}};
+
+// The exit question's answers: a tick and a cross say them before the words do.
+void yesButton(Canvas& c) {
+    ui::pictureButton(
+        c, kLeaf, [](Canvas& k, double x, double y, double r) { ui::iconTick(k, x, y, r, kWhite); }, "Yes");
+}
+void noButton(Canvas& c) {
+    ui::pictureButton(
+        c, kRose, [](Canvas& k, double x, double y, double r) { ui::iconCross(k, x, y, r, kWhite); }, "No");
+}
 
 // The dim background: one half-transparent black pixel stretched over the window.
 void dimPixel(Canvas& c) {
@@ -180,24 +194,21 @@ void pageDot(Canvas& c) {
     c.paint(kWhite, 3);
 }
 
-void freeBadge(Canvas& c) {
-    c.roundedRect(3, 3, 68, 44, 20);
-    c.paint(kGold, 3);
-    c.label("FREE", 6, 4, 62, 40, 22, kRose);
+// A locked item of a list: a padlock on a little white tag (a video opens it).
+void lockBadge(Canvas& c) {
+    c.roundedRect(3, 3, c.width() - 6, c.height() - 6, 16);
+    c.paint(kWhite, 3);
+    Pictograms::padlock(c, c.width() / 2.0, c.height() / 2.0 - 2, c.height() * 0.36);
 }
 
-void padlock(Canvas& c, double x, double y, double r) {
-    c.roundedRect(x - r * 0.7, y - r * 0.1, r * 1.4, r * 1.0, 4);
-    c.fill(kWhite, false);
-    c.outline(kInk, 2);
-    cairo_new_path(c.cr());
-    cairo_arc(c.cr(), x, y - r * 0.1, r * 0.45, kPi, 2 * kPi);
-    cairo_set_source_rgb(c.cr(), 1, 1, 1);
-    cairo_set_line_width(c.cr(), r * 0.25);
-    cairo_stroke(c.cr());
+// A furniture piece not won yet: a padlock where a chosen piece shows its tick.
+void lockedPiece(Canvas& c) {
+    c.ellipse(28, 28, 24, 24);
+    c.paint(kWhite, 3);
+    Pictograms::padlock(c, 28, 29, 18);
 }
 
-void rewardLock(Canvas& c) { ui::roundButton(c, kGold, padlock); }
+void rewardLock(Canvas& c) { ui::roundButton(c, kWhite, Pictograms::padlock); }
 
 void tick(Canvas& c) {
     ui::roundButton(c, kLeaf,
@@ -251,13 +262,24 @@ void logo(Canvas& c) {
 }
 
 const Pictures kPictures = {
-    {"print_bg.png", {768, 1024}, photoFrame},  {"print_white.png", {1, 1}, whitePixel},
-    {"print_close.png", {56, 56}, photoClose},  {"print_email.png", {200, 52}, photoEmail},
-    {"print_photos.png", {200, 52}, photoSave}, {"black_alpha.png", {1, 1}, dimPixel},
-    {"dotBlue.png", {26, 26}, pageDot},         {"getfree.png", {74, 50}, freeBadge},
-    {"rewardlock.png", {48, 48}, rewardLock},   {"dui.png", {56, 56}, tick},
-    {"2ban_dressup.png", {150, 34}, iconShelf}, {"head.png", {120, 90}, hintHand},
-    {"loading.png", {768, 1024}, loadingCard},  {"logo.png", {640, 960}, logo},
+    {"print_bg.png", {768, 1024}, photoFrame},
+    {"print_white.png", {1, 1}, whitePixel},
+    {"print_close.png", {56, 56}, photoClose},
+    {"print_email.png", {200, 52}, photoEmail},
+    {"print_photos.png", {200, 52}, photoSave},
+    {"black_alpha.png", {1, 1}, dimPixel},
+    {"dotBlue.png", {26, 26}, pageDot},
+    {"getfree.png", {74, 50}, lockBadge},
+    {"rewardlock.png", {48, 48}, rewardLock},
+    {"dui.png", {56, 56}, tick},
+    {"2ban_dressup.png", {150, 34}, iconShelf},
+    {"head.png", {120, 90}, hintHand},
+    {"loading.png", {768, 1024}, loadingCard},
+    {"logo.png", {640, 960}, logo},
+    {"yes_btn.png", {layout::kButtonWidth, layout::kButtonHeight}, yesButton},
+    {"no_btn.png", {layout::kButtonWidth, layout::kButtonHeight}, noButton},
+    {"nojiaju_bg.png", {layout::kDialogWidth, layout::kDialogHeight}, noFurnitureCard},
+    {"lock_jiaju.png", {56, 56}, lockedPiece},
 };
 
 // The bar's round buttons, the dialog cards and the dialogs' word buttons.

@@ -6,6 +6,7 @@
 #include "Output.h"
 #include "Registry.h"
 #include "draw/Ornaments.h"
+#include "draw/Pictograms.h"
 #include "draw/Picture.h"
 #include "draw/UiShapes.h"
 #include "scenes/Layout.h"
@@ -25,25 +26,10 @@ void closeArrow(Canvas& c) {
                     [](Canvas& k, double x, double y, double r) { ui::iconArrow(k, x, y, r, 0, kWhite); });
 }
 
-// Small category pictures for the buttons (centre cx, cy, size r).
+// Small category pictures for the buttons (centre cx, cy, size r): each shows the list its page
+// opens first.
 using Icon = std::function<void(Canvas&, double, double, double)>;
 
-void necklace(Canvas& c, double x, double y, double r) {
-    cairo_new_path(c.cr());
-    cairo_arc(c.cr(), x, y - r * 0.3, r * 0.7, 0.3, 3.14159 - 0.3);
-    c.outline(kGold, 5);
-    c.heart(x, y + r * 0.5, r * 0.5);
-    c.paint(kRose, 2);
-}
-void shoe(Canvas& c, double x, double y, double r, const Color& colour) {
-    c.smoothShape({{x - r * 0.8, y + r * 0.3},
-                   {x - r * 0.2, y + r * 0.1},
-                   {x + r * 0.5, y - r * 0.5},
-                   {x + r * 0.8, y + r * 0.4},
-                   {x - r * 0.8, y + r * 0.6}},
-                  0.3);
-    c.paint(colour, 3);
-}
 void shirt(Canvas& c, double x, double y, double r, const Color& colour) {
     c.polygon({{x - r * 0.4, y - r * 0.7},
                {x + r * 0.4, y - r * 0.7},
@@ -63,14 +49,6 @@ void bag(Canvas& c, double x, double y, double r, const Color& colour) {
     c.outline(colour, 5);
     c.roundedRect(x - r * 0.7, y - r * 0.1, r * 1.4, r * 0.9, 10);
     c.paint(colour, 3);
-}
-void tie(Canvas& c, double x, double y, double r) {
-    c.polygon({{x - r * 0.2, y - r * 0.8},
-               {x + r * 0.2, y - r * 0.8},
-               {x + r * 0.35, y + r * 0.5},
-               {x, y + r * 0.85},
-               {x - r * 0.35, y + r * 0.5}});
-    c.paint(kRose, 3);
 }
 // The room button's bed: a heart headboard, a pillow and a quilt.
 void littleBed(Canvas& c, double x, double y, double r) {
@@ -110,14 +88,14 @@ struct CategoryButton {
 const CategoryButton kCategoryButtons[] = {
     {"dressbutton1_dressup",
      [](Canvas& c, double x, double y, double r) { Ornaments::gown(c, x, y, r, kWhite); }},
-    {"dressbutton2_dressup", necklace},
-    {"dressbutton3_dressup", [](Canvas& c, double x, double y, double r) { shoe(c, x, y, r, kPink); }},
+    {"dressbutton2_dressup", Pictograms::earrings},
+    {"dressbutton3_dressup", Pictograms::veil},
     {"dressbutton1_friend", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kSky); }},
     {"dressbutton2_friend",
      [](Canvas& c, double x, double y, double r) { Ornaments::gown(c, x, y, r, kLilac); }},
     {"dressbutton3_friend", [](Canvas& c, double x, double y, double r) { bag(c, x, y, r, kCoral); }},
     {"dressbutton1_man", [](Canvas& c, double x, double y, double r) { shirt(c, x, y, r, kWhite); }},
-    {"dressbutton2_man", tie},
+    {"dressbutton2_man", Pictograms::jacket},
     {"dressbutton3_man", flowers},
 };
 

@@ -23,7 +23,9 @@ void roundButton(Canvas& canvas, const Color& color,
     icon(canvas, cx, cy + 2, r * 0.55);
 }
 
-void textButton(Canvas& canvas, const Color& color, const std::string& words) {
+namespace {
+// The pill of the text and picture buttons, its face from y = 4 to h - 8.
+void pill(Canvas& canvas, const Color& color) {
     const double w = canvas.width(), h = canvas.height();
     canvas.roundedRect(4, 8, w - 8, h - 12, (h - 12) / 2);
     canvas.fill(palette::kInk.withAlpha(0.25), false);
@@ -31,7 +33,34 @@ void textButton(Canvas& canvas, const Color& color, const std::string& words) {
     canvas.roundedRect(4, 4, w - 8, h - 12, (h - 12) / 2);
     canvas.paint(color, 4);
     canvas.highlight(w * 0.35, h * 0.25, w * 0.22, h * 0.08, 0.5);
+}
+}  // namespace
+
+void textButton(Canvas& canvas, const Color& color, const std::string& words) {
+    const double w = canvas.width(), h = canvas.height();
+    pill(canvas, color);
     canvas.label(words, 10, 4, w - 20, h - 12, h * 0.45, palette::kInk);
+}
+
+void pictureButton(Canvas& canvas, const Color& color,
+                   const std::function<void(Canvas&, double, double, double)>& icon,
+                   const std::string& words) {
+    const double w = canvas.width(), h = canvas.height();
+    pill(canvas, color);
+    const double face = h - 12, r = face * 0.3;
+    const double iconX = 4 + face * 0.5 + r * 0.4;
+    icon(canvas, iconX, 4 + face / 2, r);
+    const double wordsX = iconX + r * 1.2;
+    canvas.label(words, wordsX, 4, w - 12 - wordsX, face, h * 0.3, palette::kInk);
+}
+
+void roundPictureButton(Canvas& canvas, const Color& color,
+                        const std::function<void(Canvas&, double, double, double)>& icon,
+                        const std::string& words) {
+    roundButton(canvas, color, [&](Canvas& c, double x, double y, double r) {
+        icon(c, x, y - r * 0.32, r * 0.85);
+        c.label(words, x - r * 1.4, y + r * 0.6, r * 2.8, r * 0.6, r * 0.42, palette::kInk);
+    });
 }
 
 void panel(Canvas& canvas, double x, double y, double w, double h, double radius, const Color& color) {

@@ -14,6 +14,14 @@ void roundButton(Canvas& canvas, const Color& color,
                  const std::function<void(Canvas&, double, double, double)>& icon);
 // A rounded pill button filling the canvas with a white-rimmed word.
 void textButton(Canvas& canvas, const Color& color, const std::string& words);
+// A pill button whose picture says what it does, with its word small beside it.
+void pictureButton(Canvas& canvas, const Color& color,
+                   const std::function<void(Canvas&, double, double, double)>& icon,
+                   const std::string& words);
+// A round button with a picture over its word, small beneath (lists for children who cannot read).
+void roundPictureButton(Canvas& canvas, const Color& color,
+                        const std::function<void(Canvas&, double, double, double)>& icon,
+                        const std::string& words);
 // A cream card with a coloured frame, scalloped top and a message in the middle.
 void card(Canvas& canvas, const Color& frame, const std::string& message, double textSize = 40);
 // A rounded panel in `color` filling the box, with a lighter inner edge.

@@ -28,7 +28,6 @@ HairMask1Mediator* HairMask1ButtonMediator::bride() const {
 
 void HairMask1ButtonMediator::onEnter() {
     setIsDropHeight(false);
-    onRun();
     ButtonMediator::onEnter();
 }
 

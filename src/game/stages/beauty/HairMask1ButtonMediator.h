@@ -17,7 +17,7 @@ public:
     // No upward rule, the scene file, then the panel's own entry.
     void onEnter() override;
     // Loads "fairMake1_UI.csb" and shows the first hint.
-    void onRun();
+    void onRun() override;
 
     void onVirtualDropBegin(platform::Touch* touch) override;
     void onVirtualDropMove(platform::Touch* touch) override;

@@ -1,6 +1,7 @@
 #include "game/stages/beauty/HairMask1Mediator.h"
 
 #include <array>
+#include <cmath>
 
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
@@ -23,10 +24,7 @@ constexpr std::array<const char*, 4> kHintTools = {"famo_1", "famo_chongxi", "fa
 
 HairMask1Mediator* HairMask1Mediator::create() { return platform::createAutoreleased<HairMask1Mediator>(); }
 
-void HairMask1Mediator::onEnter() {
-    onRun();
-    enterWithoutTouches();
-}
+void HairMask1Mediator::onEnter() { enterWithoutTouches(); }
 
 void HairMask1Mediator::onExit() {
     if (panel_) panel_->onDropCancel();  // its end hook first, then the layer reset
@@ -62,6 +60,9 @@ void HairMask1Mediator::addPaoPao(const Vec2& point) {
     while (foam->getChildren().size() >= kMaxPaoPao) foam->getChildren().front()->removeFromParent();
     foam->addChild(bubble);
     bubble->setPosition(foam->convertToNodeSpace(point));
+    // Each cluster of foam turned its own way, taken from where it lands (the same every run),
+    // so that a row of rubs does not lay down a row of twins.
+    bubble->setRotation(std::fmod(std::fabs(point.x * 37.0f + point.y * 91.0f), 360.0f));
     bubble->setScale(0);
     bubble->setOpacity(0);
     bubble->runAction(platform::Spawn::create(

@@ -32,7 +32,7 @@ public:
     void onExit() override;
 
     // Loads "fairMake1.csb" and adds the panel (one page).
-    void onRun();
+    void onRun() override;
     // A bubble grows at a world point inside the foam area (nothing outside it); with the foam
     // full, the oldest bubble goes.
     void addPaoPao(const platform::Vec2& point);

@@ -36,11 +36,6 @@ bool HairMask2ButtonMediator::pressingMagazineButton() const {
     return pressed && pressed->getName() == "hair";
 }
 
-void HairMask2ButtonMediator::onEnter() {
-    onRun();
-    ButtonMediator::onEnter();
-}
-
 void HairMask2ButtonMediator::onRun() {
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("fairMake2_UI.csb", "bottom", GameReaderManager::SCALE_WIDTH));

@@ -16,10 +16,8 @@ class HairMask2ButtonMediator : public ButtonMediator {
 public:
     static HairMask2ButtonMediator* create();
 
-    // The scene file, then the panel's own entry.
-    void onEnter() override;
     // Loads "fairMake2_UI.csb".
-    void onRun();
+    void onRun() override;
 
     // The magazine button is never picked up, by a hold or by a swipe.
     bool onVirtualAutoDrop() override;

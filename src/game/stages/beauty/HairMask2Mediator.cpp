@@ -53,10 +53,7 @@ platform::ParticleSystem* addBurst(const char* name, Node* parent, const Vec2& a
 
 HairMask2Mediator* HairMask2Mediator::create() { return platform::createAutoreleased<HairMask2Mediator>(); }
 
-void HairMask2Mediator::onEnter() {
-    onRun();
-    enterWithoutTouches();
-}
+void HairMask2Mediator::onEnter() { enterWithoutTouches(); }
 
 void HairMask2Mediator::onExit() {
     if (panel_) panel_->onDropCancel();  // its end hook may still start the cap

@@ -38,7 +38,7 @@ public:
     // stage may outlive it.
     void onExit() override;
 
-    void onRun();
+    void onRun() override;
     // Shows the hairstyle of GameData on "hair" (tag 100), flashing grey to white.
     void addHair();
     // Shows the figure of panel page 0, 1 or 2 (any other page: none).

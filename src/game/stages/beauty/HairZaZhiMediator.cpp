@@ -37,11 +37,6 @@ void showModel(Node* holder, int number) {
 
 HairZaZhiMediator* HairZaZhiMediator::create() { return platform::createAutoreleased<HairZaZhiMediator>(); }
 
-void HairZaZhiMediator::onEnter() {
-    onRun();
-    GameMediator::onEnter();
-}
-
 Node* HairZaZhiMediator::child(const char* name) const {
     return GameReaderManager::getNodeFromParent(getReaderUINode(), name);
 }

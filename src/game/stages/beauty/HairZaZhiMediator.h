@@ -19,11 +19,8 @@ public:
     // Page 0 until it opens; swallows the touches it takes.
     static HairZaZhiMediator* create();
 
-    // Builds the dialog, then the touch listener.
-    void onEnter() override;
-
     // Loads "zazhi.csb", flips it open on page 1 and sets the arrows pulsing.
-    void onRun();
+    void onRun() override;
     // The opening frames: 1, 2, 3 for 0.2 s each, then 4 stays and the content shows at 0.8 s.
     void onStart();
     // The same frames backwards, then the dialog goes (at 0.8 s). Runs once.

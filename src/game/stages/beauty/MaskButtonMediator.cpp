@@ -81,11 +81,6 @@ MaskButtonMediator* MaskButtonMediator::create() {
     return platform::createAutoreleased<MaskButtonMediator>();
 }
 
-void MaskButtonMediator::onEnter() {
-    onRun();
-    ButtonMediator::onEnter();
-}
-
 void MaskButtonMediator::onRun() {
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("mask_UI.csb", "bottom", GameReaderManager::SCALE_WIDTH));

@@ -35,9 +35,7 @@ public:
 
     static MaskButtonMediator* create();
 
-    // Loads the panel's scene file, then the pages and the touch listener.
-    void onEnter() override;
-    void onRun();
+    void onRun() override;
 
     // A page change clears the pads, the lemon mask and the painted mask.
     void onVirtualPage() override;

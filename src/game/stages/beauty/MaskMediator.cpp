@@ -35,10 +35,7 @@ void play(const char* sound) { GameSoundManager::getInstance()->playEffect(sound
 
 MaskMediator* MaskMediator::create() { return platform::createAutoreleased<MaskMediator>(); }
 
-void MaskMediator::onEnter() {
-    onRun();
-    enterWithoutTouches();
-}
+void MaskMediator::onEnter() { enterWithoutTouches(); }
 
 void MaskMediator::onExit() {
     // Stamps still queued for the layer would paint over the blank after the reload.

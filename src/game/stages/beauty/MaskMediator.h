@@ -49,7 +49,7 @@ public:
     // The next visit starts with a blank mask layer.
     void onExit() override;
 
-    void onRun();
+    void onRun() override;
     // Shows the hairstyle GameData holds in "hair" (tag 100).
     void addHair();
     // Counts an eyes-closed request up (true) or down (false, never below 0) and shows the

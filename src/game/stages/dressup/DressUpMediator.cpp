@@ -32,18 +32,12 @@ std::span<const FigureStageMediator::DropSquare> DressUpMediator::dropSquares() 
 
 // --- building -------------------------------------------------------------------------------------
 
-void DressUpMediator::onEnter() {
-    onRun();
-    FigureStageMediator::onEnter();
-}
-
 void DressUpMediator::onExit() {
     pullOff_.cancel();
     FigureStageMediator::onExit();
 }
 
 void DressUpMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("dressup.csb", "bottom", GameReaderManager::SCALE_BIG));
     addBlink();

@@ -33,12 +33,10 @@ public:
     // A bride for her own stage (show flag false).
     static DressUpMediator* create();
 
-    // Builds her (onRun), then installs the touch listener.
-    void onEnter() override;
     // A pull-off under way is called off: the item stays on and its copy goes.
     void onExit() override;
     // Loads the scene, blinking, the outfit and the face; out of show mode also the list and buttons.
-    void onRun();
+    void onRun() override;
 
     // Her speech bubble "girl" → "duihua"; null before she entered the scene.
     platform::Node* getBubble() const;

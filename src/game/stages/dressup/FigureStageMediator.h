@@ -6,7 +6,7 @@
 // scene) the subclass builds only the figure, which the player drags around
 // by its body ("girl") while the controller is visible.
 //
-// The subclass builds its scene in its enter step, then, unless in show mode,
+// The subclass builds its scene in its build step (onRun), then, unless in show mode,
 // calls addWardrobe() with its two panels; it lists where each category's
 // icon may be dropped (dropSquares) and may take touches of its own outside
 // show mode (onDressTouch*).

@@ -87,18 +87,12 @@ std::span<const FigureStageMediator::DropSquare> FriendDressUpMediator::dropSqua
 
 // --- building -------------------------------------------------------------------------------------
 
-void FriendDressUpMediator::onEnter() {
-    onRun();
-    FigureStageMediator::onEnter();
-}
-
 void FriendDressUpMediator::onExit() {
     stopDialogue();
     FigureStageMediator::onExit();
 }
 
 void FriendDressUpMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("friend.csb", "bottom", GameReaderManager::SCALE_BIG));
     for (DRESSTYPE type : kOutfit) addDressUpDress(type);

@@ -55,12 +55,10 @@ public:
 
     static FriendDressUpMediator* create();
 
-    // onRun, then the base's enter (the touch listener).
-    void onEnter() override;
     // Stops the dialogue and a pending verdict: a stage left early leaves its task pending.
     void onExit() override;
     // The bridesmaid in her outfit; unless in show mode also the panels and the show button.
-    void onRun();
+    void onRun() override;
 
     // The show button: panels out of the window, the bride walks in, the dialogue starts. Once.
     void onShow(platform::Ref* sender);

@@ -50,13 +50,7 @@ void HeZiMediator::setShown(const char* name, bool shown) const {
     if (Node* found = node(name)) found->setVisible(shown);
 }
 
-void HeZiMediator::onEnter() {
-    onRun();
-    GameMediator::onEnter();
-}
-
 void HeZiMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("hezi.csb", "center", GameReaderManager::SCALE_SMALL));
     addPrize();

@@ -39,8 +39,6 @@ public:
     // The picture of a prize: kind + number + "_hezi.png", the curtain's number one higher.
     static std::string prizePicture(DRESSTYPE type, int num);
 
-    // Loads the box with its prize and starts the rays, then touches.
-    void onEnter() override;
     // Closed: opens it. Open: ends it. Opening: nothing. Every touch is claimed.
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
 
@@ -66,7 +64,7 @@ private:
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);
 
-    void onRun();
+    void onRun() override;
     void addPrize();
     platform::Node* node(const char* name) const;
     void setShown(const char* name, bool shown) const;

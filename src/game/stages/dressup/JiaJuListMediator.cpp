@@ -80,6 +80,7 @@ void JiaJuListMediator::addVirtualDressIcon() {
         icon->setNum(piece.num);
         icon->addFileName(piece.fileName, "", "", "", "");
         icon->setIsExist(piece.isExist);
+        if (!piece.isExist) icon->addLockIcon();  // a padlock, as well as its grey
         addIcon(icon);
     }
 }

@@ -45,8 +45,7 @@ const Piece* findPiece(DRESSTYPE kind) {
 JiaJuMediator* JiaJuMediator::create() { return platform::createAutoreleased<JiaJuMediator>(); }
 
 void JiaJuMediator::onEnter() {
-    const bool building = !built_;
-    onRun();
+    const bool building = !isBuilt();
     enterWithoutTouches();
     // The list loads its scene as it enters, just above: only now is its width known, so only now
     // can it be hidden by it. Hidden at once: nothing of it is to be seen sliding away.
@@ -57,8 +56,6 @@ void JiaJuMediator::onEnter() {
 }
 
 void JiaJuMediator::onRun() {
-    if (built_) return;  // once, at the first entry (also when its scene file could not be read)
-    built_ = true;
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("jiaju.csb", "center", GameReaderManager::SCALE_STRETCH));
     listPanel_ = JiaJuListMediator::create();

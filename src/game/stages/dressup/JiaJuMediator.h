@@ -21,11 +21,11 @@ public:
 
     static JiaJuMediator* create();
 
-    // The plain node's enter, after onRun; at the first entry the list is then hidden off the
-    // right edge by its own width.
+    // Built once (onRun), then the plain node's enter; at the first entry the list is then hidden
+    // off the right edge by its own width.
     void onEnter() override;
     // The room, its list, the five pieces without sparkle, the list hidden.
-    void onRun();
+    void onRun() override;
 
     // Redraws one kind (bed to wardrobe) from GameData, with a sparkle when asked; a kind set to 0
     // keeps what it shows. Other types change nothing.
@@ -51,7 +51,6 @@ private:
     friend T* platform::createAutoreleased(Args&&... args);
 
     JiaJuListMediator* listPanel_ = nullptr;  // a child of the room
-    bool built_ = false;
 };
 
 }  // namespace game

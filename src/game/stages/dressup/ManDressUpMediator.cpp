@@ -39,14 +39,7 @@ std::span<const FigureStageMediator::DropSquare> ManDressUpMediator::dropSquares
     return kDropSquares;
 }
 
-void ManDressUpMediator::onEnter() {
-    onRun();
-    FigureStageMediator::onEnter();
-}
-
 void ManDressUpMediator::onRun() {
-    if (built_) return;  // once, at the first entry (also when its scene file could not be read)
-    built_ = true;
     if (!getIsShow()) {
         room_ = JiaJuMediator::create();
         addChild(room_);  // first, so that it lies below the groom

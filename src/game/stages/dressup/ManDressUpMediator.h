@@ -43,11 +43,9 @@ public:
 
     static ManDressUpMediator* create();
 
-    // onRun, then the base's enter (the touch listener).
-    void onEnter() override;
     // The room (unless in show mode), the groom in his outfit, then the panels and the two view
     // buttons; opens in the groom view.
-    void onRun();
+    void onRun() override;
 
     // The groom view: the room button shown, the room's list away, panels and groom back in place.
     void onMan(platform::Ref* sender);
@@ -80,7 +78,6 @@ private:
     platform::MenuItemImage* roomButton_ = nullptr;
     platform::MenuItemImage* groomButton_ = nullptr;
     platform::Vec2 homePosition_;
-    bool built_ = false;
 };
 
 }  // namespace game

@@ -45,8 +45,10 @@ constexpr const char* kPaintedLayers[] = {"lipstick", "eye_shadow", "blush", "ey
 MakeUpMediator* MakeUpMediator::create() { return platform::createAutoreleased<MakeUpMediator>(); }
 
 void MakeUpMediator::onEnter() {
-    enterWithoutTouches();
-    onRun();
+    // Entered first, then built: the tool panel builds itself as it enters, and the build picks the
+    // chosen colours' tools out of it.
+    platform::Node::onEnter();
+    build();
 }
 
 void MakeUpMediator::onExit() {
@@ -60,7 +62,6 @@ void MakeUpMediator::onExit() {
 }
 
 void MakeUpMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("makeup.csb", "bottom", GameReaderManager::SCALE_SMALL));
     buttonPanel_ = MakeUpButtonMediator::create();

@@ -27,12 +27,12 @@ public:
         "blush_kongbai.png",          "blush1_kongbai.png",  "eye_shadow_kongbai.png", "mouth_kongbai.png",
         "yanxian_kongbai_makeup.png", "eyebrows_makeup.png", "brow_kongbai.png"};
 
-    // The plain node's enter, then onRun.
+    // The plain node's enter (the stage itself takes no touches), then the build, once.
     void onEnter() override;
     // Reloads the blank face images so that the next visit starts clean, then the plain exit.
     void onExit() override;
     // The head, the tool panel, the list panel, the worn items and the chosen colours' tools.
-    void onRun();
+    void onRun() override;
 
     // Opens the list of `type`, or closes it when that list is open already.
     void addDressIcon(DRESSTYPE type);

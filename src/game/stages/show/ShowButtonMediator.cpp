@@ -41,13 +41,7 @@ ShowButtonMediator* ShowButtonMediator::create() {
     return platform::createAutoreleased<ShowButtonMediator>();
 }
 
-void ShowButtonMediator::onEnter() {
-    onRun();
-    GameMediator::onEnter();
-}
-
 void ShowButtonMediator::onRun() {
-    if (getReaderUINode()) return;  // built once, at the first entry
     setReaderUINode(
         GameReaderManager::getNodeReaderFile("show_UI.csb", "bottom_right", GameReaderManager::SCALE_SMALL));
     for (Node* panel : {getRenwuPanel(), getBgPanel()}) {

@@ -28,10 +28,8 @@ public:
     // Figure choice 1, background choice 1, both pickers closed.
     static ShowButtonMediator* create();
 
-    // onRun, then the touch listener.
-    void onEnter() override;
     // Loads the pickers (bottom right, small scale), closed, then applies both choices.
-    void onRun();
+    void onRun() override;
 
     // 1 the bride alone, 2 with the groom, 3 with the bridesmaid.
     virtual int getRenwuNum() const { return renwuNum_; }

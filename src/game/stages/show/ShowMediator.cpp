@@ -26,13 +26,9 @@ constexpr int kWingFrames = 3;
 
 ShowMediator* ShowMediator::create() { return platform::createAutoreleased<ShowMediator>(); }
 
-void ShowMediator::onEnter() {
-    onRun();
-    enterWithoutTouches();
-}
+void ShowMediator::onEnter() { enterWithoutTouches(); }
 
 void ShowMediator::onRun() {
-    if (getReaderUIBgNode()) return;  // built once, at the first entry
     setReaderUIBgNode(
         GameReaderManager::getNodeReaderFile("showBg.csb", "center", GameReaderManager::SCALE_BIG));
 

@@ -45,7 +45,7 @@ public:
     // Builds the show (onRun); the show itself takes no touch, its figures and pickers do.
     void onEnter() override;
     // The backgrounds, the figures, the pickers and the animations.
-    void onRun();
+    void onRun() override;
 
     // Shows the figures of a figure choice: 1 the bride alone, 2 with the groom, 3 with the
     // bridesmaid.

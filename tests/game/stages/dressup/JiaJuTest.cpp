@@ -72,6 +72,12 @@ protected:
     static bool ticked(const Node* icon) {
         return icon->getChildByTag(game::ListIconMediator::kTickTag) != nullptr;
     }
+    static bool padlocked(const Node* icon) {
+        const auto& children = icon->getChildren();
+        return std::any_of(children.begin(), children.end(), [](const Node* child) {
+            return child->getPictureName() == game::ListIconMediator::kLockFile;
+        });
+    }
 };
 
 TEST_F(JiaJuTest, TheFirstVisitShowsTheFirstPiecesAndNoCurtainAndOffersWhatIsOwned) {
@@ -101,6 +107,7 @@ TEST_F(JiaJuTest, TheFirstVisitShowsTheFirstPiecesAndNoCurtainAndOffersWhatIsOwn
         EXPECT_EQ(icon->getIsExist(), icon->getNum() == 1);
         scrollTo(furniture(), indexOf(icon));  // its cell is built and its look set
         EXPECT_EQ(grey(icon), icon->getNum() != 1);
+        EXPECT_EQ(padlocked(icon), icon->getNum() != 1);
         EXPECT_EQ(ticked(icon), icon->getNum() == 1 && icon->getDressType() != game::DT_JIAJU_CURTAIN);
         EXPECT_EQ(icon->getChildByTag(game::ListIconMediator::kBadgeTag), nullptr);
     }
@@ -157,6 +164,7 @@ TEST_F(JiaJuTest, ACurtainWonByATaskIsOwnedAtTheNextOpeningAndNoThirdOneExists) 
     openRoom();
     ASSERT_NE(piece(game::DT_JIAJU_CURTAIN, 2), nullptr);
     EXPECT_TRUE(piece(game::DT_JIAJU_CURTAIN, 2)->getIsExist());
+    EXPECT_FALSE(padlocked(piece(game::DT_JIAJU_CURTAIN, 2)));
     EXPECT_EQ(piece(game::DT_JIAJU_CURTAIN, 3), nullptr);
     tapPiece(game::DT_JIAJU_CURTAIN, 2);
     EXPECT_EQ(roomPicture(game::DT_JIAJU_CURTAIN), "curtain2.png");
