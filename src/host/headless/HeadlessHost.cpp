@@ -76,6 +76,10 @@ bool HeadlessHost::start(platform::Application& app) {
         platform::log("HEADLESS: cannot write the trace %s", settings_.traceFile.c_str());
         return false;
     }
+    if (isTimingFrames() && !frameTimes_.open(settings_.frameTimesFile)) {
+        platform::log("HEADLESS: cannot write the frame times %s", settings_.frameTimesFile.c_str());
+        return false;
+    }
     trace_.setClock([this] { return getTime(); });
     audio_.setLineListener([this](const std::string& line) { recordEvent(line); });
     java_->setLineListener([this](const std::string& line) { recordEvent(line); });
@@ -118,7 +122,7 @@ bool HeadlessHost::frame() {
     java_->deliverPendingCallbacks();
     ++frames_;
     ++steps_;
-    if (settings_.timeFrames)
+    if (isTimingFrames())
         timedFrame();
     else
         director().tick(static_cast<float>(kFrameSeconds), settings_.checkDamage);
