@@ -11,7 +11,8 @@
 #
 # WINDOW is the headless window's size (default 768x1024, the game's design shape).
 # OUT is emptied first; it then holds the shots (NAME.png, in the tour's order),
-# the trace (trace.txt) and the sheet (contact-sheet.png).
+# the trace (trace.txt) and the sheet (contact-sheet.png). -DARGS="--check-damage;..."
+# passes more options to the game.
 # The game binary was once passed as WEDDING.
 if(NOT DEFINED GAME AND DEFINED WEDDING)
   set(GAME "${WEDDING}")
@@ -30,7 +31,7 @@ file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(
   COMMAND "${GAME}" --headless --seed 1 --window "${WINDOW}" --script "${TOUR}" --out "${OUT}"
-    --trace "${OUT}/trace.txt"
+    --trace "${OUT}/trace.txt" ${ARGS}
   RESULT_VARIABLE status)
 set(faults "")
 if(NOT status EQUAL 0)
