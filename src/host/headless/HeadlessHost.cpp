@@ -84,8 +84,10 @@ bool HeadlessHost::start(platform::Application& app) {
     audio_.setLineListener([this](const std::string& line) { recordEvent(line); });
     java_->setLineListener([this](const std::string& line) { recordEvent(line); });
 
-    renderer_ = platform::PixmanRenderer::createOffscreen(settings_.width, settings_.height);
-    if (!renderer_) return false;
+    auto renderer = platform::PixmanRenderer::createOffscreen(settings_.width, settings_.height);
+    if (!renderer) return false;
+    renderer->setDamageCheck(settings_.checkDamage);
+    renderer_ = std::move(renderer);
     if (!settings_.assetDirectory.empty()) platform::AssetPath::setRoot(settings_.assetDirectory);
     if (settings_.seed) {
         platform::Random48::shared().setSeed(*settings_.seed);
@@ -123,7 +125,7 @@ bool HeadlessHost::frame() {
     if (isTimingFrames())
         timedFrame();
     else
-        director().tick(static_cast<float>(kFrameSeconds), false);
+        director().tick(static_cast<float>(kFrameSeconds), settings_.checkDamage);
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
         // written to this file as it goes (FrameTimes); while pictures are decoded ahead, frames keep
         // a 60 Hz display's pace in wall time.
         std::string frameTimesFile;
+        // Every frame drawn, and each also drawn in full and compared with the one drawn only where
+        // it changed; a difference is a log line.
+        bool checkDamage = false;
     };
 
     explicit HeadlessHost(Settings settings);

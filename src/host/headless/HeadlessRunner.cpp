@@ -149,6 +149,7 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     settings.traceFile = options.traceFile;
     settings.assetDirectory = options.assetDirectory;
     settings.frameTimesFile = options.frameTimesFile;
+    settings.checkDamage = options.checkDamage;
     HeadlessHost host(settings);
     if (!host.start(app)) {
         errors << HostOptions::kProgramName << ": cannot start the headless host\n";
