@@ -5,6 +5,7 @@
 
 #include "Output.h"
 #include "Registry.h"
+#include "draw/Ornaments.h"
 #include "draw/Picture.h"
 #include "draw/UiShapes.h"
 
@@ -205,6 +206,29 @@ void face(Canvas& c, double cx, double cy, const Color& hair) {
     c.curve({{cx - 5, cy + 8}, {cx, cy + 10}, {cx + 5, cy + 8}}, kRose, 1.5);
 }
 
+// The pickers show the bride in her veil and tiara, whose hair the player may have made any
+// colour; the groom and the bridesmaid with the hair they always have.
+const Color kGroomHair = Color::hex(0x4a3428);
+const Color kFriendHair = Color::hex(0xb5533a);
+
+void brideFace(Canvas& c, double cx, double cy) {
+    c.smoothShape(
+        {{cx - 19, cy + 16}, {cx - 20, cy - 8}, {cx, cy - 22}, {cx + 20, cy - 8}, {cx + 19, cy + 16}}, 0.4);
+    c.fill(kWhite.withAlpha(0.9));
+    c.outline(kLilac, 1.5);
+    face(c, cx, cy + 1, kWhite);
+    for (int k = -1; k <= 1; ++k) Ornaments::pearl(c, cx + k * 7, cy - 15 - (k == 0 ? 3 : 0), 2.6);
+}
+
+void groomFace(Canvas& c, double cx, double cy) {
+    face(c, cx, cy, kGroomHair);
+    for (double side : {-1.0, 1.0}) {
+        c.polygon({{cx, cy + 21}, {cx + side * 8, cy + 17}, {cx + side * 8, cy + 25}});
+        c.fill(kInk, false);
+        c.outline(kInk, 0);
+    }
+}
+
 // A tiny picture of each show background in the box (14, 16, 68 x 44), so the places
 // differ by more than their colour: a tree, waves, a boat, a chapel, a castle.
 void placeThumbnail(Canvas& c, int place) {
@@ -265,8 +289,8 @@ void pickerBar(Canvas& c) {
 
 void figuresButton(Canvas& c) {
     ui::roundButton(c, kRose, [](Canvas& c, double x, double y, double) {
-        face(c, x - 12, y, kGold);
-        face(c, x + 14, y, kChocolate);
+        brideFace(c, x - 12, y);
+        groomFace(c, x + 14, y);
     });
 }
 
@@ -308,14 +332,14 @@ Pictures numberedPieces() {
     add("twolight", 2, "_show.png", {300, 150}, bells);
     add("firework", 2, "_show.png", {200, 200}, firework);
     add("cao", 3, ".png", {768, 120}, grass);
-    addOption(table, "renwu1", [](Canvas& c) { face(c, 48, 50, kGold); });
+    addOption(table, "renwu1", [](Canvas& c) { brideFace(c, 48, 50); });
     addOption(table, "renwu2", [](Canvas& c) {
-        face(c, 34, 50, kGold);
-        face(c, 62, 50, kChocolate);
+        brideFace(c, 34, 50);
+        groomFace(c, 62, 50);
     });
     addOption(table, "renwu3", [](Canvas& c) {
-        face(c, 34, 50, kGold);
-        face(c, 62, 50, kPurple);
+        brideFace(c, 34, 50);
+        face(c, 62, 50, kFriendHair);
     });
     const char* words[] = {"Park", "Sea", "Ship", "Church", "Castle"};
     for (int i = 1; i <= 5; ++i) {

@@ -217,11 +217,20 @@ void rinse(Canvas& c) {  // a clear blue sheen
     c.outline(kSky, 0);
 }
 
+// A little cluster of foam, bubbles of many sizes: every rub of the shampoo adds one, so the
+// foam heaps up unevenly instead of lining up in rows of equal circles.
 void foamBubble(Canvas& c) {
-    c.ellipse(35, 35, 30, 30);
-    c.fill(kWhite.withAlpha(0.75));
-    c.outline(kSky, 3);
-    c.highlight(25, 24, 8, 5, 0.9);
+    struct Bubble {
+        double x, y, r;
+    };
+    constexpr Bubble kCluster[] = {{36, 40, 17}, {19, 24, 11}, {52, 22, 9}, {56, 50, 8},
+                                   {15, 53, 7},  {37, 13, 6},  {27, 61, 5}, {60, 33, 4}};
+    for (const Bubble& b : kCluster) {
+        c.ellipse(b.x, b.y, b.r, b.r);
+        c.fill(kWhite.withAlpha(0.8));
+        c.outline(kSky, b.r > 8 ? 2.5 : 1.5);
+        c.highlight(b.x - b.r * 0.35, b.y - b.r * 0.38, b.r * 0.28, b.r * 0.17, 0.9);
+    }
 }
 
 // The small figure's hair layer lies over her whole head: below the fringe her face stays clear

@@ -42,7 +42,7 @@ const DressStyle kDresses[] = {
     {Color::hex(0xffd6e2), kRose, Skirt::Tiered, Neck::Straight, Pattern::Flowers, 40, Deco::Roses, 930},
     {kWhiteDress, kRose, Skirt::Ball, Neck::Sweetheart, Pattern::Hearts, 38, Deco::Roses, 930},
     {Color::hex(0xd4ecff), kBlue, Skirt::Ball, Neck::Halter, Pattern::Stars, 40, Deco::Sparkles, 930},
-    {Color::hex(0xe6d8ff), kPurple, Skirt::Tutu, Neck::Straight, Pattern::Dots, 22, Deco::Bow, 690},
+    {Color::hex(0xe6d8ff), kPurple, Skirt::Tutu, Neck::Straight, Pattern::Dots, 22, Deco::Bow, 930},
     {Color::hex(0xf6e6c0), kGold, Skirt::ALine, Neck::Sweetheart, Pattern::Lace, 30, Deco::Pearls, 930},
     {Color::hex(0xd6f5e6), kLeaf, Skirt::Mermaid, Neck::Puff, Pattern::Flowers, 34, Deco::Bow, 930},
     {Color::hex(0xffe0cc), kCoral, Skirt::Ball, Neck::Straight, Pattern::Waves, 36, Deco::Bow, 930},
@@ -55,18 +55,28 @@ const DressStyle kDresses[] = {
 
 struct VeilStyle {
     Color tint;
-    double length;  // bottom of the back veil, y in figure space
-    Pattern edge;
+    double length;  // bottom of the back veil, y in figure space (the picture ends at 640)
+    double width;   // how far it spreads, 1 = the usual
+    Pattern pattern;
     enum Top { Flower, Comb, BowTop, Pearls } top;
+    enum Edge { Scallops, Ribbon, PearlEdge, Blossoms } edge;
 };
 
+// Twelve that tell apart at a glance: short, middling and long ones, each with its own mix of
+// tint, spread, pattern, top and edge.
 const VeilStyle kVeils[] = {
-    {kWhite, 600, Pattern::Lace, VeilStyle::Flower},   {kIvory, 420, Pattern::Dots, VeilStyle::Comb},
-    {kPink, 520, Pattern::Hearts, VeilStyle::BowTop},  {kWhite, 630, Pattern::Stars, VeilStyle::Pearls},
-    {kSky, 480, Pattern::Flowers, VeilStyle::Flower},  {kLilac, 600, Pattern::Lace, VeilStyle::Comb},
-    {kWhite, 380, Pattern::Hearts, VeilStyle::BowTop}, {kPeach, 560, Pattern::Dots, VeilStyle::Pearls},
-    {kMint, 620, Pattern::Flowers, VeilStyle::Flower}, {kIvory, 500, Pattern::Stars, VeilStyle::Comb},
-    {kPink, 440, Pattern::Lace, VeilStyle::Pearls},    {kLemon, 600, Pattern::Hearts, VeilStyle::BowTop},
+    {kWhite, 630, 1.0, Pattern::Lace, VeilStyle::Flower, VeilStyle::Scallops},
+    {kIvory, 330, 0.8, Pattern::Dots, VeilStyle::Comb, VeilStyle::Ribbon},
+    {kPink, 520, 1.2, Pattern::Hearts, VeilStyle::BowTop, VeilStyle::Blossoms},
+    {kWhite, 625, 1.4, Pattern::Stars, VeilStyle::Pearls, VeilStyle::PearlEdge},
+    {kSky, 430, 1.0, Pattern::Flowers, VeilStyle::Flower, VeilStyle::Ribbon},
+    {kLilac, 590, 1.1, Pattern::Lace, VeilStyle::Comb, VeilStyle::Scallops},
+    {kWhite, 300, 1.3, Pattern::Hearts, VeilStyle::BowTop, VeilStyle::PearlEdge},
+    {kPeach, 580, 0.9, Pattern::Checks, VeilStyle::Pearls, VeilStyle::Blossoms},
+    {kMint, 610, 0.8, Pattern::Flowers, VeilStyle::Flower, VeilStyle::PearlEdge},
+    {kIvory, 470, 1.5, Pattern::Waves, VeilStyle::Comb, VeilStyle::Blossoms},
+    {kRose, 380, 0.9, Pattern::Lace, VeilStyle::Pearls, VeilStyle::Scallops},
+    {kLemon, 560, 1.0, Pattern::Stripes, VeilStyle::BowTop, VeilStyle::Ribbon},
 };
 
 const VeilStyle& veil(int n) { return kVeils[(n - 1) % 12]; }
@@ -75,9 +85,38 @@ const VeilStyle& veil(int n) { return kVeils[(n - 1) % 12]; }
 const Color kVeilCard = kPurple.darker(0.2);
 constexpr double kVeilTop = 44;
 
+// The trim along the veil's lower edge, from x0 to x1 along a gentle curve.
+void veilEdge(Canvas& c, const VeilStyle& v, double spread) {
+    const auto edgeY = [&](double x) { return v.length + 12 * (1 - std::pow((x - kX) / spread, 2)) - 6; };
+    switch (v.edge) {
+        case VeilStyle::Scallops:
+            for (double x = kX - spread + 10; x <= kX + spread - 10; x += 22) {
+                c.ellipse(x, edgeY(x), 11, 8);
+                c.fill(kWhite.withAlpha(0.8), false);
+                c.outline(v.tint, 1.5);
+            }
+            break;
+        case VeilStyle::Ribbon: {
+            std::vector<Point> line;
+            for (double x = kX - spread + 6; x <= kX + spread - 6; x += 12) line.push_back({x, edgeY(x) - 2});
+            c.curve(line, v.tint.darker(0.2), 7);
+            c.curve(line, v.tint.lighter(0.3), 3);
+            break;
+        }
+        case VeilStyle::PearlEdge:
+            for (double x = kX - spread + 8; x <= kX + spread - 8; x += 15)
+                Ornaments::pearl(c, x, edgeY(x), 6);
+            break;
+        case VeilStyle::Blossoms:
+            for (double x = kX - spread + 16; x <= kX + spread - 16; x += 40)
+                Ornaments::flower(c, x, edgeY(x) - 4, 11, v.tint.darker(0.15));
+            break;
+    }
+}
+
 void veilBack(Canvas& c, int n) {
     const VeilStyle& v = veil(n);
-    const double spread = 120 + (v.length - 380) * 0.25;
+    const double spread = std::min(170.0, (90 + (v.length - 300) * 0.25) * v.width);
     c.smoothShape({{kX - 40, kVeilTop},
                    {kX + 40, kVeilTop},
                    {kX + 150, 200},
@@ -88,16 +127,10 @@ void veilBack(Canvas& c, int n) {
                    {kX - spread - 40, v.length - 40},
                    {kX - 150, 200}},
                   0.4);
-    c.fill(v.tint.lighter(0.6).withAlpha(0.55), false);
-    c.decorate(v.edge, v.tint.darker(0.05).withAlpha(0.5), 30);
+    c.fill(v.tint.lighter(0.35).withAlpha(0.6), false);
+    c.decorate(v.pattern, v.tint.darker(0.2).withAlpha(0.55), 30);
     c.outline(v.tint, 2.5);
-    // The lace edge.
-    for (double x = kX - spread + 10; x <= kX + spread - 10; x += 22) {
-        const double y = v.length + 12 * (1 - std::pow((x - kX) / spread, 2)) - 6;
-        c.ellipse(x, y, 11, 8);
-        c.fill(kWhite.withAlpha(0.8), false);
-        c.outline(v.tint, 1.5);
-    }
+    veilEdge(c, v, spread);
 }
 
 void veilFront(Canvas& c, int n) {

@@ -29,10 +29,16 @@ const KindNames kKinds[] = {
 
 const int kPrizeSize = static_cast<int>(room::kPrizeSize);
 
-// The prize: the piece fitted into a square, as it sits in the open box.
+// The prize: the piece on a round plate, as it rises out of the open box; the plate makes a flat
+// piece (a carpet, a curtain) read as a picture of itself rather than as a slab.
 void prize(Output& out, const std::string& name, const Canvas& piece) {
     Canvas c(kPrizeSize, kPrizeSize);
-    const double scale = std::min(kPrizeSize * 0.95 / piece.width(), kPrizeSize * 0.95 / piece.height());
+    const double half = kPrizeSize / 2.0;
+    c.ellipse(half, half, half - 6, half - 6);
+    c.fill(palette::kWhite.withAlpha(0.92));
+    c.decorate(Pattern::Stars, palette::kLemon.withAlpha(0.7), 36);
+    c.outline(palette::kGold, 5);
+    const double scale = std::min(kPrizeSize * 0.8 / piece.width(), kPrizeSize * 0.66 / piece.height());
     cairo_translate(c.cr(), kPrizeSize / 2.0, kPrizeSize / 2.0);
     cairo_scale(c.cr(), scale, scale);
     cairo_set_source_surface(c.cr(), piece.surface(), -piece.width() / 2.0, -piece.height() / 2.0);

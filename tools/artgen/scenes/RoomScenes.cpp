@@ -21,7 +21,8 @@ void writeGiftBox(Output& out) {
     closed.add(SceneNode::sprite("libao2_hezi1", "libao2_hezi1.png").at(140, 240).z(1));
     closed.add(SceneNode::sprite("libao2_hezi2", "libao2_hezi2.png").at(140, 300).z(1));
     SceneNode open = SceneNode::sprite("dakai", "dakai_hezi.png").at(kX, kY).z(2);
-    open.add(SceneNode::sprite("gang1_hezi", "gang1_hezi.png").at(170, 250).z(1));
+    // The prize rises over the box's open top, clear of its front.
+    open.add(SceneNode::sprite("gang1_hezi", "gang1_hezi.png").at(170, 340).z(1));
     SceneNode::root()
         .add(SceneNode::sprite("guang_show", "guang_show.png").at(kX, kY + 40).z(0))
         .add(closed)

@@ -1,6 +1,7 @@
 #include "game/stages/beauty/HairMask1Mediator.h"
 
 #include <array>
+#include <cmath>
 
 #include "game/core/GameNodeActions.h"
 #include "game/core/GameOther.h"
@@ -59,6 +60,9 @@ void HairMask1Mediator::addPaoPao(const Vec2& point) {
     while (foam->getChildren().size() >= kMaxPaoPao) foam->getChildren().front()->removeFromParent();
     foam->addChild(bubble);
     bubble->setPosition(foam->convertToNodeSpace(point));
+    // Each cluster of foam turned its own way, taken from where it lands (the same every run),
+    // so that a row of rubs does not lay down a row of twins.
+    bubble->setRotation(std::fmod(std::fabs(point.x * 37.0f + point.y * 91.0f), 360.0f));
     bubble->setScale(0);
     bubble->setOpacity(0);
     bubble->runAction(platform::Spawn::create(

@@ -12,6 +12,7 @@
 #include "game/stages/dressup/FriendDressUpListMediator.h"
 #include "game/stages/dressup/TaskFlagMediator.h"
 #include "game/toolkit/CategoryButtonMediator.h"
+#include "game/toolkit/FigureFit.h"
 #include "game/toolkit/SpeechBubble.h"
 #include "game/ui/GameButtonLayer.h"
 #include "platform/actions/CallFunc.h"
@@ -147,12 +148,24 @@ void FriendDressUpMediator::movePanelsAway() {
 void FriendDressUpMediator::addBride() {
     bride_ = DressUpMediator::create();
     bride_->setIsShow(true);
+    addChild(bride_);  // she dresses herself as she enters
+    // The two stand at their written places, or as near as keeps both whole in the window: the
+    // bridesmaid steps aside while the bride walks in.
+    bride_->setPositionX(kBrideX * GameOther::getWindowSmallScale());
+    const float shift = FigureFit::groupShift({getGirl(), bride_->getGirl()});
+    FigureFit::shiftBy(bride_, shift);
+    const float stop = bride_->getPositionX();
     bride_->setPositionX(GameOther::getWindowSize().width);
     bride_->runAction(platform::Sequence::create(
-        {platform::MoveTo::create(kWalkInSeconds,
-                                  Vec2(kBrideX * GameOther::getWindowSmallScale(), bride_->getPositionY())),
+        {platform::MoveTo::create(kWalkInSeconds, Vec2(stop, bride_->getPositionY())),
          platform::CallFunc::create([this] { fitBubble(bride_->getBubble()); })}));
-    addChild(bride_);
+    if (Node* own = getReaderUINode(); own && shift != 0) {
+        const Vec2 from = own->getPosition();
+        FigureFit::shiftBy(own, shift);
+        const Vec2 to = own->getPosition();
+        own->setPosition(from);
+        own->runAction(platform::MoveTo::create(kWalkInSeconds, to));
+    }
 }
 
 // --- the wish dialogue ----------------------------------------------------------------------------

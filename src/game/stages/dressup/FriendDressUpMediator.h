@@ -50,7 +50,8 @@ public:
     static constexpr float kTickSeconds = 3.0f;          // one line of the dialogue
     static constexpr float kVerdictDelaySeconds = 2.0f;  // the last line, then the verdict
     static constexpr float kWalkInSeconds = 0.5f;        // the bride, and the panels leaving
-    static constexpr float kBrideX = 250;                // where the bride stops (small scale)
+    static constexpr float kBrideX = 250;                // where the bride stops (small scale), or as
+                                                         // near as keeps both in the window (FigureFit)
     static constexpr int kPassScore = 60;                // a task is met from this score up
 
     static FriendDressUpMediator* create();

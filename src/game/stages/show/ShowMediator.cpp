@@ -11,6 +11,7 @@
 #include "game/stages/dressup/FriendDressUpMediator.h"
 #include "game/stages/dressup/ManDressUpMediator.h"
 #include "game/stages/show/ShowButtonMediator.h"
+#include "game/toolkit/FigureFit.h"
 #include "platform/actions/Actions.h"
 
 namespace game {
@@ -26,7 +27,16 @@ constexpr int kWingFrames = 3;
 
 ShowMediator* ShowMediator::create() { return platform::createAutoreleased<ShowMediator>(); }
 
-void ShowMediator::onEnter() { enterWithoutTouches(); }
+void ShowMediator::onEnter() {
+    const bool building = !isBuilt();
+    enterWithoutTouches();
+    // The figures have dressed themselves as they entered, just above: they stand at their written
+    // places, or as near as keeps the bride and whoever joins her whole in the window.
+    if (!building || !bride_ || !groom_ || !friend_) return;
+    const float shift = FigureFit::groupShift({bride_->getGirl(), groom_->getGirl(), friend_->getGirl()});
+    for (Node* figure : {static_cast<Node*>(bride_), static_cast<Node*>(groom_), static_cast<Node*>(friend_)})
+        FigureFit::shiftBy(figure, shift);
+}
 
 void ShowMediator::onRun() {
     setReaderUIBgNode(

@@ -30,7 +30,8 @@ class ShowButtonMediator;
 
 class ShowMediator : public GameMediator {
 public:
-    static constexpr float kFigureOffset = 250;  // design units right of the bride, small scale
+    static constexpr float kFigureOffset = 250;  // design units right of the bride, small scale; the
+                                                 // group is then brought into the window (FigureFit)
     static constexpr float kLightSeconds = 1.0f;
     static constexpr float kGrassSeconds = 0.2f;
     static constexpr float kWingSeconds = 0.1f;

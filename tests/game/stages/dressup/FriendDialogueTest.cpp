@@ -50,7 +50,11 @@ TEST_F(FriendDialogueTest, ShowBringsTheBrideInAndSendsThePanelsOutOfTheWindow) 
     game::DressUpMediator* bride = stage()->getBride();
     ASSERT_NE(bride, nullptr);
     EXPECT_TRUE(bride->getIsShow());
-    EXPECT_NEAR(bride->getPositionX(), 250 * game::GameOther::getWindowSmallScale(), 0.5f);
+    // 250 units right of the bridesmaid, whose scene stands in the window's middle (both brought
+    // into the window together).
+    const float aside =
+        stage()->getReaderUINode()->getPositionX() - game::GameOther::getWindowSize().width / 2;
+    EXPECT_NEAR(bride->getPositionX() - aside, 250 * game::GameOther::getWindowSmallScale(), 0.5f);
     EXPECT_FALSE(stage()->getShowButton()->isVisible());
     EXPECT_TRUE(stage()->getIsShow());
     Node* buttons = stage()->getButtonPanel()->getReaderUINode();

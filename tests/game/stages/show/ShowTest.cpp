@@ -241,9 +241,10 @@ TEST_F(ShowTest, EachFigureChoiceShowsItsCompanionAndHidesTheOther) {
                       k == c.choice);
         }
     }
-    // The groom and the bridesmaid stand 250 units to the right of the bride, in their outfits.
-    EXPECT_NEAR(show()->getGroom()->getPositionX(), 250, 0.01);
-    EXPECT_NEAR(show()->getFriend()->getPositionX(), 250, 0.01);
+    // The groom and the bridesmaid stand 250 units to the right of the bride (all brought into the
+    // window together), in their outfits.
+    EXPECT_NEAR(show()->getGroom()->getPositionX() - show()->getBride()->getPositionX(), 250, 0.01);
+    EXPECT_NEAR(show()->getFriend()->getPositionX() - show()->getBride()->getPositionX(), 250, 0.01);
     EXPECT_FALSE(groom()->getChildByName("coat")->getChildren().empty());
     EXPECT_FALSE(bridesmaid()->getChildByName("coat")->getChildren().empty());
 }
