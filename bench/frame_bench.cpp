@@ -13,14 +13,24 @@
 // Update: timers and actions alone for a busy scene (300 sprites with endless actions and a
 // dozen timers) against a plain loop doing the same motion and transform maths.
 //
-// Reference: one memcpy of a window's worth of pixels, from the cache and from memory. The table
-// printed at the end puts the backends and the memcpys side by side: CPU milliseconds, the median
-// of the repetitions (--benchmark_repetitions=N).
+// Stages at every window size: each stage entered as the game enters it (the harness's
+// enterStage) in a window of 768 x 1024, 1536 x 2048 and 2560 x 2560 (FRAME_BENCH_SIZES=WxH,...
+// picks some), then the pixman renderer draws it three ways: in full (a stage's first frame, or
+// the street scrolling: every pixel new), idle (nothing changed since the last frame) and with
+// one tool moving (a picture of the stage the size of a tool, moved a pixel each frame).
+// Drawing only: the stage's own animations are held still, so each figure is of that one kind.
+//
+// Reference: one memcpy of a window's worth of pixels, from the cache and from memory, and for
+// the moving tool a memcpy of the pixels its frame redrew. The tables printed at the end put the
+// backends and the memcpys side by side: CPU milliseconds, the median of the repetitions
+// (--benchmark_repetitions=N).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -30,6 +40,7 @@
 #include <vector>
 
 #include "BenchAssets.h"
+#include "game/app/SceneType.h"
 #include "game/bridge/PrintScreenManager.h"
 #include "host/headless/HeadlessRunner.h"
 #include "host/headless/Script.h"
@@ -188,6 +199,156 @@ void BM_Frame(benchmark::State& state, const Screen* screen, Backend backend) {
         Director::getInstance().tick(kFrame, true);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWindowBytes));
+}
+
+// --- stages at every window size -------------------------------------------------------------
+
+struct WindowSize {
+    int width, height;
+    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+const WindowSize kSizes[] = {{768, 1024}, {1536, 2048}, {2560, 2560}};
+
+struct Stage {
+    const char* name;
+    game::SCENETYPE type;
+};
+const Stage kStages[] = {
+    {"home", game::SCENE_HOME},           {"street", game::SCENE_STREET},
+    {"hair_wash", game::SCENE_HAIRMASK1}, {"hair_style", game::SCENE_HAIRMASK2},
+    {"facial", game::SCENE_MASK},         {"makeup", game::SCENE_MAKEUP},
+    {"bride", game::SCENE_DRESSUP},       {"bridesmaid", game::SCENE_FRIENDDRESSUP},
+    {"groom", game::SCENE_MANDRESSUP},    {"show", game::SCENE_SHOW},
+};
+
+enum class Redraw { Full, Idle, OneTool };
+const char* nameOf(Redraw redraw) {
+    return redraw == Redraw::Full ? "full" : redraw == Redraw::Idle ? "idle" : "one_tool";
+}
+
+// The window sizes FRAME_BENCH_SIZES names ("1536x2048,768x1024"), or all of them.
+std::vector<WindowSize> chosenSizes() {
+    const char* wanted = std::getenv("FRAME_BENCH_SIZES");
+    std::vector<WindowSize> sizes;
+    for (const WindowSize& size : kSizes) {
+        if (!wanted || std::strstr(wanted, size.name().c_str())) sizes.push_back(size);
+    }
+    return sizes;
+}
+
+// The game in one stage at one window size; booted again for the next pair.
+struct StageGame {
+    const Stage* stage = nullptr;
+    WindowSize size{0, 0};
+    std::unique_ptr<testsupport::GameHarness> game;
+    platform::Node* tool = nullptr;  // the picture moved for Redraw::OneTool
+    Vec2 toolHome;
+
+    static StageGame& at(const Stage& stage, const WindowSize& size) {
+        static StageGame current;
+        if (current.stage != &stage || current.size.width != size.width || current.size.height != size.height)
+            current.reach(stage, size);
+        return current;
+    }
+
+    void reach(const Stage& wanted, const WindowSize& windowSize) {
+        ScreenGame::drop();
+        game.reset();
+        stage = &wanted;
+        size = windowSize;
+        testsupport::GameHarness::Options options;
+        options.assetDirectory = BenchAssets::directory();
+        options.width = size.width;
+        options.height = size.height;
+        game = std::make_unique<testsupport::GameHarness>(options);
+        if (!game->boot() || !game->enterStage(wanted.type)) {
+            game.reset();
+            return;
+        }
+        game->advance(1);  // the stage's entrance over
+        tool = pickTool(Director::getInstance().getRunningScene());
+        if (tool) toolHome = tool->getPosition();
+    }
+
+    // A shown picture covering 0.5–3 % of the window, as a tool in the hand does; the largest.
+    platform::Node* pickTool(platform::Node* root) const {
+        platform::Node* best = nullptr;
+        double bestArea = 0, window = double(size.width) * size.height;
+        std::function<void(platform::Node*)> look = [&](platform::Node* node) {
+            if (!node->isVisible() || node->getOpacity() == 0) return;
+            if (!node->getPictureName().empty()) {
+                platform::Rect box = node->getNodeToWorldTransform().applyRect(
+                    platform::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+                double area = double(box.size.width) * box.size.height;
+                bool inside = box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= size.width &&
+                              box.getMaxY() <= size.height;
+                if (inside && area > 0.005 * window && area < 0.03 * window && area > bestArea)
+                    best = node, bestArea = area;
+            }
+            for (platform::Node* child : node->getChildren()) look(child);
+        };
+        look(root);
+        return best;
+    }
+};
+
+platform::PixmanRenderer* pixmanOfDirector() {
+    return dynamic_cast<platform::PixmanRenderer*>(Director::getInstance().getRenderer());
+}
+
+void drawOnly(platform::PixmanRenderer& renderer) {
+    Director& director = Director::getInstance();
+    renderer.beginFrame(director.getClearColor());
+    director.getRunningScene()->visit(renderer, platform::VisitState{});
+    renderer.endFrame();
+    platform::AutoreleasePool::getInstance().drain();
+}
+
+// CPU milliseconds of one copy of `bytes` bytes (the median of a few hundred).
+double memcpyMilliseconds(std::size_t bytes) {
+    if (bytes == 0) return 0;
+    std::vector<uint8_t> from(bytes, 1), to(bytes);
+    std::vector<double> times;
+    for (int i = 0; i < 301; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void BM_Stage(benchmark::State& state, const Stage* stage, WindowSize size, Redraw redraw) {
+    if (!BenchAssets::useBuildAssets()) {
+        state.SkipWithError("no generated assets beside the executable");
+        return;
+    }
+    StageGame& at = StageGame::at(*stage, size);
+    platform::PixmanRenderer* renderer = at.game ? pixmanOfDirector() : nullptr;
+    if (!renderer) {
+        state.SkipWithError("the game did not reach the stage");
+        return;
+    }
+    if (redraw == Redraw::OneTool && !at.tool) {
+        state.SkipWithError("no picture the size of a tool on this stage");
+        return;
+    }
+    for (int warm = 0; warm < 3; ++warm) drawOnly(*renderer);  // pictures converted
+    int64_t damaged = 0;
+    int step = 0;
+    for (auto _ : state) {
+        if (redraw == Redraw::Full) renderer->setDamageTracking(true);  // forgets the last frame
+        if (redraw == Redraw::OneTool) at.tool->setPosition(at.toolHome + Vec2(float(++step % 2), 0));
+        drawOnly(*renderer);
+        damaged = renderer->getLastDamageArea();
+    }
+    if (at.tool) at.tool->setPosition(at.toolHome);
+    state.counters["damaged_px"] = double(damaged);
+    state.counters["memcpy_damaged_ms"] = memcpyMilliseconds(std::size_t(damaged) * 4);
+    state.counters["memcpy_window_ms"] = memcpyMilliseconds(std::size_t(size.width) * size.height * 4);
 }
 
 // --- snapshots -----------------------------------------------------------------------------
@@ -356,6 +517,11 @@ public:
             // CPU time: on a shared machine the wall clock also counts other programs' turns.
             milliseconds_[run.benchmark_name()].push_back(
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3);
+            for (const char* counter : {"memcpy_damaged_ms", "memcpy_window_ms", "damaged_px"}) {
+                auto found = run.counters.find(counter);
+                if (found != run.counters.end())
+                    counters_[run.benchmark_name() + "/" + counter].push_back(found->second.value);
+            }
         }
     }
     void Finalize() override {
@@ -374,6 +540,25 @@ public:
         for (const char* snapshot : {"curtain", "photo"})
             row(std::string(snapshot) + " (street)", std::string("Snapshot/") + snapshot + "/sdl",
                 std::string("Snapshot/") + snapshot + "/pixman");
+        stageTable();
+    }
+
+    // Each stage at each size: full, idle and one-tool frames beside the memcpys of the window and
+    // of the one-tool frame's damaged pixels.
+    void stageTable() const {
+        std::printf("\nCPU ms (median)  %-10s %9s %9s %9s %12s %10s %13s %10s\n", "window", "full", "idle",
+                    "one tool", "memcpy win", "full/win", "tool damaged", "memcpy it");
+        for (const WindowSize& size : chosenSizes()) {
+            for (const Stage& stage : kStages) {
+                const std::string base = "Stage/" + size.name() + "/" + stage.name + "/";
+                const double full = median(base + "full"), window = counter(base + "full/memcpy_window_ms");
+                if (full == 0) continue;
+                std::printf("%-16s %-10s %9.3f %9.3f %9.3f %12.3f %9.1fx %10.0f px %10.3f\n", stage.name,
+                            size.name().c_str(), full, median(base + "idle"), median(base + "one_tool"),
+                            window, window > 0 ? full / window : 0.0, counter(base + "one_tool/damaged_px"),
+                            counter(base + "one_tool/memcpy_damaged_ms"));
+            }
+        }
     }
 
 private:
@@ -384,7 +569,15 @@ private:
         std::sort(times.begin(), times.end());
         return times[times.size() / 2];
     }
+    double counter(const std::string& name) const {
+        auto found = counters_.find(name);
+        if (found == counters_.end() || found->second.empty()) return 0;
+        std::vector<double> values = found->second;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
     std::map<std::string, std::vector<double>> milliseconds_;
+    std::map<std::string, std::vector<double>> counters_;
 };
 
 }  // namespace
@@ -412,6 +605,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Memcpy/window", BM_MemcpyWindow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Memcpy/window_uncached", BM_MemcpyWindowUncached)
         ->Unit(benchmark::kMillisecond);
+    for (const WindowSize& size : chosenSizes()) {
+        for (const Stage& stage : kStages) {
+            for (Redraw redraw : {Redraw::Full, Redraw::Idle, Redraw::OneTool}) {
+                benchmark::RegisterBenchmark(
+                    ("Stage/" + size.name() + "/" + stage.name + "/" + nameOf(redraw)).c_str(), BM_Stage,
+                    &stage, size, redraw)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
     benchmark::Initialize(&argc, argv);
     SideBySideReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

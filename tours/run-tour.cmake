@@ -8,7 +8,8 @@
 #         -DTOUR=tours/whole-game.txt -DOUT=build/tour -P tours/run-tour.cmake
 #
 # OUT is emptied first; it then holds the shots (NAME.png, in the tour's order),
-# the trace (trace.txt) and the sheet (contact-sheet.png).
+# the trace (trace.txt) and the sheet (contact-sheet.png). -DARGS="--window;WxH;..."
+# passes more options to the game (a window size, --check-damage).
 # The game binary was once passed as WEDDING.
 if(NOT DEFINED GAME AND DEFINED WEDDING)
   set(GAME "${WEDDING}")
@@ -22,7 +23,7 @@ endforeach()
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(
-  COMMAND "${GAME}" --headless --seed 1 --script "${TOUR}" --out "${OUT}" --trace "${OUT}/trace.txt"
+  COMMAND "${GAME}" --headless --seed 1 --script "${TOUR}" --out "${OUT}" --trace "${OUT}/trace.txt" ${ARGS}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tour: the game ended the tour with status ${status}")

@@ -77,6 +77,7 @@ const std::map<std::string, OptionRule>& optionTable() {
         {"--out", {true, text(&HostOptions::outDirectory), "needs a folder"}},
         {"--trace", {true, text(&HostOptions::traceFile), "needs a file"}},
         {"--frame-times", {true, text(&HostOptions::frameTimesFile), "needs a file"}},
+        {"--check-damage", {false, flag(&HostOptions::checkDamage), ""}},
         {"--assets", {true, text(&HostOptions::assetDirectory), "needs a folder"}},
         {"--quit-after", {true, parseSeconds, "needs seconds, 0 to 1e9"}},
         {"--ads", {false, flag(&HostOptions::ads), ""}},
@@ -137,6 +138,8 @@ std::string HostOptions::usage(const std::string& programName) {
            "  --trace FILE        headless: write every Java call, audio call and log line\n"
            "  --frame-times FILE  headless: draw every frame as a window does and write the time\n"
            "                      each took (update and draw); the longest goes to standard output\n"
+           "  --check-damage      headless: draw every frame, and each one also in full beside it; a\n"
+           "                      frame redrawn only where it changed that differs is logged\n"
            "  --assets DIR        the game's files (default: assets next to the binary, else\n"
            "                      ../share/confetti-lane from it)\n"
            "  --quit-after S      quit after S seconds (virtual seconds when headless)\n"

@@ -23,6 +23,7 @@ struct HostOptions {
     std::string outDirectory = "out";              // --out DIR (headless shots, dumps, pictures)
     std::string traceFile;                         // --trace FILE (headless)
     std::string frameTimesFile;       // --frame-times FILE (headless): every frame drawn and timed
+    bool checkDamage = false;         // --check-damage (headless): every frame checked against a full one
     std::string assetDirectory;       // --assets DIR; empty: AssetFolder::find
     std::optional<double> quitAfter;  // --quit-after S, seconds (real or virtual), 0 to 1e9
     bool ads = false;                 // --ads: the desktop draws ad placeholders (--no-ads: not)

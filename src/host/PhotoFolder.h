@@ -20,10 +20,13 @@ public:
 
     const std::string& getDirectory() const { return directory_; }
     // Creates the folder if needed and returns the full path of the next unused name;
-    // empty (and one log line) when the folder cannot be made.
+    // empty (and one log line) when the folder cannot be made. The unfinished files of saves
+    // killed half-way ("confetti-lane-3.png.part", untouched for a minute) go first.
     std::string nextPath();
 
 private:
+    void removeStaleParts() const;
+
     std::string directory_;
     int counter_ = 0;
 };

@@ -22,10 +22,11 @@ void DressIconMediator::decodeClickEffect() {
     const DRESSTYPE type = getDressType();
     if (GameData::getInstance()->getItemNum(type) != getNum()) {
         onNoClick();
-        // A piece no longer chosen loses its tick, or ticks would pile up as pieces are tried.
-        if (isFurniture(type)) onNoClickIcon();
+        // A piece or colour no longer chosen loses its tick, or ticks would pile up as they are tried.
+        if (isFurniture(type) || isFaceMakeUp(type)) onNoClickIcon();
     } else if (isFaceMakeUp(type)) {
         onClickAlpha();
+        onAddClickIcon();  // faded, and ticked: the colour in use
     } else if (isFurniture(type)) {
         onAddClickIcon();
     } else {

@@ -15,6 +15,7 @@ constexpr int kMainZ = 3;
 constexpr int kBadgeZ = 4;
 constexpr int kTickZ = 100;
 constexpr uint8_t kDimmedOpacity = 100;
+constexpr uint8_t kGhostOpacity = 70;  // the worn item's faint likeness on its empty shelf
 const Vec2 kCentred(0.5f, 0.5f);
 }  // namespace
 
@@ -83,7 +84,16 @@ void ListIconMediator::addFadeFileNmae(const std::string& fileName, const std::s
 Node* ListIconMediator::mainPicture() const { return getChildByTag(kMainTag); }
 
 void ListIconMediator::onClickVisi() {
-    if (Node* main = mainPicture()) main->setVisible(false);
+    Node* main = mainPicture();
+    if (!main) return;
+    main->setVisible(false);
+    // The shelf keeps a faint likeness of what was taken from it, rather than a hole.
+    if (getChildByTag(kGhostTag) || main->getPictureName().empty()) return;
+    if (Node* ghost =
+            addPicture(main->getPictureName(), kBackZ, main->getAnchorPoint(), main->getPosition())) {
+        ghost->setTag(kGhostTag);
+        ghost->setOpacity(kGhostOpacity);
+    }
 }
 
 void ListIconMediator::onClickAlpha() {
@@ -91,6 +101,7 @@ void ListIconMediator::onClickAlpha() {
 }
 
 void ListIconMediator::onNoClick() {
+    while (getChildByTag(kGhostTag)) removeChildByTag(kGhostTag);
     Node* main = mainPicture();
     if (!main) return;
     main->setVisible(true);

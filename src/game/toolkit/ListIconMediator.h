@@ -14,6 +14,7 @@ public:
     // Children's tags.
     static constexpr int kMainTag = 111;
     static constexpr int kTickTag = 222;
+    static constexpr int kGhostTag = 333;  // the faint copy left where a worn item was
     static constexpr int kBadgeTag = 1221;
     // The one badge picture that is drawn (and recorded in the reward badge list).
     static constexpr const char* kBadgeFile = "getfree.png";
@@ -44,7 +45,7 @@ public:
     void addFadeFileNmae(const std::string& fileName, const std::string& overlayName);
 
     // --- looks of the main picture (tag 111)
-    void onClickVisi();   // hidden
+    void onClickVisi();   // hidden, a faint copy of it left in its place
     void onClickAlpha();  // dimmed to opacity 100
     void onNoClick();     // shown, fully opaque
     // A tick in the lower right corner (tag 222), replacing any earlier one.

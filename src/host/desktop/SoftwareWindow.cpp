@@ -23,6 +23,9 @@ SDL_Point pixelSize(SDL_Window* window) {
 
 std::unique_ptr<SoftwareWindow> SoftwareWindow::create(SDL_Window* window) {
     SDL_Point size = pixelSize(window);
+    // A plain surface in memory: otherwise SDL backs it with a GL texture of its own renderer, which
+    // costs some 90 MB and 130 ms before the first frame and draws nothing faster here.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(window)) {
         platform::log("DESKTOP: the window has no surface to draw on in software: %s", SDL_GetError());
         return nullptr;

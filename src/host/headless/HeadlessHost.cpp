@@ -76,12 +76,18 @@ bool HeadlessHost::start(platform::Application& app) {
         platform::log("HEADLESS: cannot write the trace %s", settings_.traceFile.c_str());
         return false;
     }
+    if (isTimingFrames() && !frameTimes_.open(settings_.frameTimesFile)) {
+        platform::log("HEADLESS: cannot write the frame times %s", settings_.frameTimesFile.c_str());
+        return false;
+    }
     trace_.setClock([this] { return getTime(); });
     audio_.setLineListener([this](const std::string& line) { recordEvent(line); });
     java_->setLineListener([this](const std::string& line) { recordEvent(line); });
 
-    renderer_ = platform::PixmanRenderer::createOffscreen(settings_.width, settings_.height);
-    if (!renderer_) return false;
+    auto renderer = platform::PixmanRenderer::createOffscreen(settings_.width, settings_.height);
+    if (!renderer) return false;
+    renderer->setDamageCheck(settings_.checkDamage);
+    renderer_ = std::move(renderer);
     if (!settings_.assetDirectory.empty()) platform::AssetPath::setRoot(settings_.assetDirectory);
     if (settings_.seed) {
         platform::Random48::shared().setSeed(*settings_.seed);
@@ -119,10 +125,10 @@ bool HeadlessHost::frame() {
     java_->deliverPendingCallbacks();
     ++frames_;
     ++steps_;
-    if (settings_.timeFrames)
+    if (isTimingFrames())
         timedFrame();
     else
-        director().tick(static_cast<float>(kFrameSeconds), false);
+        director().tick(static_cast<float>(kFrameSeconds), settings_.checkDamage);
     return true;
 }
 

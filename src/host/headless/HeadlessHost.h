@@ -39,9 +39,13 @@ public:
         std::string outDirectory = "out";  // photos go to OUT/pictures
         std::string traceFile;             // empty: no trace
         std::string assetDirectory;        // empty: leave the asset root as it is
-        // Every frame drawn, as a window draws it, and its update and draw timed (getFrameTimes);
-        // while pictures are decoded ahead, frames keep a 60 Hz display's pace in wall time.
-        bool timeFrames = false;
+        // Not empty: every frame drawn, as a window draws it, its update and draw timed and its line
+        // written to this file as it goes (FrameTimes); while pictures are decoded ahead, frames keep
+        // a 60 Hz display's pace in wall time.
+        std::string frameTimesFile;
+        // Every frame drawn, and each also drawn in full and compared with the one drawn only where
+        // it changed; a difference is a log line.
+        bool checkDamage = false;
     };
 
     explicit HeadlessHost(Settings settings);
@@ -51,8 +55,8 @@ public:
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    // Prepares the platform and launches `app` (kept by the caller). False when the renderer or
-    // the trace cannot be made.
+    // Prepares the platform and launches `app` (kept by the caller). False when the renderer, the
+    // trace or the frame-time file cannot be made.
     bool start(platform::Application& app);
 
     // --- time
@@ -95,8 +99,10 @@ public:
     static std::string stageOnScreen();
 
     // --- measures
-    // The frames timed so far (Settings::timeFrames), each with the stage controller's class.
+    // The frames timed so far (Settings::frameTimesFile), each with the stage controller's class.
     const FrameTimes& getFrameTimes() const { return frameTimes_; }
+    // Ends the frame-time file with its summary; false when any of it could not be written.
+    bool finishFrameTimes() { return frameTimes_.close(); }
 
     // --- recorders
     // Every audio and Java call so far, as in the trace without the time ("audio effect x.mp3 -> 3").
@@ -111,6 +117,7 @@ public:
     const Settings& getSettings() const { return settings_; }
 
 private:
+    bool isTimingFrames() const { return !settings_.frameTimesFile.empty(); }
     platform::Vec2 toWorld(float x, float y) const;
     void traceEvent(const std::string& event);
     void recordEvent(const std::string& event);

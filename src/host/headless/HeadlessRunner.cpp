@@ -148,7 +148,8 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     settings.outDirectory = options.outDirectory;
     settings.traceFile = options.traceFile;
     settings.assetDirectory = options.assetDirectory;
-    settings.timeFrames = !options.frameTimesFile.empty();
+    settings.frameTimesFile = options.frameTimesFile;
+    settings.checkDamage = options.checkDamage;
     HeadlessHost host(settings);
     if (!host.start(app)) {
         errors << HostOptions::kProgramName << ": cannot start the headless host\n";
@@ -157,9 +158,9 @@ int HeadlessRunner::run(const HostOptions& options, platform::Application& app, 
     bool written = play(script, host, options.outDirectory, options.quitAfter, report, errors);
     // Without a script, --quit-after S simply lets the game run S seconds.
     if (script.getCommands().empty() && options.quitAfter) host.advance(*options.quitAfter);
-    if (settings.timeFrames) {
+    if (!settings.frameTimesFile.empty()) {
         report << "frame times: " << host.getFrameTimes().summary() << '\n';
-        if (!host.getFrameTimes().write(options.frameTimesFile)) {
+        if (!host.finishFrameTimes()) {
             errors << HostOptions::kProgramName << ": cannot write the frame times " << options.frameTimesFile
                    << '\n';
             written = false;

@@ -39,6 +39,7 @@ public:
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
     void setClearColor(const Color4B& color) { clearColor_ = color; }
+    const Color4B& getClearColor() const { return clearColor_; }
 
     // --- frame loop
     // One frame of `dt` seconds; draws the running scene when `draw` is set and a renderer exists.

@@ -3,7 +3,9 @@
 // tests listen there) and are echoed to standard error. `log` is for warnings
 // and errors, echoed always; `logInfo` is for what a developer follows (calls
 // to the Java side, the app going to the background), echoed only when verbose.
-// Subsystems prefix their lines ("TEXTURE: cannot load dress7.png").
+// Subsystems prefix their lines ("TEXTURE: cannot load dress7.png"). Bytes a
+// terminal would act on (control bytes, escape sequences, broken UTF-8) are
+// written as \xNN; printable UTF-8 stays as it is.
 
 #include <functional>
 #include <string>

@@ -61,7 +61,7 @@ void syncFolderOf(const std::string& path) {
 
 bool FileWriter::writeWhole(const std::string& path, const uint8_t* data, std::size_t length,
                             std::string& reason) {
-    const std::string temporary = path + ".part";
+    const std::string temporary = path + kPartSuffix;
     if (!writeTemporary(temporary, data, length, reason)) {
         ::unlink(temporary.c_str());
         return false;

@@ -13,6 +13,9 @@ namespace platform {
 
 class FileWriter {
 public:
+    // Added to the final name for the file being written.
+    static constexpr const char* kPartSuffix = ".part";
+
     // False and `reason` (the system's words) when the file could not be written completely.
     static bool writeWhole(const std::string& path, const uint8_t* data, std::size_t length,
                            std::string& reason);

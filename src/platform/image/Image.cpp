@@ -92,6 +92,17 @@ bool Image::initWithRawData(const uint8_t* data, std::size_t length, int width, 
     return setPixels(width, height, std::vector<uint8_t>(data, data + needed));
 }
 
+bool Image::initWithPixels(std::vector<uint8_t>&& pixels, int width, int height) {
+    clear();
+    fileName_.clear();
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        log("IMAGE: cannot take raw pixels: %zu bytes for %d x %d", pixels.size(), width, height);
+        return false;
+    }
+    return setPixels(width, height, std::move(pixels));
+}
+
 bool Image::initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog) {
     fileName_.clear();
     std::string reason;

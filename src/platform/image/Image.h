@@ -24,6 +24,8 @@ public:
     bool reload();
     // Copies width × height RGBA8 pixels.
     bool initWithRawData(const uint8_t* data, std::size_t length, int width, int height);
+    // The same for pixels handed over (width × height × 4 bytes), kept without a copy.
+    bool initWithPixels(std::vector<uint8_t>&& pixels, int width, int height);
     // Decodes a PNG or JPEG held in memory, as initWithImageFile does.
     bool initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog);
     // initWithImageFile without the log line, for callers that report the failure themselves;

@@ -47,6 +47,11 @@ PixmanPicture* PixmanPicture::of(const Texture& texture) {
 
 PixmanPicture::~PixmanPicture() { unwrap(); }
 
+uint64_t PixmanPicture::nextStamp() {
+    static uint64_t last = 0;  // the main thread's alone, as every picture is
+    return ++last;
+}
+
 bool PixmanPicture::givePixelsBack(DecodedImage& out) {
     if (!adopted_) return false;
     unwrap();
@@ -119,6 +124,7 @@ void PixmanPicture::refresh(const Texture& texture) {
         opaque_ = all;
     }
     version_ = texture.getVersion();
+    stamp_ = nextStamp();
 }
 
 pixman_image_t* PixmanPicture::sourcePart(int x, int y, int width, int height) const {
@@ -136,16 +142,21 @@ void PixmanPicture::clear(const Color4B& color) {
     pixman_box32_t all{0, 0, width_, height_};
     pixman_image_fill_boxes(PIXMAN_OP_SRC, pixels_, &fill, 1, &all);
     opaque_ = color.a == 255;
+    stamp_ = nextStamp();
 }
 
 bool PixmanPicture::read(pixman_image_t* image, Image* out, bool opaque) {
     if (!image || !out) return false;
     const int width = pixman_image_get_width(image), height = pixman_image_get_height(image);
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    for (int row = 0; row < height; ++row)
-        PixelConversion::unpremultiplyRow(rowOf(image, row), width, rgba.data() + rowBytes * row, opaque);
-    return out->initWithRawData(rgba.data(), rgba.size(), width, height);
+    const std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
+    auto readInto = [&](uint8_t* rgba) {
+        for (int row = 0; row < height; ++row)
+            PixelConversion::unpremultiplyRow(rowOf(image, row), width, rgba + rowBytes * row, opaque);
+    };
+    std::vector<uint8_t> rgba(bytes);
+    readInto(rgba.data());
+    return out->initWithPixels(std::move(rgba), width, height);
 }
 
 }  // namespace platform

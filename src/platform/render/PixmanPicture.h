@@ -45,6 +45,15 @@ public:
     const uint8_t* getMemory() const { return memory_.data(); }
     // What to draw into (render targets).
     pixman_image_t* pixels() const { return pixels_; }
+    // Changes whenever the pixels may have, and is never the same for two pictures or two
+    // contents over the whole run: a frame compares stamps to know what still looks the same.
+    uint64_t getStamp() const { return stamp_; }
+    // Whether `texture`'s CPU copy changed since it was last converted here.
+    bool isBehind(const Texture& texture) const {
+        return texture.keepsCpuCopy() && version_ != texture.getVersion();
+    }
+    // Render targets: about to be drawn into.
+    void markDrawnInto() { stamp_ = nextStamp(); }
 
     // Render targets: fills with `color` (straight alpha) and notes whether it is now opaque.
     void clear(const Color4B& color);
@@ -55,6 +64,7 @@ public:
 
 private:
     PixmanPicture() = default;
+    static uint64_t nextStamp();
     // Memory of its own, cleared (a new render target starts transparent).
     bool allocate(int width, int height);
     // The decoded pixels themselves.
@@ -68,7 +78,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
-    uint64_t version_ = 0;                  // of the CPU pixels converted last; 0 before the first
+    uint64_t version_ = 0;  // of the CPU pixels converted last; 0 before the first
+    uint64_t stamp_ = nextStamp();
     bool adopted_ = false;                  // memory_ is a drawn-only texture's decoded pixels
     std::vector<uint8_t> memory_;           // width × height words, rows back to back
     pixman_image_t* pixels_ = nullptr;      // a8r8g8b8 over memory_

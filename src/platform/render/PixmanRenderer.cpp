@@ -220,6 +220,7 @@ std::unique_ptr<PixmanRenderer> PixmanRenderer::createOffscreen(int width, int h
 PixmanRenderer::~PixmanRenderer() {
     forgetSolids();
     if (window_) pixman_image_unref(window_);
+    if (fullRedraw_) pixman_image_unref(fullRedraw_);
 }
 
 void PixmanRenderer::forgetSolids() {
@@ -240,6 +241,7 @@ bool PixmanRenderer::makeWindow(int width, int height) {
     frames_.reset(frame);
     pendingWidth_ = width;
     pendingHeight_ = height;
+    lastIsValid_ = false;
     return true;
 }
 
@@ -269,15 +271,167 @@ void PixmanRenderer::beginFrame(const Color4B& clear) {
         pendingHeight_ = frames_.window().height;
     }
     frames_.window().clips.clear();
-    uint32_t argb = premultipliedArgb(Color4B{clear.r, clear.g, clear.b, 255});
+    clear_ = Color4B{clear.r, clear.g, clear.b, 255};
+    draws_.clear();
+    recording_ = tracking_;
+    asItComes_ = false;
+    if (!recording_) {
+        const Box all{0, 0, frames_.window().width, frames_.window().height};
+        fill(window_, clear_, &all, 1);
+    }
+}
+
+void PixmanRenderer::endFrame() {
+    frames_.popAll("the end of a frame");
+    if (!recording_) return;
+    recording_ = false;
+    if (!asItComes_) {
+        findDamage();
+        redrawDamage();
+        // A frame without damage composites nothing: the window still shows the last one checked.
+        if (checking_ && !damage_.isEmpty()) checkAgainstFullRedraw();
+    } else {
+        lastDamageArea_ = Box{0, 0, frames_.window().width, frames_.window().height}.area();
+    }
+    // Next frame compares the draws' stamps and places only: their pictures may be gone by then.
+    for (RecordedDraw& draw : draws_) draw.picture = nullptr;
+    std::swap(lastDraws_, draws_);
+    lastClear_ = clear_;
+    lastIsValid_ = true;
+}
+
+void PixmanRenderer::setDamageTracking(bool on) {
+    tracking_ = on;
+    lastIsValid_ = false;
+}
+
+void PixmanRenderer::fill(pixman_image_t* into, const Color4B& clear, const Box* boxes, int count) {
+    uint32_t argb = premultipliedArgb(clear);
     pixman_color_t color{static_cast<uint16_t>(((argb >> 16) & 0xff) * 257),
                          static_cast<uint16_t>(((argb >> 8) & 0xff) * 257),
                          static_cast<uint16_t>((argb & 0xff) * 257), 0xffff};
-    pixman_box32_t all{0, 0, frames_.window().width, frames_.window().height};
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, window_, &color, 1, &all);
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, into, &color, count,
+                            reinterpret_cast<const pixman_box32_t*>(boxes));
 }
 
-void PixmanRenderer::endFrame() { frames_.popAll("the end of a frame"); }
+bool PixmanRenderer::record(const DrawCommand& command, const Box& limit) {
+    RecordedDraw draw;
+    draw.command = command;
+    draw.limit = limit;
+    const int height = frames_.window().height;
+    Point corner[4];
+    if (!cornersOf(command, height, corner)) return false;
+    if (command.texture) {
+        // Painted on since an earlier draw of this frame showed it: that one keeps the old pixels.
+        const auto* held = dynamic_cast<const PixmanPicture*>(command.texture->getBackendHandle());
+        if (held && held->isBehind(*command.texture) && !asItComes_ && isShownThisFrame(held))
+            drawAsItComes();
+        draw.picture = PixmanPicture::of(*command.texture);
+        if (!draw.picture) return false;
+        draw.content = draw.picture->getStamp();
+        draw.filter = command.texture->getFilter();
+        Placement placement;
+        if (!placement.place(command, corner, draw.picture->getWidth(), draw.picture->getHeight(),
+                             draw.filter == TextureFilter::Nearest))
+            return false;
+        draw.reach = intersect(placement.box, limit);
+    } else {
+        draw.reach =
+            intersect(boundsOf(corner, isAxisAligned(corner[3] - corner[2], corner[0] - corner[2])), limit);
+    }
+    if (isEmpty(draw.reach)) return false;
+    draws_.push_back(draw);
+    return true;
+}
+
+void PixmanRenderer::findDamage() {
+    const Box all{0, 0, frames_.window().width, frames_.window().height};
+    damage_.reset(all);
+    if (!lastIsValid_ || clear_ != lastClear_) {
+        damage_.addAll();
+        damage_.build();
+        return;
+    }
+    // The same draws before and after the part that differs leave the same pixels; inside it, the
+    // n-th draws of two equally long runs are compared pair by pair, longer runs taken whole.
+    const std::vector<RecordedDraw>&old = lastDraws_, &now = draws_;
+    const std::size_t shorter = std::min(old.size(), now.size());
+    std::size_t head = 0, tail = 0;
+    while (head < shorter && old[head].sameAs(now[head])) ++head;
+    while (tail < shorter - head && old[old.size() - 1 - tail].sameAs(now[now.size() - 1 - tail])) ++tail;
+    const std::size_t oldEnd = old.size() - tail, nowEnd = now.size() - tail;
+    if (oldEnd - head == nowEnd - head) {
+        for (std::size_t i = head; i < oldEnd; ++i) {
+            if (old[i].sameAs(now[i])) continue;
+            damage_.add(old[i].reach);
+            damage_.add(now[i].reach);
+        }
+    } else {
+        for (std::size_t i = head; i < oldEnd; ++i) damage_.add(old[i].reach);
+        for (std::size_t i = head; i < nowEnd; ++i) damage_.add(now[i].reach);
+    }
+    damage_.build();
+}
+
+void PixmanRenderer::redrawDamage() {
+    lastDamageArea_ = damage_.area();
+    if (damage_.isEmpty()) return;
+    pixman_image_set_clip_region32(window_, damage_.region());
+    fill(window_, clear_, damage_.begin(), static_cast<int>(damage_.end() - damage_.begin()));
+    const int height = frames_.window().height;
+    for (const RecordedDraw& draw : draws_) {
+        if (damage_.touches(draw.reach))
+            paint(draw.command, draw.picture, window_, height, draw.limit, &damage_);
+    }
+    pixman_image_set_clip_region32(window_, nullptr);
+}
+
+void PixmanRenderer::drawAsItComes() {
+    asItComes_ = true;
+    const Box all{0, 0, frames_.window().width, frames_.window().height};
+    fill(window_, clear_, &all, 1);
+    const int height = frames_.window().height;
+    for (const RecordedDraw& draw : draws_)
+        paint(draw.command, draw.picture, window_, height, draw.limit, nullptr);
+}
+
+bool PixmanRenderer::isShownThisFrame(const PixmanPicture* picture) const {
+    for (const RecordedDraw& draw : draws_) {
+        if (draw.picture == picture) return true;
+    }
+    return false;
+}
+
+void PixmanRenderer::checkAgainstFullRedraw() {
+    const int width = frames_.window().width, height = frames_.window().height;
+    if (!fullRedraw_ || pixman_image_get_width(fullRedraw_) != width ||
+        pixman_image_get_height(fullRedraw_) != height) {
+        if (fullRedraw_) pixman_image_unref(fullRedraw_);
+        fullRedraw_ = pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, nullptr, 0);
+        if (!fullRedraw_) return;
+    }
+    const Box all{0, 0, width, height};
+    fill(fullRedraw_, clear_, &all, 1);
+    for (const RecordedDraw& draw : draws_)
+        paint(draw.command, draw.picture, fullRedraw_, height, draw.limit, nullptr);
+    const auto* drawn = reinterpret_cast<const uint8_t*>(pixman_image_get_data(window_));
+    const auto* full = reinterpret_cast<const uint8_t*>(pixman_image_get_data(fullRedraw_));
+    const int drawnStride = pixman_image_get_stride(window_),
+              fullStride = pixman_image_get_stride(fullRedraw_);
+    for (int y = 0; y < height; ++y) {
+        const auto* a =
+            reinterpret_cast<const uint32_t*>(drawn + static_cast<std::ptrdiff_t>(y) * drawnStride);
+        const auto* b = reinterpret_cast<const uint32_t*>(full + static_cast<std::ptrdiff_t>(y) * fullStride);
+        for (int x = 0; x < width; ++x) {
+            if (((a[x] ^ b[x]) & 0x00ffffffu) == 0) continue;
+            ++mismatches_;
+            log("RENDER: a frame drawn where it changed differs from a full redraw at (%d, %d): %06x, not "
+                "%06x",
+                x, y, a[x] & 0xffffffu, b[x] & 0xffffffu);
+            return;
+        }
+    }
+}
 
 PixmanRenderer::Box PixmanRenderer::paintable(const Frame& frame) const {
     Box all{0, 0, frame.width, frame.height};
@@ -310,7 +464,10 @@ void PixmanRenderer::pushTarget(const Texture* target, bool clear, const Color4B
         frame.image = picture->pixels();
         frame.width = picture->getWidth();
         frame.height = picture->getHeight();
+        // What the window showed of it earlier in this frame keeps the content it had then.
+        if (recording_ && !asItComes_ && isShownThisFrame(picture)) drawAsItComes();
         if (clear) picture->clear(clearColor);
+        picture->markDrawnInto();
     } else if (target) {
         frame.width = target->getPixelsWide();
         frame.height = target->getPixelsHigh();
@@ -321,30 +478,42 @@ void PixmanRenderer::pushTarget(const Texture* target, bool clear, const Color4B
 void PixmanRenderer::popTarget() { frames_.pop(); }
 
 void PixmanRenderer::draw(const DrawCommand& command) {
-    // Forgotten between draws, never while a draw holds some of them.
-    if (solids_.size() >= kMostSolids) forgetSolids();
     const Frame& frame = frames_.top();
     if (frame.discard || command.color.a == 0) return;
+    // A target cannot be read while it is being drawn into.
+    if (command.texture && command.texture == frame.texture) return;
     Box limit = paintable(frame);
     if (isEmpty(limit)) return;
-    if (command.texture) {
-        // A target cannot be read while it is being drawn into.
-        if (command.texture != frame.texture) drawPicture(command, frame, limit);
-    } else {
-        drawFlat(command, frame, limit);
+    if (recording_ && frames_.isWindowOnTop()) {
+        if (record(command, limit) && asItComes_)
+            paint(command, draws_.back().picture, frame.image, frame.height, limit, nullptr);
+        return;
     }
+    PixmanPicture* picture = command.texture ? PixmanPicture::of(*command.texture) : nullptr;
+    if (!command.texture || picture) paint(command, picture, frame.image, frame.height, limit, nullptr);
 }
 
-void PixmanRenderer::drawFlat(const DrawCommand& command, const Frame& frame, const Box& limit) {
+void PixmanRenderer::paint(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* into,
+                           int height, const Box& limit, const DamageRegion* within) {
+    // Forgotten between draws, never while a draw holds some of them.
+    if (solids_.size() >= kMostSolids) forgetSolids();
+    if (command.texture)
+        drawPicture(command, picture, into, height, limit, within);
+    else
+        drawFlat(command, into, height, limit);
+}
+
+void PixmanRenderer::drawFlat(const DrawCommand& command, pixman_image_t* into, int height,
+                              const Box& limit) {
     Point corner[4];
-    if (!cornersOf(command, frame.height, corner)) return;
+    if (!cornersOf(command, height, corner)) return;
     const bool additive = command.blend == BlendMode::Additive;
     const uint32_t argb = premultipliedArgb(command.color);
     if (isAxisAligned(corner[3] - corner[2], corner[0] - corner[2])) {
         Box box = intersect(boundsOf(corner, true), limit);
         if (isEmpty(box)) return;
         pixman_op_t op = additive ? PIXMAN_OP_ADD : command.color.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-        pixman_image_composite32(op, solid(argb, false), nullptr, frame.image, 0, 0, 0, 0, box.x1, box.y1,
+        pixman_image_composite32(op, solid(argb, false), nullptr, into, 0, 0, 0, 0, box.x1, box.y1,
                                  box.x2 - box.x1, box.y2 - box.y1);
         return;
     }
@@ -358,15 +527,14 @@ void PixmanRenderer::drawFlat(const DrawCommand& command, const Frame& frame, co
     std::vector<pixman_triangle_t> triangles;
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
         triangles.push_back({fixedPoint(polygon[0]), fixedPoint(polygon[i]), fixedPoint(polygon[i + 1])});
-    pixman_composite_triangles(additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, solid(argb, false), frame.image,
-                               PIXMAN_a8, 0, 0, 0, 0, static_cast<int>(triangles.size()), triangles.data());
+    pixman_composite_triangles(additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, solid(argb, false), into, PIXMAN_a8,
+                               0, 0, 0, 0, static_cast<int>(triangles.size()), triangles.data());
 }
 
-void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame, const Box& limit) {
+void PixmanRenderer::drawPicture(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* into,
+                                 int height, const Box& limit, const DamageRegion* within) {
     Point corner[4];
-    if (!cornersOf(command, frame.height, corner)) return;
-    PixmanPicture* picture = PixmanPicture::of(*command.texture);
-    if (!picture) return;
+    if (!cornersOf(command, height, corner)) return;
     const bool nearest = command.texture->getFilter() == TextureFilter::Nearest;
     Placement placement;
     if (!placement.place(command, corner, picture->getWidth(), picture->getHeight(), nearest)) return;
@@ -374,7 +542,7 @@ void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame,
     if (isEmpty(box)) return;
 
     if (!placement.axisAligned && !nearest && !isTinted(command.color)) {
-        paintTurned(command, *picture, placement, frame, box);
+        paintTurned(command, *picture, placement, into, box, within);
         return;
     }
     pixman_image_t* source =
@@ -384,6 +552,10 @@ void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame,
     if (placement.copy) {
         sourceX = box.x1 - static_cast<int>(placement.origin.x);
         sourceY = box.y1 - static_cast<int>(placement.origin.y);
+        // The whole picture's source is shared by every draw of it: none of a scaled draw's
+        // transform may stay behind for this one.
+        pixman_image_set_transform(source, nullptr);
+        pixman_image_set_repeat(source, PIXMAN_REPEAT_NONE);
     } else {
         pixman_transform_t transform;
         if (!placement.transformFrom(box, transform)) {
@@ -402,7 +574,7 @@ void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame,
     pixman_image_t* fade = color.a == 255 ? nullptr : solid(uint32_t{color.a} << 24, false);
     pixman_image_t* tint = tinted ? solid(premultipliedArgb(color), true) : nullptr;
     auto paint = [&](pixman_op_t op, pixman_image_t* mask) {
-        pixman_image_composite32(op, source, mask, frame.image, sourceX, sourceY, 0, 0, box.x1, box.y1,
+        pixman_image_composite32(op, source, mask, into, sourceX, sourceY, 0, 0, box.x1, box.y1,
                                  box.x2 - box.x1, box.y2 - box.y1);
     };
     if (command.blend == BlendMode::Additive) {
@@ -422,7 +594,8 @@ void PixmanRenderer::drawPicture(const DrawCommand& command, const Frame& frame,
 }
 
 void PixmanRenderer::paintTurned(const DrawCommand& command, const PixmanPicture& picture,
-                                 const Placement& placement, const Frame& frame, const Box& box) {
+                                 const Placement& placement, pixman_image_t* into, const Box& box,
+                                 const DamageRegion* within) {
     auto pixelsOf = [](pixman_image_t* image) {
         return TurnedPicturePainter::Pixels{pixman_image_get_data(image), pixman_image_get_width(image),
                                             pixman_image_get_height(image),
@@ -432,10 +605,18 @@ void PixmanRenderer::paintTurned(const DrawCommand& command, const PixmanPicture
     part.data += static_cast<std::ptrdiff_t>(placement.partY) * part.stride + placement.partX;
     part.width = placement.partWidth;
     part.height = placement.partHeight;
-    TurnedPicturePainter::paint(part, placement.mapFrom(box),
-                                command.blend == BlendMode::Additive ? TurnedPicturePainter::Blend::Add
-                                                                     : TurnedPicturePainter::Blend::Over,
-                                command.color.a, pixelsOf(frame.image), box.x1, box.y1, box.x2, box.y2);
+    const auto blend = command.blend == BlendMode::Additive ? TurnedPicturePainter::Blend::Add
+                                                            : TurnedPicturePainter::Blend::Over;
+    const TurnedPicturePainter::Area area{box.x1, box.y1, box.x2, box.y2};
+    auto paintWithin = [&](const Box& piece) {
+        TurnedPicturePainter::paint(part, placement.mapFrom(box), blend, command.color.a, pixelsOf(into),
+                                    area, {piece.x1, piece.y1, piece.x2, piece.y2});
+    };
+    if (!within) {
+        paintWithin(box);
+        return;
+    }
+    for (const Box& piece : *within) paintWithin(piece);
 }
 
 pixman_image_t* PixmanRenderer::solid(uint32_t argb, bool componentAlpha) {
@@ -461,6 +642,10 @@ bool PixmanRenderer::readTarget(const Texture* target, Image* out) {
     return picture && picture->readInto(out);
 }
 
-bool PixmanRenderer::readWindow(Image* out) { return PixmanPicture::read(window_, out, true); }
+bool PixmanRenderer::readWindow(Image* out) {
+    // Read in the middle of a frame: what was drawn so far, as if drawn at once.
+    if (recording_ && !asItComes_) drawAsItComes();
+    return PixmanPicture::read(window_, out, true);
+}
 
 }  // namespace platform

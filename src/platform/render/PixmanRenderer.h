@@ -17,7 +17,13 @@
 //  - nested clip rectangles, intersected, one stack per target; the composite area is the quad's
 //    bounding box within the clip;
 //  - nested render targets, premultiplied, read back with straight alpha;
-//  - the window's frame in memory (x8r8g8b8), which hosts show or read back.
+//  - the window's frame in memory (x8r8g8b8), which hosts show or read back;
+//  - damage tracking: a frame's draws into the window are kept until its end and compared with
+//    the last frame's; only the pixels where they differ (the old place and the new of whatever
+//    moved, changed look or content, came or went) are cleared and drawn again, clipped to that
+//    region, so a frame in which nothing changed composites nothing. Whatever changes pixels
+//    without a setter (particles, render texture and paint contents, scrolling) is caught the
+//    same way, since the comparison is of the draws themselves and of picture content stamps.
 // Missing features:
 //  - quads that are not parallelograms are drawn as the parallelogram of three of their corners
 //    (the scene graph makes none).
@@ -27,6 +33,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/DamageRegion.h"
+#include "platform/render/PixelBox.h"
+#include "platform/render/RecordedDraw.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TargetStack.h"
 
@@ -40,9 +49,7 @@ class PixmanPicture;
 class PixmanRenderer : public Renderer {
 public:
     // Integer pixel box, y down, [x1, x2) × [y1, y2) (laid out as pixman's box).
-    struct Box {
-        int32_t x1, y1, x2, y2;
-    };
+    using Box = PixelBox;
 
     // A window frame of width × height pixels in memory. Null and a log line when it cannot be made.
     static std::unique_ptr<PixmanRenderer> createOffscreen(int width, int height);
@@ -67,6 +74,15 @@ public:
     const uint32_t* getWindowPixels() const;
     int getWindowStride() const;
 
+    // On by default; off, every frame clears and draws the whole window.
+    void setDamageTracking(bool on);
+    // Checking: every frame drawn with damage is drawn again in full beside it and compared; a
+    // difference is logged and counted. For tests and the headless runner's --check-damage.
+    void setDamageCheck(bool on) { checking_ = on; }
+    long long getDamageMismatches() const { return mismatches_; }
+    // Pixels composited again by the last frame (0 when nothing changed; the window's area when all).
+    int64_t getLastDamageArea() const { return lastDamageArea_; }
+
 private:
     // One level of the target stack; the bottom one is the window.
     struct Frame {
@@ -86,11 +102,31 @@ private:
     // The part of the current target that may be painted.
     Box paintable(const Frame& frame) const;
 
-    void drawFlat(const DrawCommand& command, const Frame& frame, const Box& limit);
-    void drawPicture(const DrawCommand& command, const Frame& frame, const Box& limit);
+    // Draws `command` into `into` (of `height` rows) within `limit`; a picture's turned quads are
+    // painted only inside `within` (pixman clips the rest to the image's clip region itself).
+    // `picture` is the command's texture's, as it was when the draw was asked for (null if flat).
+    void paint(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* into, int height,
+               const Box& limit, const DamageRegion* within);
+    void drawFlat(const DrawCommand& command, pixman_image_t* into, int height, const Box& limit);
+    void drawPicture(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* into, int height,
+                     const Box& limit, const DamageRegion* within);
     // Turned, untinted, smooth: TurnedPicturePainter rather than pixman's general path.
     void paintTurned(const DrawCommand& command, const PixmanPicture& picture, const Placement& placement,
-                     const Frame& frame, const Box& box);
+                     pixman_image_t* into, const Box& box, const DamageRegion* within);
+    void fill(pixman_image_t* into, const Color4B& clear, const Box* boxes, int count);
+
+    // --- damage tracking
+    // Keeps a window draw for the end of the frame; false when it can change no pixel.
+    bool record(const DrawCommand& command, const Box& limit);
+    // From the frame's draws against the last frame's, into damage_.
+    void findDamage();
+    // Clears and draws the damaged pixels of the window.
+    void redrawDamage();
+    // The frame so far, drawn in full at once: its later draws go straight to the window.
+    void drawAsItComes();
+    // Whether a draw of this frame shows the picture that is about to change.
+    bool isShownThisFrame(const PixmanPicture* picture) const;
+    void checkAgainstFullRedraw();
     // Solid images for masks and flat colours, made once per colour (until there are many).
     pixman_image_t* solid(uint32_t argb, bool componentAlpha);
     void forgetSolids();
@@ -100,6 +136,18 @@ private:
     int pendingHeight_ = 0;
     TargetStack<Frame> frames_;
     std::unordered_map<uint64_t, pixman_image_t*> solids_;
+
+    bool tracking_ = true;
+    bool checking_ = false;
+    bool recording_ = false;    // between beginFrame and endFrame, window draws are kept
+    bool asItComes_ = false;    // this frame's window draws are drawn at once (drawAsItComes)
+    bool lastIsValid_ = false;  // the window shows lastDraws_ over lastClear_
+    Color4B clear_, lastClear_;
+    std::vector<RecordedDraw> draws_, lastDraws_;
+    DamageRegion damage_;
+    int64_t lastDamageArea_ = 0;
+    long long mismatches_ = 0;
+    pixman_image_t* fullRedraw_ = nullptr;  // owned, for the check
 };
 
 }  // namespace platform

@@ -23,6 +23,7 @@ public:
     const Frame& window() const { return frames_.front(); }
     Frame& top() { return frames_.back(); }
     const Frame& top() const { return frames_.back(); }
+    bool isWindowOnTop() const { return frames_.size() == 1; }
     Size topSize() const { return Size(static_cast<float>(top().width), static_cast<float>(top().height)); }
 
     // Whether `target` can be drawn into: a render target not being drawn into already. Logs why not.

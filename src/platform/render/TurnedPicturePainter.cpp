@@ -113,15 +113,22 @@ inline uint32_t blendOne(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy
 }  // namespace
 
 void TurnedPicturePainter::paint(const Pixels& picture, const Map& map, Blend blend, uint8_t fade,
-                                 const Pixels& target, int left, int top, int right, int bottom) {
-    // Bilinear weights come from the sample point less half a texel.
+                                 const Pixels& target, const Area& area, const Area& within) {
+    const int left = area.left;
+    const int top = std::max(area.top, within.top), bottom = std::min(area.bottom, within.bottom);
+    const int firstColumn = std::max(area.left, within.left) - left;
+    const int endColumn = std::min(area.right, within.right) - left;
+    if (top >= bottom || firstColumn >= endColumn) return;
+    // Bilinear weights come from the sample point less half a texel. Fixed-point steps from the
+    // area's corner, whole numbers only, so any piece of the area lands on the same samples.
     const int64_t du = toFixed(map.uPerX), dv = toFixed(map.vPerX);
     const int64_t rowU = toFixed(map.uPerY), rowV = toFixed(map.vPerY);
-    int64_t u0 = toFixed(map.u - 0.5), v0 = toFixed(map.v - 0.5);
+    int64_t u0 = toFixed(map.u - 0.5) + (top - area.top) * rowU,
+            v0 = toFixed(map.v - 0.5) + (top - area.top) * rowV;
     // Samples whose 2 × 2 texels touch the picture lie in (−1, width) × (−1, height).
     const int64_t lowU = -kOne, highU = picture.width * kOne, lowV = -kOne, highV = picture.height * kOne;
     for (int y = top; y < bottom; ++y, u0 += rowU, v0 += rowV) {
-        int first = 0, end = right - left;
+        int first = firstColumn, end = endColumn;
         spanWithin(u0, du, lowU, highU, first, end);
         spanWithin(v0, dv, lowV, highV, first, end);
         uint32_t* out = target.data + static_cast<int64_t>(y) * target.stride + left;

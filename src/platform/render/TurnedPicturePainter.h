@@ -28,9 +28,16 @@ public:
     };
     enum class Blend { Over, Add };
 
-    // Paints [left, right) × [top, bottom) of `target` (already inside it). `fade` scales the picture.
+    // Target pixels [left, right) × [top, bottom).
+    struct Area {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    // Paints `area` of `target` (already inside it), `map` given for the area's top-left pixel, but
+    // only where it meets `within`: painting the area piece by piece gives the very same pixels.
+    // `fade` scales the picture.
     static void paint(const Pixels& picture, const Map& map, Blend blend, uint8_t fade, const Pixels& target,
-                      int left, int top, int right, int bottom);
+                      const Area& area, const Area& within);
 };
 
 }  // namespace platform

@@ -83,10 +83,11 @@ TEST_F(DressIconMediatorTest, WornItemLooksByCategory) {
         int opacity;
         bool tick;
     };
+    // A worn item leaves a faint copy of itself on its shelf; a colour in use shows faded and ticked.
     const Case cases[] = {
         {DT_HAIR, false, 255, false},         {DT_DRESS, false, 255, false},
         {DT_FRIEND_DRESS, false, 255, false}, {DT_MAN_SHOUCHI, false, 255, false},
-        {DT_LIPSTICK, true, 100, false},      {DT_BROWBRUSH, true, 100, false},
+        {DT_LIPSTICK, true, 100, true},       {DT_BROWBRUSH, true, 100, true},
         {DT_JIAJU_BED, true, 255, true},      {DT_JIAJU_WARDROBE, true, 255, true},
     };
     GameData* data = GameData::getInstance();
@@ -100,6 +101,8 @@ TEST_F(DressIconMediatorTest, WornItemLooksByCategory) {
         EXPECT_EQ(mainPicture(worn)->isVisible(), c.visible);
         EXPECT_EQ(mainPicture(worn)->getOpacity(), c.opacity);
         EXPECT_EQ(hasTick(worn), c.tick);
+        EXPECT_EQ(worn->getChildByTag(game::ListIconMediator::kGhostTag) != nullptr, !c.visible);
+        EXPECT_EQ(other->getChildByTag(game::ListIconMediator::kGhostTag), nullptr);
         EXPECT_TRUE(mainPicture(other)->isVisible());
         EXPECT_EQ(mainPicture(other)->getOpacity(), 255);
         EXPECT_FALSE(hasTick(other));
@@ -119,6 +122,8 @@ TEST_F(DressIconMediatorTest, TakingTheItemOffBringsTheFullLookBack) {
     for (DressIconMediator* icon : {hair, lipstick}) {
         EXPECT_TRUE(mainPicture(icon)->isVisible());
         EXPECT_EQ(mainPicture(icon)->getOpacity(), 255);
+        EXPECT_EQ(icon->getChildByTag(game::ListIconMediator::kGhostTag), nullptr) << "no copy left behind";
+        EXPECT_FALSE(hasTick(icon));
     }
 }
 

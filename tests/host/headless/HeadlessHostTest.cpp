@@ -421,6 +421,11 @@ TEST_F(HeadlessRunnerTest, FrameTimesAndMemoryAreMeasuredOnRequest) {
     ASSERT_EQ(rows.size(), 45u);
     EXPECT_EQ(rows.front().rfind("1 0.017 ", 0), 0u) << rows.front();
     EXPECT_EQ(rows.back().rfind("45 0.750 ", 0), 0u) << rows.back();
+
+    // A file that cannot be written stops the run before it plays (rather than after it).
+    options.frameTimesFile = (dir / "no-such-folder" / "times.txt").string();
+    EXPECT_EQ(host::HeadlessRunner::run(options, counting, errors, report), host::HeadlessRunner::kFailed);
+    EXPECT_EQ(counting.draws, 45);
 }
 
 }  // namespace

@@ -21,13 +21,29 @@ namespace head = characters::head;
 
 constexpr int kFaceW = static_cast<int>(head::kFace.width), kFaceH = static_cast<int>(head::kFace.height);
 
-// A face mask: the face oval with holes for the eyes and the mouth (y down).
+// A face mask (y down): a rounded mask from under the fringe to the chin, inside the face's
+// outline, its edge soft so that what a brush copies of it fades out rather than stopping in a
+// hard line; holes for the eyes and the mouth.
 void faceMask(Canvas& c, const Color& colour, Pattern pattern) {
-    const double cx = kFaceW / 2.0, cy = kFaceH / 2.0;
-    c.ellipse(cx, cy + 10, kFaceW * 0.44, kFaceH * 0.42);
+    const double cx = kFaceW / 2.0;
+    const auto shape = [&](double grow) {
+        const std::vector<Point> outline = {{180, 128}, {285, 140}, {326, 215}, {305, 318}, {245, 382},
+                                            {180, 398}, {115, 382}, {55, 318},  {34, 215},  {75, 140}};
+        std::vector<Point> points;
+        for (const Point& p : outline) points.push_back({cx + (p.x - 180) * grow, 262 + (p.y - 262) * grow});
+        c.smoothShape(points, 0.45);
+    };
+    // The soft rim: a few slightly larger see-through layers under the mask.
+    for (double grow : {1.06, 1.04, 1.02}) {
+        shape(grow);
+        c.fill(colour.withAlpha(0.3), false);
+        cairo_new_path(c.cr());
+    }
+    shape(1.0);
     c.fill(colour.withAlpha(0.9));
     c.decorate(pattern, colour.lighter(0.4).withAlpha(0.8), 30);
-    c.outline(colour, 0);
+    cairo_new_path(c.cr());
+    const double cy = kFaceH / 2.0;
     cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
     for (double side : {-1.0, 1.0}) {
         c.ellipse(cx + side * head::kEyeSpacing, cy - head::kEyes.y, 44, 28);
@@ -172,8 +188,12 @@ void drops(Canvas& c) {
     }
 }
 
+// Wet and dried hair share one outline, so the dryer's slow cross-fade from one to the other
+// darkens nothing but the colour; wet hair is her own colour, deeper, with drops on it.
+constexpr double kStyledSpread = 1.05, kStyledLength = 30;
+
 void wetHair(Canvas& c) {
-    ownHair(c, kOwnHair, 0.95, 120, HairEnds::Clumps);
+    ownHair(c, kOwnHair.darker(0.22), kStyledSpread, kStyledLength, HairEnds::Fluffy);
     drops(c);
 }
 
@@ -182,7 +202,7 @@ void hairAtTheBasin(Canvas& c) {
     drops(c);
 }
 
-void driedHair(Canvas& c) { ownHair(c, kOwnHair, 1.05, 30, HairEnds::Fluffy); }
+void driedHair(Canvas& c) { ownHair(c, kOwnHair, kStyledSpread, kStyledLength, HairEnds::Fluffy); }
 void straightHair(Canvas& c) { ownHair(c, kOwnHair, 0.9, 150, HairEnds::Sleek); }
 void looseStrand(Canvas& c) { c.curve({{20, 66}, {10, 40}, {26, 20}, {16, 4}}, kOwnHair.darker(0.1), 6); }
 

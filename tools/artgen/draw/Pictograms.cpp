@@ -37,19 +37,26 @@ void Pictograms::earrings(Canvas& c, double x, double y, double r) {
 }
 
 void Pictograms::veil(Canvas& c, double x, double y, double r) {
-    c.smoothShape({{x - r * 0.35, y - r * 0.7},
-                   {x + r * 0.35, y - r * 0.7},
-                   {x + r * 0.85, y + r * 0.85},
-                   {x, y + r * 0.95},
-                   {x - r * 0.85, y + r * 0.85}},
-                  0.35);
-    c.fill(kWhite.withAlpha(0.85));
-    c.decorate(Pattern::Lace, kLilac.withAlpha(0.5), std::max(6.0, r * 0.3));
+    // A sheer veil falling from the top of a little head to below its shoulders, its lace edge
+    // wavy, a comb of flowers on top: on a head it cannot be taken for a dress.
+    c.smoothShape({{x - r * 0.3, y - r * 0.72},
+                   {x + r * 0.3, y - r * 0.72},
+                   {x + r * 0.8, y + r * 0.2},
+                   {x + r * 0.9, y + r * 0.9},
+                   {x, y + r * 0.8},
+                   {x - r * 0.9, y + r * 0.9},
+                   {x - r * 0.8, y + r * 0.2}},
+                  0.4);
+    c.fill(kWhite.withAlpha(0.8));
+    c.decorate(Pattern::Lace, kLilac.withAlpha(0.45), std::max(5.0, r * 0.25));
     c.outline(kLilac, stroke(r));
-    // The comb it hangs from, with flowers.
-    c.roundedRect(x - r * 0.45, y - r * 0.86, r * 0.9, r * 0.22, r * 0.1);
-    c.paint(kGold, stroke(r));
-    for (int k = -1; k <= 1; ++k) Ornaments::flower(c, x + k * r * 0.32, y - r * 0.76, r * 0.16, kPink);
+    c.ellipse(x, y - r * 0.25, r * 0.36, r * 0.4);
+    c.paint(kSkin, stroke(r) * 0.7);
+    c.smoothShape(
+        {{x - r * 0.38, y - r * 0.3}, {x, y - r * 0.72}, {x + r * 0.38, y - r * 0.3}, {x, y - r * 0.46}},
+        0.4);
+    c.paint(kBrown, stroke(r) * 0.6);
+    for (int k = -1; k <= 1; ++k) Ornaments::flower(c, x + k * r * 0.26, y - r * 0.7, r * 0.14, kPink);
 }
 
 void Pictograms::jacket(Canvas& c, double x, double y, double r) {

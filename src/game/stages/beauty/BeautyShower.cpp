@@ -13,12 +13,13 @@ namespace game {
 
 namespace {
 constexpr int kBrushRadius = 40;  // pixels of the layer
+constexpr const char* kSplashLoop = "shower.mp3";
 }  // namespace
 
 void BeautyShower::begin(DropMediator* panel, platform::Sprite* layer, const std::string& headPicture,
                          const std::string& initName, const std::string& rinseName,
                          const platform::Vec2& touch) {
-    GameSoundManager::getInstance()->playLoopEffect("shower.mp3");
+    GameSoundManager::getInstance()->playLoopEffect(kSplashLoop);
     ToolIcon::swapPicture(panel, headPicture, touch);
     platform::Sprite* head = panel->getDropIcon();
     GameEffectLayer::getInstance()->addParticleEffect(GameOther::getPlatformPlist("penshui"), head,
@@ -32,6 +33,11 @@ platform::Vec2 BeautyShower::move(DropMediator* panel, platform::Sprite* layer, 
     GameEffectLayer::getInstance()->moveParticleEffect(head, spray);
     PaintStroke::move(layer, ToolTip::showerPaintPoint(head, touch));
     return spray;
+}
+
+void BeautyShower::end(DropMediator* panel) {
+    GameSoundManager::getInstance()->stopLoopEffect(kSplashLoop);
+    GameEffectLayer::getInstance()->removeParticleEffect(panel->getDropIcon());
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
                       const std::string& initName, const std::string& rinseName, const platform::Vec2& touch);
     // The spray follows the head and the rinse goes on under it; returns the spray point (world).
     static platform::Vec2 move(DropMediator* panel, platform::Sprite* layer, const platform::Vec2& touch);
+    // The splash stops and the spray no longer follows the head (its drops finish their flight).
+    static void end(DropMediator* panel);
 };
 
 }  // namespace game

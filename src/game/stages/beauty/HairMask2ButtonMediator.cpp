@@ -3,12 +3,10 @@
 #include "game/core/GameEffectLayer.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
-#include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/paint/PaintStroke.h"
 #include "game/stages/beauty/BeautyShower.h"
 #include "game/stages/beauty/HairMask2Mediator.h"
-#include "game/toolkit/ToolIcon.h"
 #include "game/toolkit/ToolTip.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Sprite.h"
@@ -21,6 +19,7 @@ namespace {
 constexpr int kBrushRadius = 40;  // pixels of the small figure's hair layer
 constexpr float kTreatmentTilt = -30;
 constexpr float kToolTilt = 30;  // dryer and scissors
+using Panel = HairMask2ButtonMediator;
 }  // namespace
 
 HairMask2ButtonMediator* HairMask2ButtonMediator::create() {
@@ -71,70 +70,84 @@ Vec2 HairMask2ButtonMediator::scissorsTip(const Vec2& touch) const {
     return {touch.x - half * ToolTip::kCos30 * scale.x, touch.y + half * 0.5f * scale.y};
 }
 
+// The treatment and the shower work on the small figure's layer; the dryer, scissors,
+// straightener and dye on the bride's own hair.
+const ToolRow<HairMask2ButtonMediator> HairMask2ButtonMediator::kTools[] = {
+    {.name = "famo_1",
+     .tilt = kTreatmentTilt,
+     .loopSound = "mianmo.mp3",
+     .begin =
+         [](Panel& p, const Vec2& at) {
+             PaintStroke::begin(p.stage()->getLittleHairLayer(), HairMask2Mediator::kBlankLayer,
+                                "shabow_shuidi_mask.png", DRAW_COPY, kBrushRadius, true, at);
+         },
+     .move =
+         [](Panel& p, const Vec2& at) {
+             PaintStroke::move(p.stage()->getLittleHairLayer(), ToolTip::tiltedLeftTip(p.getDropIcon(), at));
+         },
+     .end =
+         [](Panel& p) {
+             if (HairMask2Mediator* styling = p.stage()) styling->decodeDianReMao();
+         }},
+    {.name = "famo_chongxi",
+     .begin =
+         [](Panel& p, const Vec2& at) {
+             BeautyShower::begin(&p, p.stage()->getLittleHairLayer(), "_shower_mask.png",
+                                 HairMask2Mediator::kBlankLayer, "fair_shuidi_mask.png", at);
+         },
+     .move = [](Panel& p, const Vec2& at) { BeautyShower::move(&p, p.stage()->getLittleHairLayer(), at); },
+     .end = [](Panel& p) { BeautyShower::end(&p); }},
+    {.name = "chuifengji",
+     .tilt = kToolTilt,
+     .loopSound = "chunfengji.mp3",
+     .particle = "chunfengji",
+     .particleAt = [](Panel& p, const Vec2& at) { return p.dryerNozzle(at); },
+     .move =
+         [](Panel& p, const Vec2& at) {
+             const Vec2 nozzle = p.dryerNozzle(at);
+             GameEffectLayer::getInstance()->moveParticleEffect(p.getDropIcon(), nozzle);
+             p.stage()->decodeChuiFengJi(nozzle);
+         }},
+    {.name = "jiandao",
+     .tilt = kToolTilt,
+     .move = [](Panel& p, const Vec2& at) { p.stage()->decodeZaFa(p.getDropIcon(), p.scissorsTip(at)); }},
+    {.name = "zhibanjia",
+     .dropPicture = "_zhibanjia_mask.png",
+     .sound = "sizzle.mp3",
+     .particle = "zhenglianqi",
+     .particleAt = [](Panel&, const Vec2& at) { return at; },
+     .move =
+         [](Panel& p, const Vec2& at) {
+             GameEffectLayer::getInstance()->moveParticleEffect(p.getDropIcon(), at);
+             p.stage()->decodeZhiBanJia(at);
+         }},
+    {.name = "ranfa",
+     .begin = [](Panel& p, const Vec2&) { p.stage()->addRanFaHead(); },
+     .move = [](Panel& p, const Vec2& at) { p.stage()->decodeRanFa(at); },
+     .end =
+         [](Panel& p) {
+             if (HairMask2Mediator* styling = p.stage()) styling->removeRanFaHead();
+         }},
+};
+
+std::span<const ToolRow<HairMask2ButtonMediator>> HairMask2ButtonMediator::tools() { return kTools; }
+
+const ToolRow<HairMask2ButtonMediator>* HairMask2ButtonMediator::tool() const {
+    return ToolTable::find<HairMask2ButtonMediator>(kTools, getDropTargetName());
+}
+
+// Picking up and moving act on the stage: without one (a panel shown alone) nothing happens.
 void HairMask2ButtonMediator::onVirtualDropBegin(platform::Touch* touch) {
-    HairMask2Mediator* styling = stage();
-    if (!styling) return;
-    const std::string tool = getDropTargetName();
-    const Vec2 at = touch->getLocation();
-    GameSoundManager* sound = GameSoundManager::getInstance();
-    GameEffectLayer* effects = GameEffectLayer::getInstance();
-    platform::Sprite* layer = styling->getLittleHairLayer();
-    const char* blank = HairMask2Mediator::kBlankLayer;
-    if (tool == "famo_1") {
-        PaintStroke::begin(layer, blank, "shabow_shuidi_mask.png", DRAW_COPY, kBrushRadius, true, at);
-        sound->playLoopEffect("mianmo.mp3");
-        ToolIcon::tilt(getDropIcon(), kTreatmentTilt);
-    } else if (tool == "famo_chongxi") {
-        BeautyShower::begin(this, layer, "_shower_mask.png", blank, "fair_shuidi_mask.png", at);
-    } else if (tool == "chuifengji") {
-        sound->playLoopEffect("chunfengji.mp3");
-        effects->addParticleEffect(GameOther::getPlatformPlist("chunfengji"), getDropIcon(), dryerNozzle(at));
-        ToolIcon::tilt(getDropIcon(), kToolTilt);
-    } else if (tool == "jiandao") {
-        ToolIcon::tilt(getDropIcon(), kToolTilt);
-    } else if (tool == "zhibanjia") {
-        sound->playEffect("sizzle.mp3");
-        ToolIcon::swapPicture(this, "_zhibanjia_mask.png", at);
-        effects->addParticleEffect(GameOther::getPlatformPlist("zhenglianqi"), getDropIcon(), at);
-    } else if (tool == "ranfa") {
-        styling->addRanFaHead();
-    }
+    if (stage()) ToolTable::begin(*this, tool(), touch->getLocation());
 }
 
 void HairMask2ButtonMediator::onVirtualDropMove(platform::Touch* touch) {
-    HairMask2Mediator* styling = stage();
-    if (!styling) return;
-    const std::string tool = getDropTargetName();
-    const Vec2 at = touch->getLocation();
-    GameEffectLayer* effects = GameEffectLayer::getInstance();
-    if (tool == "famo_1") {
-        PaintStroke::move(styling->getLittleHairLayer(), ToolTip::tiltedLeftTip(getDropIcon(), at));
-    } else if (tool == "famo_chongxi") {
-        BeautyShower::move(this, styling->getLittleHairLayer(), at);
-    } else if (tool == "chuifengji") {
-        const Vec2 nozzle = dryerNozzle(at);
-        effects->moveParticleEffect(getDropIcon(), nozzle);
-        styling->decodeChuiFengJi(nozzle);
-    } else if (tool == "jiandao") {
-        styling->decodeZaFa(getDropIcon(), scissorsTip(at));
-    } else if (tool == "zhibanjia") {
-        effects->moveParticleEffect(getDropIcon(), at);
-        styling->decodeZhiBanJia(at);
-    } else if (tool == "ranfa") {
-        styling->decodeRanFa(at);
-    }
+    if (stage()) ToolTable::move(*this, tool(), touch->getLocation());
 }
 
 void HairMask2ButtonMediator::onVirtualDropEnd(platform::Touch*) {
-    GameSoundManager* sound = GameSoundManager::getInstance();
-    for (const char* loop : {"shower.mp3", "mianmo.mp3", "chunfengji.mp3"}) sound->stopLoopEffect(loop);
     DrawImageManager::getInstance()->onEndTouch();
-    GameEffectLayer::getInstance()->removeParticleEffect(getDropIcon());
-    HairMask2Mediator* styling = stage();
-    if (!styling) return;
-    const std::string tool = getDropTargetName();
-    if (tool == "famo_1") styling->decodeDianReMao();
-    if (tool == "ranfa") styling->removeRanFaHead();
+    ToolTable::end(*this, tool());
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // stage (its callback node, a HairMask2Mediator).
 
 #include "game/toolkit/ButtonMediator.h"
+#include "game/toolkit/ToolTable.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ class HairMask2Mediator;
 class HairMask2ButtonMediator : public ButtonMediator {
 public:
     static HairMask2ButtonMediator* create();
+
+    // The panel's tools, a row each.
+    static std::span<const ToolRow<HairMask2ButtonMediator>> tools();
 
     // Loads "fairMake2_UI.csb".
     void onRun() override;
@@ -35,11 +39,13 @@ public:
     platform::Vec2 scissorsTip(const platform::Vec2& touch) const;
 
 private:
+    static const ToolRow<HairMask2ButtonMediator> kTools[];
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);
     HairMask2ButtonMediator() = default;
 
     HairMask2Mediator* stage() const;
+    const ToolRow<HairMask2ButtonMediator>* tool() const;
     bool pressingMagazineButton() const;
 };
 

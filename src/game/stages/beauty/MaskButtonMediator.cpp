@@ -1,7 +1,5 @@
 #include "game/stages/beauty/MaskButtonMediator.h"
 
-#include <array>
-
 #include "game/core/GameEffectLayer.h"
 #include "game/core/GameOther.h"
 #include "game/core/GameReaderManager.h"
@@ -25,42 +23,8 @@ namespace {
 constexpr float kCos30 = 0.866f;
 constexpr float kSin30 = 0.5f;
 constexpr const char* kMaskLoop = "mianmo.mp3";
-constexpr const char* kShowerLoop = "shower.mp3";  // started by BeautyShower
 constexpr const char* kPowderSound = "blush.mp3";
 constexpr const char* kSteamSound = "sizzle.mp3";
-
-struct ToolEntry {
-    const char* name;
-    MaskButtonMediator::Tool tool;
-};
-
-using Tool = MaskButtonMediator::Tool;
-constexpr std::array<ToolEntry, 15> kTools = {{
-    {"mianmo_1", Tool::MASK},
-    {"mianmo_2", Tool::MASK},
-    {"mianmo_3", Tool::MASK},
-    {"mianmo_chongxi_1", Tool::SHOWER},
-    {"mianmo_chongxi_2", Tool::SHOWER},
-    {"mianmo_chongxi_3", Tool::SHOWER},
-    {"zhenglianqi", Tool::STEAMER},
-    {"fendi", Tool::FOUNDATION},
-    {"shuazi", Tool::BRUSH},
-    {"fenci", Tool::ACNE},
-    {"mianbang", Tool::SWAB},
-    {"zameijia", Tool::TWEEZERS},
-    {"yanmo", Tool::PAD},
-    {"bigyanmo", Tool::BIG_PAD},
-    {"bitie", Tool::STRIP},
-}};
-
-// The picture each mask paints onto the blank layer.
-const char* maskPicture(const std::string& name) {
-    if (name == "mianmo_2") return "mask2_mask.png";
-    if (name == "mianmo_3") return "mask4_mask.png";
-    return "mask1_mask.png";
-}
-
-std::string particle(const char* name) { return GameOther::getPlatformPlist(name); }
 
 // Tilts of the tools in use, in degrees clockwise.
 constexpr float kMaskTilt = -30;
@@ -68,14 +32,92 @@ constexpr float kBrushTilt = -60;
 constexpr float kSwabTilt = 30;
 constexpr float kTweezersTilt = 60;
 
+constexpr char kMask1[] = "mask1_mask.png";
+constexpr char kMask2[] = "mask2_mask.png";
+constexpr char kMask4[] = "mask4_mask.png";
+
+using Panel = MaskButtonMediator;
+
 }  // namespace
 
-MaskButtonMediator::Tool MaskButtonMediator::toolOf(const std::string& name) {
-    for (const ToolEntry& entry : kTools) {
-        if (name == entry.name) return entry.tool;
-    }
-    return Tool::NONE;
+MaskButtonMediator::Row MaskButtonMediator::mask(const char* name, bool leans, Row::Step begin) {
+    return {.name = name,
+            .tilt = leans ? kMaskTilt : 0,
+            .loopSound = kMaskLoop,
+            .begin = begin,
+            .move = leans ? +[](Panel& p, const Vec2& at) {
+                PaintStroke::move(p.maskLayer(), ToolTip::tiltedLeftTip(p.getDropIcon(), at));
+            }
+                          : +[](Panel& p, const Vec2& at) { PaintStroke::move(p.maskLayer(), at); },
+            .end = [](Panel& p) { p.closeEyes(false); }};
 }
+
+MaskButtonMediator::Row MaskButtonMediator::shower(const char* name, Row::Step begin) {
+    return {.name = name,
+            .begin = begin,
+            .move = [](Panel& p, const Vec2& at) { BeautyShower::move(&p, p.maskLayer(), at); },
+            .end = [](Panel& p) { p.endShower(); }};
+}
+
+// The first mask is drawn upright and paints under the finger; the others lean and paint at their
+// tip. The acne tool, the swab and the tweezers act at their tips, the brush's powder follows its
+// tip, the steamer's mist the finger and the foundation's puff the icon.
+const ToolRow<MaskButtonMediator> MaskButtonMediator::kTools[] = {
+    mask("mianmo_1", false, &beginMaskWith<kMask1>),
+    mask("mianmo_2", true, &beginMaskWith<kMask2>),
+    mask("mianmo_3", true, &beginMaskWith<kMask4>),
+    shower("mianmo_chongxi_1", &beginShowerWith<false>),
+    shower("mianmo_chongxi_2", &beginShowerWith<false>),
+    shower("mianmo_chongxi_3", &beginShowerWith<true>),
+    {.name = "zhenglianqi",
+     .sound = kSteamSound,
+     .particle = "zhenglianqi",
+     .move = [](Panel& p,
+                const Vec2& at) { GameEffectLayer::getInstance()->moveParticleEffect(p.getDropIcon(), at); }},
+    {.name = "fendi",
+     .sound = kPowderSound,
+     .particle = "fenshua",
+     .move =
+         [](Panel& p, const Vec2& at) {
+             p.face()->decodeQueBan(at);
+             GameEffectLayer::getInstance()->moveParticleEffect(p.getDropIcon(),
+                                                                ToolIcon::worldPosition(p.getDropIcon()));
+         }},
+    {.name = "shuazi",
+     .tilt = kBrushTilt,
+     .sound = kPowderSound,
+     .particle = "fendi",
+     .particleAt = [](Panel& p, const Vec2& at) { return ToolTip::tiltedLeftTip(p.getDropIcon(), at); },
+     .move =
+         [](Panel& p, const Vec2& at) {
+             GameEffectLayer::getInstance()->moveParticleEffect(p.getDropIcon(), p.brushTip(at));
+         }},
+    {.name = "fenci",
+     .tilt = kSwabTilt,
+     .move = [](Panel& p, const Vec2& at) { p.face()->decodeFenCi(p.swabTip(at), p.getDropIcon()); }},
+    {.name = "mianbang",
+     .tilt = kSwabTilt,
+     .move = [](Panel& p, const Vec2& at) { p.face()->decodeFenCiBg(p.swabTip(at), p.getDropIcon()); }},
+    {.name = "zameijia",
+     .tilt = kTweezersTilt,
+     .move = [](Panel& p, const Vec2& at) { p.face()->decodeZaMei(p.tweezersTip(at), p.getDropIcon()); }},
+    {.name = "yanmo",
+     .dropPicture = "pouch_5_mask.png",
+     .move = [](Panel& p, const Vec2& at) { p.layOn(&MaskMediator::decodeYanMo, at); }},
+    {.name = "bigyanmo",
+     .dropPicture = "lemon_big_mask.png",
+     .move = [](Panel& p, const Vec2& at) { p.layOn(&MaskMediator::decodeBigYanMo, at); }},
+    {.name = "bitie",
+     .dropPicture = "_bitie_mask.png",
+     .move = [](Panel& p, const Vec2& at) { p.layOn(&MaskMediator::decodeBiTie, at); },
+     .end =
+         [](Panel& p) {
+             // Let go before it stuck: the nose shows bare again.
+             platform::Sprite* icon = p.getDropIcon();
+             if (MaskMediator* face = p.face(); face && icon && icon->isVisible())
+                 face->decodeBiTieBgVisible(false);
+         }},
+};
 
 MaskButtonMediator* MaskButtonMediator::create() {
     return platform::createAutoreleased<MaskButtonMediator>();
@@ -88,9 +130,10 @@ void MaskButtonMediator::onRun() {
 
 MaskMediator* MaskButtonMediator::face() const { return dynamic_cast<MaskMediator*>(getCallBackNode()); }
 
-std::string MaskButtonMediator::toolName() const {
-    platform::Node* target = getDropTargetNode();
-    return target ? target->getName() : std::string();
+std::span<const ToolRow<MaskButtonMediator>> MaskButtonMediator::tools() { return kTools; }
+
+const ToolRow<MaskButtonMediator>* MaskButtonMediator::tool() const {
+    return ToolTable::find<MaskButtonMediator>(kTools, getDropTargetName());
 }
 
 platform::Sprite* MaskButtonMediator::maskLayer() const {
@@ -145,146 +188,47 @@ void MaskButtonMediator::onVirtualPage() {
 }
 
 void MaskButtonMediator::onVirtualDropBegin(Touch* touch) {
-    const std::string name = toolName();
-    const Vec2 at = touch->getLocation();
-    GameEffectLayer* effects = GameEffectLayer::getInstance();
-    switch (toolOf(name)) {
-        case Tool::MASK:
-            beginMask(name, at);
-            break;
-        case Tool::SHOWER:
-            beginShower(name, at);
-            break;
-        case Tool::FOUNDATION:
-            GameSoundManager::getInstance()->playEffect(kPowderSound);
-            effects->addParticleEffect(particle("fenshua"), getDropIcon(),
-                                       ToolIcon::worldPosition(getDropIcon()));
-            break;
-        case Tool::BRUSH:
-            ToolIcon::tilt(getDropIcon(), kBrushTilt);
-            GameSoundManager::getInstance()->playEffect(kPowderSound);
-            effects->addParticleEffect(particle("fendi"), getDropIcon(),
-                                       ToolTip::tiltedLeftTip(getDropIcon(), at));
-            break;
-        case Tool::STEAMER:
-            GameSoundManager::getInstance()->playEffect(kSteamSound);
-            effects->addParticleEffect(particle("zhenglianqi"), getDropIcon(),
-                                       ToolIcon::worldPosition(getDropIcon()));
-            break;
-        case Tool::ACNE:
-        case Tool::SWAB:
-            ToolIcon::tilt(getDropIcon(), kSwabTilt);
-            break;
-        case Tool::TWEEZERS:
-            ToolIcon::tilt(getDropIcon(), kTweezersTilt);
-            break;
-        case Tool::PAD:
-            ToolIcon::swapPicture(this, "pouch_5_mask.png", at);
-            break;
-        case Tool::BIG_PAD:
-            ToolIcon::swapPicture(this, "lemon_big_mask.png", at);
-            break;
-        case Tool::STRIP:
-            ToolIcon::swapPicture(this, "_bitie_mask.png", at);
-            break;
-        case Tool::NONE:
-            break;
-    }
+    ToolTable::begin(*this, tool(), touch->getLocation());
 }
 
-void MaskButtonMediator::beginMask(const std::string& name, const Vec2& at) {
-    MaskMediator* owner = face();
-    if (!owner) return;
-    PaintStroke::begin(maskLayer(), MaskMediator::kBlankMask, maskPicture(name), DRAW_COPY, kBrushRadius,
-                       true, at);
-    GameSoundManager::getInstance()->playLoopEffect(kMaskLoop);
-    owner->setYanPiVisible(true);
-    if (name != "mianmo_1") ToolIcon::tilt(getDropIcon(), kMaskTilt);
+void MaskButtonMediator::beginMask(const char* picture, const Vec2& at) {
+    if (!face()) return;
+    PaintStroke::begin(maskLayer(), MaskMediator::kBlankMask, picture, DRAW_COPY, kBrushRadius, true, at);
+    closeEyes(true);
 }
 
-void MaskButtonMediator::beginShower(const std::string& name, const Vec2& at) {
+void MaskButtonMediator::beginShower(const Vec2& at, bool lemon) {
     MaskMediator* owner = face();
     if (!owner) return;
     // The shower rinses toward the blank layer.
     BeautyShower::begin(this, maskLayer(), "_shower_mask.png", MaskMediator::kBlankMask,
                         MaskMediator::kBlankMask, at);
-    owner->setYanPiVisible(true);
-    if (name == "mianmo_chongxi_3") owner->clearBigYanMo();
+    closeEyes(true);
+    if (lemon) owner->clearBigYanMo();
 }
 
-void MaskButtonMediator::onVirtualDropMove(Touch* touch) {
-    MaskMediator* owner = face();
-    if (!owner) return;
-    const std::string name = toolName();
-    const Vec2 at = touch->getLocation();
+void MaskButtonMediator::endShower() {
+    BeautyShower::end(this);
+    closeEyes(false);
+}
+
+void MaskButtonMediator::closeEyes(bool closed) {
+    if (MaskMediator* owner = face()) owner->setYanPiVisible(closed);
+}
+
+void MaskButtonMediator::layOn(bool (MaskMediator::*place)(const Vec2&), const Vec2& at) {
     platform::Sprite* icon = getDropIcon();
-    GameEffectLayer* effects = GameEffectLayer::getInstance();
-    switch (toolOf(name)) {
-        case Tool::MASK:
-            PaintStroke::move(maskLayer(), name == "mianmo_1" ? at : ToolTip::tiltedLeftTip(icon, at));
-            break;
-        case Tool::SHOWER:
-            BeautyShower::move(this, maskLayer(), at);
-            break;
-        case Tool::ACNE:
-            owner->decodeFenCi(swabTip(at), icon);
-            break;
-        case Tool::SWAB:
-            owner->decodeFenCiBg(swabTip(at), icon);
-            break;
-        case Tool::TWEEZERS:
-            owner->decodeZaMei(tweezersTip(at), icon);
-            break;
-        case Tool::BRUSH:
-            effects->moveParticleEffect(icon, brushTip(at));
-            break;
-        case Tool::STEAMER:
-            effects->moveParticleEffect(icon, at);
-            break;
-        case Tool::FOUNDATION:
-            owner->decodeQueBan(at);
-            effects->moveParticleEffect(icon, ToolIcon::worldPosition(icon));
-            break;
-        case Tool::PAD:
-            if (icon && icon->isVisible() && owner->decodeYanMo(at)) icon->setVisible(false);
-            break;
-        case Tool::BIG_PAD:
-            if (icon && icon->isVisible() && owner->decodeBigYanMo(at)) icon->setVisible(false);
-            break;
-        case Tool::STRIP:
-            if (icon && icon->isVisible() && owner->decodeBiTie(at)) icon->setVisible(false);
-            break;
-        case Tool::NONE:
-            break;
-    }
+    if (icon && icon->isVisible() && (face()->*place)(at)) icon->setVisible(false);
+}
+
+// Every move acts on the face: without one (a panel shown alone) nothing moves.
+void MaskButtonMediator::onVirtualDropMove(Touch* touch) {
+    if (face()) ToolTable::move(*this, tool(), touch->getLocation());
 }
 
 void MaskButtonMediator::onVirtualDropEnd(Touch*) {
-    GameSoundManager* sound = GameSoundManager::getInstance();
-    sound->stopLoopEffect(kShowerLoop);
-    sound->stopLoopEffect(kMaskLoop);
     DrawImageManager::getInstance()->onEndTouch();
-    MaskMediator* owner = face();
-    platform::Sprite* icon = getDropIcon();
-    switch (toolOf(toolName())) {
-        case Tool::MASK:
-            if (owner) owner->setYanPiVisible(false);
-            break;
-        case Tool::SHOWER:
-            if (owner) owner->setYanPiVisible(false);
-            GameEffectLayer::getInstance()->removeParticleEffect(icon);
-            break;
-        case Tool::STEAMER:
-        case Tool::FOUNDATION:
-        case Tool::BRUSH:
-            GameEffectLayer::getInstance()->removeParticleEffect(icon);
-            break;
-        case Tool::STRIP:
-            if (owner && icon && icon->isVisible()) owner->decodeBiTieBgVisible(false);
-            break;
-        default:
-            break;
-    }
+    ToolTable::end(*this, tool());
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // (the callback node, a MaskMediator).
 
 #include "game/toolkit/ButtonMediator.h"
+#include "game/toolkit/ToolTable.h"
 
 namespace game {
 
@@ -16,22 +17,8 @@ class MaskButtonMediator : public ButtonMediator {
 public:
     static constexpr int kBrushRadius = 40;
 
-    // What a tool of the panel is, by its node name.
-    enum class Tool {
-        NONE,
-        MASK,
-        SHOWER,
-        STEAMER,
-        FOUNDATION,
-        BRUSH,
-        ACNE,
-        SWAB,
-        TWEEZERS,
-        PAD,
-        BIG_PAD,
-        STRIP
-    };
-    static Tool toolOf(const std::string& name);
+    // The panel's tools, a row each.
+    static std::span<const ToolRow<MaskButtonMediator>> tools();
 
     static MaskButtonMediator* create();
 
@@ -44,16 +31,37 @@ public:
     void onVirtualDropEnd(platform::Touch* touch) override;
 
 private:
+    static const ToolRow<MaskButtonMediator> kTools[];
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);
 
     MaskButtonMediator() = default;
 
     MaskMediator* face() const;
-    // The dragged tool's node name ("" when none).
-    std::string toolName() const;
-    void beginMask(const std::string& name, const platform::Vec2& at);
-    void beginShower(const std::string& name, const platform::Vec2& at);
+    // The row of the dragged tool, or null.
+    const ToolRow<MaskButtonMediator>* tool() const;
+    using Row = ToolRow<MaskButtonMediator>;
+    // A mask's row: it paints the blank layer from `picture`, upright under the finger or leaning
+    // with its tip; the eyes stay closed while it is on the face.
+    template <const char* picture>
+    static void beginMaskWith(MaskButtonMediator& panel, const platform::Vec2& at) {
+        panel.beginMask(picture, at);
+    }
+    static Row mask(const char* name, bool leans, Row::Step begin);
+    // A shower's row: it rinses the mask layer (and, `lemon`, the lemon mask off), eyes closed.
+    template <bool lemon>
+    static void beginShowerWith(MaskButtonMediator& panel, const platform::Vec2& at) {
+        panel.beginShower(at, lemon);
+    }
+    static Row shower(const char* name, Row::Step begin);
+    void beginMask(const char* picture, const platform::Vec2& at);
+    void beginShower(const platform::Vec2& at, bool lemon);
+    void endShower();
+    // The eyes close while a mask or the shower is on the face.
+    void closeEyes(bool closed);
+    // A pad, the lemon mask or the strip laid where the finger is, if the face takes it there: the
+    // floating one then disappears.
+    void layOn(bool (MaskMediator::*place)(const platform::Vec2&), const platform::Vec2& at);
     // The face's mask layer, or null.
     platform::Sprite* maskLayer() const;
 

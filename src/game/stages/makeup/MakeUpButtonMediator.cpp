@@ -5,7 +5,6 @@
 #include "game/bridge/ADManager.h"
 #include "game/core/GameReaderManager.h"
 #include "game/core/GameReset.h"
-#include "game/core/GameSoundManager.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/paint/PaintStroke.h"
 #include "game/stages/makeup/MakeUpMediator.h"
@@ -23,34 +22,6 @@ using platform::Vec2;
 namespace {
 
 constexpr const char* kBrushingLoop = "brushing.mp3";  // heard while a tool paints
-
-// What each painting tool paints: the face layer, the working image it paints into and the
-// colour picture it paints from (prefix, tag, suffix: lipstick 3 paints from mouth3.png).
-struct PaintTool {
-    const char* tool;
-    const char* layer;
-    const char* initImage;
-    const char* drawPrefix;
-    const char* drawSuffix;
-};
-
-// Both blush tools paint into the one image the "blush" layer shows, so neither wipes out the
-// other's colour (on screen or in the captured face).
-constexpr std::array<PaintTool, 6> kPaintTools = {{
-    {"blush", "blush", "blush1_kongbai.png", "blush", ".png"},
-    {"blush_bang", "blush", "blush1_kongbai.png", "blush", ".png"},
-    {"eye_shadow", "eye_shadow", "eye_shadow_kongbai.png", "eye_shadow", ".png"},
-    {"eyebrow", "eyebrow", "eyebrows_makeup.png", "eyebrow", "_makeup.png"},
-    {"lipstick", "lipstick", "mouth_kongbai.png", "mouth", ".png"},
-    {"browbrush", "browbrush", "brow_kongbai.png", "brow", ".png"},
-}};
-
-const PaintTool* findPaintTool(const std::string& name) {
-    for (const PaintTool& tool : kPaintTools) {
-        if (name == tool.tool) return &tool;
-    }
-    return nullptr;
-}
 
 // The list each item of the panel opens when tapped.
 struct ListOpener {
@@ -75,7 +46,39 @@ constexpr std::array<ListOpener, 12> kListOpeners = {{
 constexpr std::array<const char*, 8> kListButtons = {
     "hair", "eye", "earring", "necklace", "headwear", "browbrushBtn", "eye_shadowBtn", "blush_brushBtn"};
 
+using Panel = MakeUpButtonMediator;
+
+constexpr Panel::Paint kBlush{"blush", "blush1_kongbai.png", "blush", ".png"};
+constexpr Panel::Paint kEyeShadow{"eye_shadow", "eye_shadow_kongbai.png", "eye_shadow", ".png"};
+constexpr Panel::Paint kEyebrow{"eyebrow", "eyebrows_makeup.png", "eyebrow", "_makeup.png"};
+constexpr Panel::Paint kLipstick{"lipstick", "mouth_kongbai.png", "mouth", ".png"};
+constexpr Panel::Paint kBrowBrush{"browbrush", "brow_kongbai.png", "brow", ".png"};
+
 }  // namespace
+
+ToolRow<MakeUpButtonMediator> MakeUpButtonMediator::painting(const char* name,
+                                                             ToolRow<MakeUpButtonMediator>::Step begin) {
+    return {.name = name,
+            .loopSound = kBrushingLoop,
+            .begin = begin,
+            .move = [](Panel& p, const Vec2& at) { p.movePaint(at); },
+            .end = [](Panel& p) { p.endPaint(); },
+            .lockable = true};
+}
+
+// Both blush tools paint into the one image the "blush" layer shows, so neither wipes out the
+// other's colour (on screen or in the captured face).
+const ToolRow<MakeUpButtonMediator> MakeUpButtonMediator::kTools[] = {
+    painting("blush", &paintWith<kBlush>),          painting("blush_bang", &paintWith<kBlush>),
+    painting("eye_shadow", &paintWith<kEyeShadow>), painting("eyebrow", &paintWith<kEyebrow>),
+    painting("lipstick", &paintWith<kLipstick>),    painting("browbrush", &paintWith<kBrowBrush>),
+};
+
+std::span<const ToolRow<MakeUpButtonMediator>> MakeUpButtonMediator::tools() { return kTools; }
+
+const ToolRow<MakeUpButtonMediator>* MakeUpButtonMediator::tool() const {
+    return ToolTable::find<MakeUpButtonMediator>(kTools, getDropTargetName());
+}
 
 MakeUpMediator* MakeUpButtonMediator::stageOf(Node* callBackNode) {
     return dynamic_cast<MakeUpMediator*>(callBackNode);
@@ -188,7 +191,9 @@ void MakeUpButtonMediator::onVirtualPage() {
 // With no video ready the Java side tells the child so, and the lock stays. Otherwise the tool
 // unlocks once its video has been watched, on this panel or the one shown by then.
 void MakeUpButtonMediator::onVirtualRewardLock(Node* tool) {
-    if (!tool || !ADManager::getCacheRewardState()) return;
+    const ToolRow<MakeUpButtonMediator>* row =
+        tool ? ToolTable::find<MakeUpButtonMediator>(kTools, tool->getName()) : nullptr;
+    if (!row || !row->lockable || !ADManager::getCacheRewardState()) return;
     ADManager::onRewardWatched([key = ToolKey(tool->getName(), tool->getTag())] {
         unlockedTools().insert(key);
         if (auto* panel = dynamic_cast<MakeUpButtonMediator*>(makeupButtonInstance))
@@ -200,19 +205,20 @@ void MakeUpButtonMediator::onVirtualRewardLock(Node* tool) {
 
 void MakeUpButtonMediator::onVirtualDropBegin(Touch* touch) {
     paintedLayer_.reset();
+    ToolTable::begin(*this, tool(), touch->getLocation());  // a list button picked up paints nothing
+}
+
+void MakeUpButtonMediator::beginPaint(const Paint& paint, const Vec2& at) {
     Node* tool = getDropTargetNode();
-    const PaintTool* paint = tool ? findPaintTool(tool->getName()) : nullptr;
-    if (!paint) return;  // a list button picked up paints nothing
     const int tag = tool->getTag();
     paintsAtTip_ = !(tool->getName() == "blush" && tag >= kUprightBlush);
     if (paintsAtTip_) ToolIcon::tilt(getDropIcon(), kTilt);
     MakeUpMediator* stage = stageOf(getCallBackNode());
-    platform::Sprite* layer = stage ? stage->getFaceLayer(paint->layer) : nullptr;
+    platform::Sprite* layer = stage ? stage->getFaceLayer(paint.layer) : nullptr;
     if (!layer) return;
-    PaintStroke::begin(layer, paint->initImage, paint->drawPrefix + std::to_string(tag) + paint->drawSuffix,
-                       DRAW_COPY, kRadius, true, touch->getLocation());
+    PaintStroke::begin(layer, paint.initImage, paint.drawPrefix + std::to_string(tag) + paint.drawSuffix,
+                       DRAW_COPY, kRadius, true, at);
     paintedLayer_ = layer;
-    GameSoundManager::getInstance()->playLoopEffect(kBrushingLoop);
 }
 
 Vec2 MakeUpButtonMediator::paintPoint(const Vec2& touch) const {
@@ -220,12 +226,17 @@ Vec2 MakeUpButtonMediator::paintPoint(const Vec2& touch) const {
 }
 
 void MakeUpButtonMediator::onVirtualDropMove(Touch* touch) {
-    if (paintedLayer_) PaintStroke::move(paintedLayer_.get(), paintPoint(touch->getLocation()));
+    ToolTable::move(*this, tool(), touch->getLocation());
 }
 
-void MakeUpButtonMediator::onVirtualDropEnd(Touch*) {
+void MakeUpButtonMediator::movePaint(const Vec2& at) {
+    if (paintedLayer_) PaintStroke::move(paintedLayer_.get(), paintPoint(at));
+}
+
+void MakeUpButtonMediator::onVirtualDropEnd(Touch*) { ToolTable::end(*this, tool()); }
+
+void MakeUpButtonMediator::endPaint() {
     if (!paintedLayer_) return;
-    GameSoundManager::getInstance()->stopLoopEffect(kBrushingLoop);
     DrawImageManager::getInstance()->onEndTouch();
     paintedLayer_.reset();
 }

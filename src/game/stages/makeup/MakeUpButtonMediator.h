@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/toolkit/ButtonMediator.h"
+#include "game/toolkit/ToolTable.h"
 #include "platform/scene/Sprite.h"
 
 namespace game {
@@ -24,6 +25,17 @@ public:
 
     static MakeUpMediator* stageOf(platform::Node* callBackNode);
     static MakeUpButtonMediator* create();
+
+    // What a painting tool paints: the face layer, the working image it paints into and the colour
+    // picture it paints from (prefix, the tool's tag, suffix: lipstick 3 paints from mouth3.png).
+    struct Paint {
+        const char* layer;
+        const char* initImage;
+        const char* drawPrefix;
+        const char* drawSuffix;
+    };
+    // The panel's painting tools, a row each (the list buttons are no tools).
+    static std::span<const ToolRow<MakeUpButtonMediator>> tools();
 
     // Loads the panel's scene file and sorts the brow tools, then pages, dots and touches.
     void onEnter() override;
@@ -65,9 +77,21 @@ protected:
     MakeUpButtonMediator() = default;
 
 private:
+    static const ToolRow<MakeUpButtonMediator> kTools[];
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);
 
+    // A painting tool's row: it paints as `paint` says, the rest is the same for all.
+    template <const Paint& paint>
+    static void paintWith(MakeUpButtonMediator& panel, const platform::Vec2& at) {
+        panel.beginPaint(paint, at);
+    }
+    static ToolRow<MakeUpButtonMediator> painting(const char* name,
+                                                  ToolRow<MakeUpButtonMediator>::Step begin);
+    const ToolRow<MakeUpButtonMediator>* tool() const;
+    void beginPaint(const Paint& paint, const platform::Vec2& at);
+    void movePaint(const platform::Vec2& at);
+    void endPaint();
     bool isListButton() const;
     // Takes off the locks of the tools unlocked earlier in the run.
     void liftUnlockedLocks();
