@@ -242,16 +242,18 @@ try {
     await new Promise((resolve) => setTimeout(resolve, 2500));
     const stage = await shoot('4-shop');
     check(difference(streetShot, stage, canvas) > 20, 'the shop looks unlike the street');
-    // Most of a row of points across the 768 x 90 strip look as in its picture (scaling blurs a few).
-    const s = Math.min(canvas.width / 768, canvas.height / 1024);
-    const alike = [30, 110, 190, 270, 350, 430, 510, 590, 670, 740].filter((x) => near(
-      stage.at(Math.floor(canvas.x + (canvas.width - 768 * s) / 2 + x * s), Math.floor(canvas.y + canvas.height - 84 * s)),
-      assetPixel('host_ad_banner.png', x, 6), 24)).length;
-    check(alike >= 7, `the banner placeholder is at the bottom (${alike} of 10 points alike)`);
     check(cardShown(stage, canvas), "the shop's interstitial covers it");
     await page.touchscreen.tap(close.x, close.y);
     await new Promise((resolve) => setTimeout(resolve, 500));
-    check(!cardShown(await shoot('5-shop'), canvas), 'a touch on the X closes it');
+    const shopShot = await shoot('5-shop');
+    check(!cardShown(shopShot, canvas), 'a touch on the X closes it');
+    // The banner, no longer dimmed by the card: most of a row of points across the 768 x 90 strip
+    // look as in its picture (scaling blurs a few).
+    const s = Math.min(canvas.width / 768, canvas.height / 1024);
+    const alike = [30, 110, 190, 270, 350, 430, 510, 590, 670, 740].filter((x) => near(
+      shopShot.at(Math.floor(canvas.x + (canvas.width - 768 * s) / 2 + x * s), Math.floor(canvas.y + canvas.height - 84 * s)),
+      assetPixel('host_ad_banner.png', x, 6), 24)).length;
+    check(alike >= 7, `the banner placeholder is at the bottom (${alike} of 10 points alike)`);
 
     // The camera of the button bar: the photo is offered as a PNG download, also when mailed.
     const downloads = path.resolve(outDir, 'downloads');
