@@ -18,11 +18,10 @@ std::optional<HostOptions> parse(std::vector<std::string> words, std::string& er
 
 TEST(HostOptionsTest, ReadsEveryOption) {
     std::string error;
-    auto options = parse({"--headless",   "--window",      "600x800",  "--seed",     "42",
-                          "--script",     "run.txt",       "--out",    "o",          "--trace",
-                          "t.txt",        "--frame-times", "f.txt",    "--assets",   "a",
-                          "--quit-after", "2.5",           "--ads",    "--pictures", "p",
-                          "--verbose"},
+    auto options = parse({"--headless", "--window", "600x800",  "--seed",       "42",    "--script",
+                          "run.txt",    "--out",    "o",        "--trace",      "t.txt", "--frame-times",
+                          "f.txt",      "--assets", "a",        "--quit-after", "2.5",   "--ads",
+                          "--pictures", "p",        "--verbose"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);

@@ -76,7 +76,7 @@ void CategoryButtonMediator::buildPage(int tag) {
     data->rewardBadgeList.clear();
     auto* stage = dynamic_cast<CategoryStage*>(getCallBackNode());
     if (!stage) return;
-    for (DRESSTYPE type : pageOf(tag)) stage->addDressIcon(type);
+    for (DRESSTYPE type : getWardrobe().pageOf(tag)) stage->addDressIcon(type);
     stage->addDressIconEnd();
 }
 

@@ -12,6 +12,7 @@
 
 #include "game/core/DressType.h"
 #include "game/core/GameMediator.h"
+#include "game/toolkit/WardrobeTable.h"
 
 namespace game {
 
@@ -48,8 +49,8 @@ protected:
 
     // The panel's scene file ("dressup_UI.csb").
     virtual const char* sceneFile() const = 0;
-    // The categories the button of `tag` shows, in list order; none for an unknown tag.
-    virtual std::vector<DRESSTYPE> pageOf(int tag) const = 0;
+    // The figure's wardrobe, whose rows say which categories each button's page shows.
+    virtual const WardrobeTable& getWardrobe() const = 0;
 
 private:
     // Slides `node` in from just past the left edge to x = 31 with a back-out ease.

@@ -6,21 +6,28 @@ namespace game {
 
 WardrobePageList::WardrobePageList() { setIsVer(true); }
 
-void WardrobePageList::onEnter() {
-    if (!getReaderUINode()) {
-        setReaderUINode(GameReaderManager::getNodeReaderFile(kSceneFile, "right_center",
-                                                             GameReaderManager::SCALE_HEIGHT));
-        initDressIcon();
-    }
-    DressListMediator::onEnter();
+void WardrobePageList::onRun() {
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile(kSceneFile, "right_center", GameReaderManager::SCALE_HEIGHT));
+    initDressIcon();
 }
 
 void WardrobePageList::addVirtualDressIcon() {
-    const Category* category = findCategory(getCurrentDressType());
-    if (!category) return;
-    for (int num = 1; num <= category->count; ++num) {
-        addWardrobeIcon(category->type, num, category->picture(num), kShelfFile);
-    }
+    const WardrobeRow* row = getWardrobe().find(getCurrentDressType());
+    if (!row) return;
+    const WardrobeRow::Category& category = row->category;
+    for (int num = 1; num <= category.count; ++num)
+        addWardrobeIcon(category.type, num, category.picture(num), kShelfFile);
+}
+
+void WardrobePageList::listRefresh(DRESSTYPE type) {
+    const WardrobeRow* row = getWardrobe().find(type);
+    if (row && row->lockable) addRewardBadges(type, getWardrobe().pageOffset(type));
+}
+
+void WardrobePageList::refreshRewardBadges() {
+    for (const WardrobeRow* row : getWardrobe().pageWith(getCurrentDressType()))
+        listRefresh(row->category.type);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // ("dressup_UI2.csb", vertical): the icons of every category of a page, one
 // after the other in one list. Each icon wears the shelf "2ban_dressup.png"
 // below it and, while a rewarded video is ready, the badge of a locked item.
-// A subclass gives each category's item count and icon picture.
+// A subclass gives its figure's wardrobe table (WardrobeTable).
 
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "game/toolkit/DressListMediator.h"
 #include "game/toolkit/ListIconMediator.h"
 #include "game/toolkit/ListMediator.h"
+#include "game/toolkit/WardrobeTable.h"
 
 namespace game {
 
@@ -19,22 +20,19 @@ public:
     static constexpr const char* kSceneFile = "dressup_UI2.csb";
     static constexpr const char* kShelfFile = "2ban_dressup.png";
 
-    // One category as the list offers it: items 1..count, icon picture prefix i suffix.
-    struct Category {
-        DRESSTYPE type;
-        int count;
-        const char* prefix;
-        const char* suffix;
-        std::string picture(int num) const { return prefix + std::to_string(num) + suffix; }
-    };
-
-    // Loads the panel (out of sight until a page opens), then the base's enter step.
-    void onEnter() override;
+    // Loads the panel (out of sight until a page opens).
+    void onRun() override;
     // One icon per item of the current category, appended to the page being built.
     void addVirtualDressIcon() override;
 
-    // The category of `type` offered here, or null.
-    virtual const Category* findCategory(DRESSTYPE type) const = 0;
+    // Badges the still locked icons of `type` on the open page, when its row is lockable and the page
+    // has no badges yet.
+    void listRefresh(DRESSTYPE type);
+    // A video became ready: the lockable categories of the open page are refreshed.
+    void refreshRewardBadges();
+
+    // The figure's wardrobe: its categories, pages and locks.
+    virtual const WardrobeTable& getWardrobe() const = 0;
 
 protected:
     WardrobePageList();

@@ -117,7 +117,7 @@ void WebHost::followPage() {
     int pixels = 0, pixelsHigh = 0;
     SDL_GetWindowSizeInPixels(desktop_->getWindow(), &pixels, &pixelsHigh);
     platform::logInfo("WEB: canvas %dx%d (%dx%d device pixels)", static_cast<int>(box.width),
-                  static_cast<int>(box.height), pixels, pixelsHigh);
+                      static_cast<int>(box.height), pixels, pixelsHigh);
 }
 
 }  // namespace host

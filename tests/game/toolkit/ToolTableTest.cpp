@@ -46,7 +46,8 @@ protected:
 
 TEST_F(ToolTableTest, EveryRowNamesAToolOfItsPanelOnce) {
     std::size_t count = 0;
-    std::set<std::string> names = rowNames<game::MaskButtonMediator>(game::MaskButtonMediator::tools(), count);
+    std::set<std::string> names =
+        rowNames<game::MaskButtonMediator>(game::MaskButtonMediator::tools(), count);
     expectRowsMatch("mask_UI.csb", names, count);
     names = rowNames<game::HairMask1ButtonMediator>(game::HairMask1ButtonMediator::tools(), count);
     expectRowsMatch("fairMake1_UI.csb", names, count);

@@ -21,20 +21,16 @@ namespace {
 class TwoCategoryList : public game::WardrobePageList {
 public:
     static TwoCategoryList* create() { return platform::createAutoreleased<TwoCategoryList>(); }
-    const Category* findCategory(DRESSTYPE type) const override {
-        for (const Category& category : categories_) {
-            if (category.type == type) return &category;
-        }
-        return nullptr;
-    }
+    const game::WardrobeTable& getWardrobe() const override { return wardrobe_; }
 
 private:
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);
     TwoCategoryList() = default;
     // Pictures of the groom's wardrobe, which the build makes.
-    const Category categories_[2] = {{game::DT_MAN_WAITAO, 8, "_waitao", "_man.png"},
-                                     {game::DT_MAN_TIE, 3, "_tie", "_man.png"}};
+    static constexpr game::WardrobeRow kRows[] = {{1, {game::DT_MAN_WAITAO, 8, "_waitao", "_man.png"}, true},
+                                                  {1, {game::DT_MAN_TIE, 3, "_tie", "_man.png"}, false}};
+    const game::WardrobeTable wardrobe_{kRows};
 };
 
 TEST(WardrobePageListTest, BuildsEveryCategoryOfThePageInOrderWithShelvesAndBadges) {

@@ -2,6 +2,7 @@
 // The bride's category buttons ("dressup_UI.csb", left centre): tag 1 the
 // dresses; tag 2 earrings, necklaces and headwear; tag 3 veils, gloves and shoes.
 
+#include "game/stages/dressup/DressUpListMediator.h"
 #include "game/toolkit/CategoryButtonMediator.h"
 
 namespace game {
@@ -14,7 +15,7 @@ protected:
     DressUpButtonMediator() = default;
 
     const char* sceneFile() const override { return "dressup_UI.csb"; }
-    std::vector<DRESSTYPE> pageOf(int tag) const override;
+    const WardrobeTable& getWardrobe() const override { return DressUpListMediator::wardrobe(); }
 
 private:
     template <typename T, typename... Args>

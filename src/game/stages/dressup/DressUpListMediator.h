@@ -17,17 +17,12 @@ public:
 
     static DressUpListMediator* create();
 
-    // Where the first icon of a category stands on its page (the necklaces follow the ten
-    // earrings: 10); 0 for a category the bride's list lacks.
-    static int getPageOffset(DRESSTYPE type);
-
     // Becomes the list the rewarded-video notice refreshes, then loads the panel.
     void onEnter() override;
     void onExit() override;
-    const Category* findCategory(DRESSTYPE type) const override;
-    // Badges the locked, still locked icons of `type` on the open page, unless the page has its
-    // badges already; only the dresses, necklaces, headwear, veils and shoes have locked items.
-    void listRefresh(DRESSTYPE type);
+    // The figure's wardrobe: its rows make the button panel's pages too.
+    static const WardrobeTable& wardrobe();
+    const WardrobeTable& getWardrobe() const override { return wardrobe(); }
     // A video became ready: the open page's categories are refreshed.
     static void listRewardIconRefresh();
 

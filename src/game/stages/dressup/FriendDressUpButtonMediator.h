@@ -3,6 +3,7 @@
 // tag 1 the tops and trousers, tag 2 the dresses, tag 3 the bags, shoes and
 // hand-held items.
 
+#include "game/stages/dressup/FriendDressUpListMediator.h"
 #include "game/toolkit/CategoryButtonMediator.h"
 
 namespace game {
@@ -14,7 +15,7 @@ public:
 protected:
     FriendDressUpButtonMediator() = default;
     const char* sceneFile() const override { return "frienddressup_UI.csb"; }
-    std::vector<DRESSTYPE> pageOf(int tag) const override;
+    const WardrobeTable& getWardrobe() const override { return FriendDressUpListMediator::wardrobe(); }
 
 private:
     template <typename T, typename... Args>

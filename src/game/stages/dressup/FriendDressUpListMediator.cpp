@@ -8,14 +8,15 @@ namespace game {
 
 namespace {
 
-constexpr WardrobePageList::Category kCategories[] = {
-    {DT_FRIEND_COAT, 8, "_coat", "_friend.png"},   {DT_FRIEND_PANTS, 8, "_pants", "_friend.png"},
-    {DT_FRIEND_DRESS, 8, "_dress", "_friend.png"}, {DT_FRIEND_BAG, 10, "_bag", "_friend.png"},
-    {DT_FRIEND_SHOES, 8, "_shoes", "_friend.png"}, {DT_FRIEND_SHOUCHI, 10, "_shouchi", "_friend.png"},
+// On the tag-3 page the hand-held items follow the ten bags and eight pairs of shoes.
+// Two rows a line, kept as written.
+// clang-format off
+constexpr WardrobeRow kRows[] = {
+    {1, {DT_FRIEND_COAT, 8, "_coat", "_friend.png"}, false},       {1, {DT_FRIEND_PANTS, 8, "_pants", "_friend.png"}, false},
+    {2, {DT_FRIEND_DRESS, 8, "_dress", "_friend.png"}, true},      {3, {DT_FRIEND_BAG, 10, "_bag", "_friend.png"}, false},
+    {3, {DT_FRIEND_SHOES, 8, "_shoes", "_friend.png"}, false},     {3, {DT_FRIEND_SHOUCHI, 10, "_shouchi", "_friend.png"}, true},
 };
-
-// On the tag-3 page the hand-held items follow ten bags and eight pairs of shoes.
-constexpr int kShouchiOffset = 18;
+// clang-format on
 
 // A run that ends with the list on screen must not hand the next run a list it never built.
 const GameReset::Entry kListReset([] { FriendDressUpListMediator::friendDressUpListInstance = nullptr; });
@@ -28,11 +29,9 @@ FriendDressUpListMediator* FriendDressUpListMediator::create() {
     return platform::createAutoreleased<FriendDressUpListMediator>();
 }
 
-const WardrobePageList::Category* FriendDressUpListMediator::findCategory(DRESSTYPE type) const {
-    for (const Category& category : kCategories) {
-        if (category.type == type) return &category;
-    }
-    return nullptr;
+const WardrobeTable& FriendDressUpListMediator::wardrobe() {
+    static const WardrobeTable table(kRows);
+    return table;
 }
 
 void FriendDressUpListMediator::onEnter() {
@@ -47,19 +46,7 @@ void FriendDressUpListMediator::onExit() {
 }
 
 void FriendDressUpListMediator::listRewardIconRefresh() {
-    if (!friendDressUpListInstance) return;
-    switch (friendDressUpListInstance->getCurrentDressType()) {
-        case DT_FRIEND_BAG:
-        case DT_FRIEND_SHOES:
-        case DT_FRIEND_SHOUCHI:
-            addRewardBadges(DT_FRIEND_SHOUCHI, kShouchiOffset);
-            break;
-        case DT_FRIEND_DRESS:
-            addRewardBadges(DT_FRIEND_DRESS);
-            break;
-        default:
-            break;
-    }
+    if (friendDressUpListInstance) friendDressUpListInstance->refreshRewardBadges();
 }
 
 }  // namespace game

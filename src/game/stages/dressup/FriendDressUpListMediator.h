@@ -21,7 +21,9 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    const Category* findCategory(DRESSTYPE type) const override;
+    // The figure's wardrobe: its rows make the button panel's pages too.
+    static const WardrobeTable& wardrobe();
+    const WardrobeTable& getWardrobe() const override { return wardrobe(); }
 
 protected:
     FriendDressUpListMediator() = default;

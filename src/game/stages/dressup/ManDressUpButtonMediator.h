@@ -3,6 +3,7 @@
 // shirts and trousers, tag 2 the jackets and ties, tag 3 the hand-held items
 // and shoes.
 
+#include "game/stages/dressup/ManDressUpListMediator.h"
 #include "game/toolkit/CategoryButtonMediator.h"
 
 namespace game {
@@ -14,7 +15,7 @@ public:
 protected:
     ManDressUpButtonMediator() = default;
     const char* sceneFile() const override { return "mandressup_UI.csb"; }
-    std::vector<DRESSTYPE> pageOf(int tag) const override;
+    const WardrobeTable& getWardrobe() const override { return ManDressUpListMediator::wardrobe(); }
 
 private:
     template <typename T, typename... Args>

@@ -8,11 +8,15 @@ namespace game {
 
 namespace {
 
-constexpr WardrobePageList::Category kCategories[] = {
-    {DT_MAN_COAT, 8, "_coat", "_man.png"},       {DT_MAN_PANTS, 8, "_pants", "_man.png"},
-    {DT_MAN_WAITAO, 8, "_waitao", "_man.png"},   {DT_MAN_TIE, 8, "_tie", "_man.png"},
-    {DT_MAN_SHOUCHI, 7, "_shouchi", "_man.png"}, {DT_MAN_SHOES, 8, "_shoes", "_man.png"},
+// The jackets and the hand-held items each open their page, so their icons start at 0.
+// Two rows a line, kept as written.
+// clang-format off
+constexpr WardrobeRow kRows[] = {
+    {1, {DT_MAN_COAT, 8, "_coat", "_man.png"}, false},      {1, {DT_MAN_PANTS, 8, "_pants", "_man.png"}, false},
+    {2, {DT_MAN_WAITAO, 8, "_waitao", "_man.png"}, true},   {2, {DT_MAN_TIE, 8, "_tie", "_man.png"}, false},
+    {3, {DT_MAN_SHOUCHI, 7, "_shouchi", "_man.png"}, true}, {3, {DT_MAN_SHOES, 8, "_shoes", "_man.png"}, false},
 };
+// clang-format on
 
 // A run that ends with the list on screen must not hand the next run a list it never built.
 const GameReset::Entry kListReset([] { ManDressUpListMediator::makeDressupListInstance = nullptr; });
@@ -25,11 +29,9 @@ ManDressUpListMediator* ManDressUpListMediator::create() {
     return platform::createAutoreleased<ManDressUpListMediator>();
 }
 
-const WardrobePageList::Category* ManDressUpListMediator::findCategory(DRESSTYPE type) const {
-    for (const Category& category : kCategories) {
-        if (category.type == type) return &category;
-    }
-    return nullptr;
+const WardrobeTable& ManDressUpListMediator::wardrobe() {
+    static const WardrobeTable table(kRows);
+    return table;
 }
 
 void ManDressUpListMediator::onEnter() {
@@ -44,20 +46,7 @@ void ManDressUpListMediator::onExit() {
 }
 
 void ManDressUpListMediator::listRewardIconRefresh() {
-    if (!makeDressupListInstance) return;
-    // Both locked categories open their page first, so their items are icons 1 onwards.
-    switch (makeDressupListInstance->getCurrentDressType()) {
-        case DT_MAN_SHOES:
-        case DT_MAN_SHOUCHI:
-            addRewardBadges(DT_MAN_SHOUCHI);
-            break;
-        case DT_MAN_TIE:
-        case DT_MAN_WAITAO:
-            addRewardBadges(DT_MAN_WAITAO);
-            break;
-        default:
-            break;
-    }
+    if (makeDressupListInstance) makeDressupListInstance->refreshRewardBadges();
 }
 
 }  // namespace game
