@@ -232,7 +232,7 @@ bool HeadlessRunner::play(const Script& script, HeadlessHost& host, const std::s
     Player player(script, host, outDirectory, report, errors);
     bool allWent = true;
     for (const ScriptCommand& command : script.getCommands()) {
-        if (host.isAtTimeLimit()) break;
+        if (host.isOver()) break;
         allWent = player.execute(command) && allWent;
     }
     return allWent;
