@@ -71,23 +71,24 @@ bool isSdl(const std::string& target) { return startsWith(target, "<SDL") || sta
 
 const fs::path kSrc = fs::path(WEDDING_SOURCE_DIR) / "src";
 
-// The platform's folders, bottom to top, a layer a line; a folder may include its own layer and the
-// layers before it. The scene graph's core (nodes and what drives them: actions, timers, touches,
-// the director) is one layer still: nodes reach the director for their action manager, scheduler
-// and window, and the director runs scenes.
+// The platform's folders, bottom to top, a layer a line; a folder may include itself and the layers
+// before it, never a folder of its own layer, so no circle can hide inside a layer. Nodes sit below
+// what drives them: they reach their actions, timers and window through the tree interface the
+// director provides, and the event dispatcher sees the scene graph through a view of it.
 const std::vector<std::vector<std::string>> kPlatformLayers = {
-    {"base"},
-    {"files"},
-    {"image", "audio", "java"},
-    {"render"},
-    {"scene", "actions", "scheduler", "input", "app"},
+    {"base"},  {"files"}, {"image", "audio", "java"}, {"render"},
+    {"input"}, {"scene"}, {"actions", "scheduler"},   {"app"},
     {"ui"},
 };
 
-// The layer of a platform folder ("platform/scene/Node.h" -> 4), or -1 when the order lacks it.
-int platformLayer(const std::string& path) {
+// The platform folder of a path ("platform/scene/Node.h" -> "scene").
+std::string platformFolder(const std::string& path) {
     const std::string inside = path.substr(std::string("platform/").size());
-    const std::string folder = inside.substr(0, inside.find('/'));
+    return inside.substr(0, inside.find('/'));
+}
+
+// The layer of a platform folder ("scene" -> 5), or -1 when the order lacks it.
+int platformLayer(const std::string& folder) {
     for (std::size_t layer = 0; layer < kPlatformLayers.size(); ++layer)
         if (std::count(kPlatformLayers[layer].begin(), kPlatformLayers[layer].end(), folder))
             return static_cast<int>(layer);
@@ -126,14 +127,17 @@ TEST(LayeringTest, InsideTheGameEachFolderIncludesOnlyFoldersBelowIt) {
     }
 }
 
-TEST(LayeringTest, InsideThePlatformEachFolderIncludesOnlyItsLayerAndTheLayersBelow) {
+TEST(LayeringTest, InsideThePlatformEachFolderIncludesOnlyItselfAndTheLayersBelow) {
     for (const Include& include : includesBelow(kSrc, "platform")) {
         if (!startsWith(include.target, "\"platform/")) continue;
-        const int from = platformLayer(include.file);
-        const int to = platformLayer(include.target.substr(1));
-        ASSERT_GE(from, 0) << include.file << ": a folder of src/platform/ that the layering does not know";
-        ASSERT_GE(to, 0) << where(include) << ": a folder of src/platform/ that the layering does not know";
-        EXPECT_LE(to, from) << where(include);
+        const std::string from = platformFolder(include.file);
+        const std::string to = platformFolder(include.target.substr(1));
+        ASSERT_GE(platformLayer(from), 0)
+            << include.file << ": a folder of src/platform/ that the layering does not know";
+        ASSERT_GE(platformLayer(to), 0)
+            << where(include) << ": a folder of src/platform/ that the layering does not know";
+        if (from == to) continue;
+        EXPECT_LT(platformLayer(to), platformLayer(from)) << where(include);
     }
 }
 

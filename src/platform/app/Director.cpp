@@ -7,9 +7,42 @@
 
 namespace platform {
 
+namespace {
+
+void numberDrawnNodes(const Node* node, const std::unordered_set<const Node*>& wanted,
+                      SceneGraphView::DrawOrder& order, int& counter) {
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        numberDrawnNodes(children[i], wanted, order, counter);
+    }
+    if (wanted.count(node)) order[node] = counter++;
+    for (; i < children.size(); ++i) numberDrawnNodes(children[i], wanted, order, counter);
+}
+
+// Made before main wherever the director is linked in, so that nodes made before anyone asks
+// for the director already find their tree.
+[[maybe_unused]] const Director& kMadeAtStart = Director::getInstance();
+
+}  // namespace
+
 Director& Director::getInstance() {
     static Director* director = new Director();  // never freed: nodes reach it from their destructors
     return *director;
+}
+
+Director::Director() {
+    NodeTree::install(this);
+    eventDispatcher_.setSceneGraphView(this);
+}
+
+bool Director::isRunning(const Node& node) const { return node.isRunning(); }
+
+SceneGraphView::DrawOrder Director::numberInDrawOrder(const std::unordered_set<const Node*>& wanted) const {
+    DrawOrder order;
+    int counter = 0;
+    if (runningScene_) numberDrawnNodes(runningScene_.get(), wanted, order, counter);
+    return order;
 }
 
 void Director::runWithScene(Scene* scene) {

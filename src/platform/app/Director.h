@@ -2,7 +2,8 @@
 // The frame loop's owner: the running scene, the window size, and the one frame step
 // both hosts call. tick() caches a bounded share of the pictures decoded ahead, runs timers,
 // then actions, then (when asked) draws the scene, then the frame-end tasks, then drains the
-// autorelease pool.
+// autorelease pool. It is the tree every node lives in (it installs itself when made) and its
+// dispatcher's view of the scene graph.
 
 #include <functional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/RefPtr.h"
 #include "platform/input/EventDispatcher.h"
+#include "platform/scene/NodeTree.h"
 #include "platform/scheduler/Scheduler.h"
 
 namespace platform {
@@ -20,7 +22,7 @@ namespace platform {
 class Renderer;
 class Scene;
 
-class Director {
+class Director final : public NodeTree, private SceneGraphView {
 public:
     static Director& getInstance();
 
@@ -32,12 +34,12 @@ public:
 
     // --- window (pixels); set by the host before launch
     void setWinSize(const Size& size) { winSize_ = size; }
-    const Size& getWinSize() const { return winSize_; }
+    const Size& getWinSize() const override { return winSize_; }
     void setWindowView(WindowView* view) { view_ = view; }
     WindowView* getWindowView() const { return view_.get(); }
     // Not owned: the host keeps the renderer alive while it is set.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
-    Renderer* getRenderer() const { return renderer_; }
+    Renderer* getRenderer() const override { return renderer_; }
     void setClearColor(const Color4B& color) { clearColor_ = color; }
     const Color4B& getClearColor() const { return clearColor_; }
 
@@ -46,7 +48,7 @@ public:
     // While stopped only the autorelease pool is drained.
     void tick(float dt, bool draw = true);
     // Runs once at the end of the next tick (after drawing), e.g. to read back a render target.
-    void addFrameEndTask(std::function<void()> task);
+    void addFrameEndTask(std::function<void()> task) override;
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
@@ -64,15 +66,48 @@ public:
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
-    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
+    EventDispatcher& getEventDispatcher() override { return eventDispatcher_; }
 
     // Back to the state of a fresh start: no scene, no timers, actions, listeners or tasks,
     // animating, time zero, pool drained. The window size, view and renderer stay.
     void reset();
 
 private:
-    Director() = default;
+    Director();
     void drawScene();
+
+    // --- the node tree: a node's actions and timers go to the director's managers
+    void addAction(Action* action, Node* target) override { actionManager_.addAction(action, target); }
+    void removeAction(Action* action) override { actionManager_.removeAction(action); }
+    void removeActionByTag(int tag, Node* target) override { actionManager_.removeActionByTag(tag, target); }
+    void removeAllActionsFromTarget(Node* target) override {
+        actionManager_.removeAllActionsFromTarget(target);
+    }
+    Action* getActionByTag(int tag, const Node* target) const override {
+        return actionManager_.getActionByTag(tag, target);
+    }
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const override {
+        return actionManager_.getNumberOfRunningActionsInTarget(target);
+    }
+    void scheduleRepeating(Node* target, const std::string& key, float interval,
+                           TimerCallback callback) override {
+        scheduler_.schedule(target, key, interval, Scheduler::kRepeatForever, std::move(callback));
+    }
+    void scheduleOnce(Node* target, const std::string& key, float delay, TimerCallback callback) override {
+        scheduler_.schedule(target, key, delay, 1, std::move(callback));
+    }
+    void unschedule(Node* target, const std::string& key) override { scheduler_.unschedule(target, key); }
+    bool isScheduled(const Node* target, const std::string& key) const override {
+        return scheduler_.isScheduled(target, key);
+    }
+    void scheduleUpdate(Node* target) override { scheduler_.scheduleUpdate(target); }
+    void unscheduleUpdate(Node* target) override { scheduler_.unscheduleUpdate(target); }
+    void unscheduleAll(Node* target) override { scheduler_.unscheduleAll(target); }
+
+    // --- the dispatcher's view of the running scene
+    bool isRunning(const Node& node) const override;
+    DrawOrder numberInDrawOrder(const std::unordered_set<const Node*>& wanted) const override;
+
     void runFrameEndTasks();
 
     RefPtr<Scene> runningScene_;

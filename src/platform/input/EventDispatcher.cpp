@@ -1,33 +1,15 @@
 #include "platform/input/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
-#include "platform/app/Director.h"
 #include "platform/base/Log.h"
 #include "platform/input/EventListenerKeyboard.h"
 #include "platform/input/EventListenerTouchOneByOne.h"
-#include "platform/scene/Node.h"
-#include "platform/scene/Scene.h"
 
 namespace platform {
 
 namespace {
-
-using DrawOrder = std::unordered_map<const Node*, int>;
-
-// Numbers the wanted nodes in the order they are drawn (negative z, self, the rest).
-void numberInDrawOrder(const Node* node, const std::unordered_set<const Node*>& wanted, DrawOrder& order,
-                       int& counter) {
-    const auto& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        numberInDrawOrder(children[i], wanted, order, counter);
-    }
-    if (wanted.count(node)) order[node] = counter++;
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], wanted, order, counter);
-}
 
 EventListenerTouchOneByOne* asTouchListener(EventListener* listener) {
     return static_cast<EventListenerTouchOneByOne*>(listener);
@@ -95,9 +77,9 @@ void EventDispatcher::detach(EventListener* listener) {
         asTouchListener(listener)->claimed_.clear();
 }
 
-bool EventDispatcher::isAskable(const EventListener& listener) {
+bool EventDispatcher::isAskable(const EventListener& listener) const {
     if (!listener.registered_ || !listener.enabled_) return false;
-    return !listener.node_ || listener.node_->isRunning();
+    return !listener.node_ || (sceneGraph_ && sceneGraph_->isRunning(*listener.node_));
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {
@@ -116,10 +98,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
     std::stable_sort(before.begin(), before.end(), byPriority);
     std::stable_sort(after.begin(), after.end(), byPriority);
 
-    DrawOrder order;
-    int counter = 0;
-    if (Scene* scene = Director::getInstance().getRunningScene())
-        numberInDrawOrder(scene, wanted, order, counter);
+    SceneGraphView::DrawOrder order;
+    if (sceneGraph_) order = sceneGraph_->numberInDrawOrder(wanted);
     // Nodes that run but are not under the running scene (a detached subtree) are not asked.
     std::erase_if(nodes, [&](const auto& listener) { return !order.count(listener->node_); });
     std::stable_sort(nodes.begin(), nodes.end(),

@@ -1,11 +1,10 @@
 #include "platform/input/NodeTouchListener.h"
 
-#include "platform/app/Director.h"
 #include "platform/input/EventDispatcher.h"
 
 namespace platform {
 
-void NodeTouchListener::attach(Node* owner, Handlers handlers) {
+void NodeTouchListener::attach(EventDispatcher& dispatcher, Node* owner, Handlers handlers) {
     if (listener_) return;
     listener_ = EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
@@ -17,13 +16,14 @@ void NodeTouchListener::attach(Node* owner, Handlers handlers) {
     listener_->onTouchCancelled = [cancelled = std::move(handlers.cancelled)](Touch* touch, Event*) {
         cancelled(touch);
     };
-    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(),
-                                                                                        owner);
+    dispatcher_ = &dispatcher;
+    dispatcher.addEventListenerWithSceneGraphPriority(listener_.get(), owner);
 }
 
 void NodeTouchListener::detach() {
     if (!listener_) return;
-    Director::getInstance().getEventDispatcher().removeEventListener(listener_.get());
+    dispatcher_->removeEventListener(listener_.get());
+    dispatcher_ = nullptr;
     listener_.reset();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/scene/Layer.h"
 
-#include "platform/app/Director.h"
+#include "platform/scene/NodeTree.h"
 
 namespace platform {
 
@@ -8,7 +8,7 @@ Layer* Layer::create() { return createAutoreleased<Layer>(); }
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setContentSize(Director::getInstance().getWinSize());
+    setContentSize(NodeTree::get().getWinSize());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Menu.h"
 
 #include "platform/input/Touch.h"
+#include "platform/scene/NodeTree.h"
 #include "platform/scene/ShownInTree.h"
 
 namespace platform {
@@ -71,7 +72,7 @@ bool Menu::isOverPressed(const Vec2& worldPoint) const {
 
 void Menu::onEnter() {
     Node::onEnter();
-    touches_.attach(this);
+    touches_.attach(NodeTree::get().getEventDispatcher(), this);
 }
 
 void Menu::onExit() {

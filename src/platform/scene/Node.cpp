@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/actions/Action.h"
-#include "platform/app/Director.h"
 #include "platform/base/RefPtr.h"
+#include "platform/input/EventDispatcher.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/NodeTree.h"
 
 namespace platform {
 
@@ -38,10 +38,10 @@ Node::~Node() {
 }
 
 void Node::forgetRegistrations() {
-    Director& director = Director::getInstance();
-    director.getActionManager().removeAllActionsFromTarget(this);
-    director.getScheduler().unscheduleAll(this);
-    director.getEventDispatcher().removeEventListenersForTarget(this);
+    NodeTree& tree = NodeTree::get();
+    tree.removeAllActionsFromTarget(this);
+    tree.unscheduleAll(this);
+    tree.getEventDispatcher().removeEventListenersForTarget(this);
 }
 
 // --- hierarchy
@@ -258,54 +258,45 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    Director::getInstance().getActionManager().addAction(action, this);
+    NodeTree::get().addAction(action, this);
     return action;
 }
 
-void Node::stopAllActions() { Director::getInstance().getActionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() { NodeTree::get().removeAllActionsFromTarget(this); }
 
 void Node::stopAction(Action* action) {
-    if (action) Director::getInstance().getActionManager().removeAction(action);
+    if (action) NodeTree::get().removeAction(action);
 }
 
-void Node::stopActionByTag(int tag) {
-    Director::getInstance().getActionManager().removeActionByTag(tag, this);
-}
+void Node::stopActionByTag(int tag) { NodeTree::get().removeActionByTag(tag, this); }
 
-Action* Node::getActionByTag(int tag) const {
-    return Director::getInstance().getActionManager().getActionByTag(tag, this);
-}
+Action* Node::getActionByTag(int tag) const { return NodeTree::get().getActionByTag(tag, this); }
 
 std::size_t Node::getNumberOfRunningActions() const {
-    return Director::getInstance().getActionManager().getNumberOfRunningActionsInTarget(this);
+    return NodeTree::get().getNumberOfRunningActionsInTarget(this);
 }
 
 // --- timers
 
 void Node::schedule(const std::string& key, float interval, TimerCallback callback) {
-    Director::getInstance().getScheduler().schedule(this, key, interval, Scheduler::kRepeatForever,
-                                                    std::move(callback));
+    NodeTree::get().scheduleRepeating(this, key, interval, std::move(callback));
 }
 
 void Node::scheduleOnce(const std::string& key, float delay, TimerCallback callback) {
-    Director::getInstance().getScheduler().schedule(this, key, delay, 1, std::move(callback));
+    NodeTree::get().scheduleOnce(this, key, delay, std::move(callback));
 }
 
-void Node::unschedule(const std::string& key) {
-    Director::getInstance().getScheduler().unschedule(this, key);
-}
+void Node::unschedule(const std::string& key) { NodeTree::get().unschedule(this, key); }
 
-bool Node::isScheduled(const std::string& key) const {
-    return Director::getInstance().getScheduler().isScheduled(this, key);
-}
+bool Node::isScheduled(const std::string& key) const { return NodeTree::get().isScheduled(this, key); }
 
-void Node::scheduleUpdate() { Director::getInstance().getScheduler().scheduleUpdate(this); }
+void Node::scheduleUpdate() { NodeTree::get().scheduleUpdate(this); }
 
-void Node::unscheduleUpdate() { Director::getInstance().getScheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() { NodeTree::get().unscheduleUpdate(this); }
 
 void Node::update(float) {}
 
-void Node::unscheduleAllCallbacks() { Director::getInstance().getScheduler().unscheduleAll(this); }
+void Node::unscheduleAllCallbacks() { NodeTree::get().unscheduleAll(this); }
 
 // --- drawing
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/app/Director.h"
 #include "platform/base/Log.h"
 #include "platform/image/Image.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/NodeTree.h"
 
 namespace platform {
 
@@ -42,7 +42,7 @@ void RenderTexture::beginDrawing(const Color4B& clearColor) {
         log("RENDER: render texture begun twice");
         return;
     }
-    Renderer* renderer = Director::getInstance().getRenderer();
+    Renderer* renderer = NodeTree::get().getRenderer();
     if (!renderer) {
         log("RENDER: no renderer to draw a render texture with");
         return;
@@ -79,12 +79,12 @@ bool RenderTexture::saveToFile(const std::string& path) {
         log("RENDER: cannot save a render texture as %s: not a .png or .jpg name", path.c_str());
         return false;
     }
-    if (!Director::getInstance().getRenderer()) {
+    if (!NodeTree::get().getRenderer()) {
         log("RENDER: no renderer to read the render texture for %s", path.c_str());
         return false;
     }
     RefPtr<RenderTexture> self(this);  // stays alive until the picture is written
-    Director::getInstance().addFrameEndTask([self, path] {
+    NodeTree::get().addFrameEndTask([self, path] {
         RefPtr<Image> image(self->newImage());
         if (image) image->saveToFile(path);
     });
@@ -92,7 +92,7 @@ bool RenderTexture::saveToFile(const std::string& path) {
 }
 
 Image* RenderTexture::newImage() const {
-    Renderer* renderer = Director::getInstance().getRenderer();
+    Renderer* renderer = NodeTree::get().getRenderer();
     if (!renderer) {
         log("RENDER: no renderer to read a render texture with");
         return nullptr;

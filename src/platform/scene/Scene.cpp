@@ -1,6 +1,6 @@
 #include "platform/scene/Scene.h"
 
-#include "platform/app/Director.h"
+#include "platform/scene/NodeTree.h"
 
 namespace platform {
 
@@ -8,7 +8,7 @@ Scene* Scene::create() { return createAutoreleased<Scene>(); }
 
 bool Scene::init() {
     if (!Node::init()) return false;
-    setContentSize(Director::getInstance().getWinSize());
+    setContentSize(NodeTree::get().getWinSize());
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/input/Touch.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/NodeTree.h"
 #include "platform/scene/ShownInTree.h"
 
 namespace platform {
@@ -295,7 +296,7 @@ void ScrollView::followContainer() {
 
 void ScrollView::onEnter() {
     Node::onEnter();
-    touches_.attach(this);
+    touches_.attach(NodeTree::get().getEventDispatcher(), this);
     schedule(kFrameTimer, 0, [this](float dt) { step(dt); });
 }
 

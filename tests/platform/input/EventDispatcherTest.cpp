@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/SceneFixture.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListenerKeyboard.h"
 #include "platform/input/EventListenerTouchOneByOne.h"
+#include "platform/input/SceneGraphView.h"
 
 using namespace platform;
 using platform::testing::SceneFixture;
@@ -177,4 +181,60 @@ TEST_F(EventDispatcherTest, KeyboardListenersHearPressesAndReleasesWithEscapeAsB
     dispatcher().dispatchKey(KeyCode::Escape, false);
     dispatcher().dispatchKey(KeyCode::Menu, false);
     EXPECT_EQ(keys, (std::vector<std::string>{"press back", "release back", "release"}));
+}
+
+namespace {
+
+// A scene graph as a dispatcher of its own sees it: the nodes listed are running, drawn in that order.
+class ListedNodes final : public SceneGraphView {
+public:
+    explicit ListedNodes(std::vector<const Node*> drawn) : drawn_(std::move(drawn)) {}
+    bool isRunning(const Node& node) const override {
+        return std::find(drawn_.begin(), drawn_.end(), &node) != drawn_.end();
+    }
+    DrawOrder numberInDrawOrder(const std::unordered_set<const Node*>& wanted) const override {
+        DrawOrder order;
+        for (std::size_t i = 0; i < drawn_.size(); ++i)
+            if (wanted.count(drawn_[i])) order[drawn_[i]] = static_cast<int>(i);
+        return order;
+    }
+
+private:
+    std::vector<const Node*> drawn_;
+};
+
+}  // namespace
+
+// The dispatcher knows nodes only through the view it is given: with none, no node listener is
+// asked; with one, the view's running nodes are asked, the last drawn first.
+TEST_F(EventDispatcherTest, NodeListenersFollowTheViewOfTheSceneGraphTheDispatcherIsGiven) {
+    EventDispatcher own;
+    std::vector<std::string> asked;
+    auto listen = [&](const std::string& name, Node* node) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [&asked, name](Touch*, Event*) {
+            asked.push_back(name);
+            return false;
+        };
+        if (node) {
+            own.addEventListenerWithSceneGraphPriority(listener, node);
+        } else {
+            own.addEventListenerWithFixedPriority(listener, 1);
+        }
+    };
+    RefPtr<Node> bottom(Node::create()), top(Node::create()), away(Node::create());
+    listen("top", top.get());
+    listen("bottom", bottom.get());
+    listen("away", away.get());
+    listen("fixed", nullptr);
+
+    own.dispatchTouchBegan(kFinger, {1, 1});
+    EXPECT_EQ(asked, std::vector<std::string>{"fixed"});
+
+    ListedNodes view({bottom.get(), top.get()});
+    own.setSceneGraphView(&view);
+    asked.clear();
+    own.dispatchTouchBegan(kFinger + 1, {1, 1});
+    EXPECT_EQ(asked, (std::vector<std::string>{"top", "bottom", "fixed"}));
+    own.removeAllEventListeners();
 }
