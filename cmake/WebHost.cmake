@@ -1,5 +1,5 @@
 # The web page: the game with the web host, its assets packed beside it
-# (build-web/confetti-lane.html, .js, .wasm, .data). The assets come from a native build's
+# (build-web/confetti-lane.html, .js, .wasm, .data, and index.html, the page again). The assets come from a native build's
 # artgen (WEDDING_WEB_ASSETS), which the web build cannot run itself.
 if(NOT WEDDING_WEB_ASSETS OR NOT EXISTS ${WEDDING_WEB_ASSETS}/.stamp)
   message(FATAL_ERROR "WEDDING_WEB_ASSETS must name the assets folder of a native build")
@@ -29,3 +29,7 @@ target_link_options(confetti-lane PRIVATE
   # The desktop icons are installed beside the game, never loaded by it.
   "SHELL:--exclude-file ${WEDDING_WEB_ASSETS}/desktop")
 set_property(TARGET confetti-lane APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL} ${WEDDING_WEB_ASSETS}/.stamp)
+# The page is also the folder's index, so that a server answers "/" with the game.
+add_custom_command(TARGET confetti-lane POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy confetti-lane.html index.html
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

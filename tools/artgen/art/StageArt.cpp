@@ -305,13 +305,15 @@ void heatedCap(Canvas& c) {  // a dome over the head
 
 constexpr PictureSize kFace{kFaceW, kFaceH}, kHair{kHairW, kHairH}, kWash{kWashW, kWashH};
 
+// What the strokes paint with is marked painted; blank layers (with their hidden colour) are
+// full colour anyway.
 // Blank layers carry the colour a stroke fades in from: a rinsed-off mask fades toward the
 // skin beneath it, the rinse in as a sheen of its own colour.
 const Pictures kPictures = {
     {"mask1_kongbai_mask.png", kFace, drawNothing, kSkin},
-    {"mask1_mask.png", kFace, leafMask},
-    {"mask2_mask.png", kFace, pinkMask},
-    {"mask4_mask.png", kFace, lemonMask},
+    painted({"mask1_mask.png", kFace, leafMask}),
+    painted({"mask2_mask.png", kFace, pinkMask}),
+    painted({"mask4_mask.png", kFace, lemonMask}),
     {"queban_mask.png", {50, 40}, freckles},
     {"fenci_mask.png", {30, 30}, pimple},
     {"fencibg_mask.png", {30, 30}, pimpleRedness},
@@ -324,12 +326,12 @@ const Pictures kPictures = {
     {"zhi_fair_mask.png", kHair, straightHair},
     {"zafa_mask.png", {40, 70}, looseStrand},
     {"hufasu_touming_mask.png", kWash, drawNothing, kSky},
-    {"hufasu_mask.png", kWash, conditioner},
-    {"xifashui_mask.png", kWash, rinse},
+    painted({"hufasu_mask.png", kWash, conditioner}),
+    painted({"xifashui_mask.png", kWash, rinse}),
     {"paopao_mask.png", {70, 70}, foamBubble},
     {"shabow_touming_mask.png", kLittleHair, drawNothing, kSky},
-    {"shabow_shuidi_mask.png", kLittleHair, littleTreatment},
-    {"fair_shuidi_mask.png", kLittleHair, littleRinse},
+    painted({"shabow_shuidi_mask.png", kLittleHair, littleTreatment}),
+    painted({"fair_shuidi_mask.png", kLittleHair, littleRinse}),
     {"dianremao_mask.png", {300, 200}, heatedCap},
 };
 
