@@ -33,9 +33,10 @@ function check(ok, what) {
   return ok;
 }
 
-// --- PNG screenshots, decoded here (8-bit RGB or RGBA, no interlace) -------------------------------
+// --- PNG screenshots and the game's pictures, decoded here (8-bit RGB or RGBA, or a palette of 1 to
+// 8 bits; no interlace) ----------------------------------------------------------------------------
 function decodePng(buffer) {
-  let offset = 8, width = 0, height = 0, channels = 0;
+  let offset = 8, width = 0, height = 0, channels = 0, depth = 8, palette = null;
   const data = [];
   while (offset < buffer.length) {
     const length = buffer.readUInt32BE(offset);
@@ -44,23 +45,28 @@ function decodePng(buffer) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      channels = { 2: 3, 6: 4 }[body[9]];
-      if (body[8] !== 8 || !channels || body[12] !== 0) throw new Error('unexpected PNG layout');
+      depth = body[8];
+      channels = { 2: 3, 3: 1, 6: 4 }[body[9]];
+      const depthFits = body[9] === 3 ? [1, 2, 4, 8].includes(depth) : depth === 8;
+      if (!depthFits || !channels || body[12] !== 0) throw new Error('unexpected PNG layout');
+    } else if (type === 'PLTE') {
+      palette = body;
     } else if (type === 'IDAT') {
       data.push(body);
     }
     offset += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = width * channels;
+  const stride = Math.ceil((width * channels * depth) / 8);
+  const step = Math.max(1, (channels * depth) >> 3);  // the bytes a filter looks back by
   const pixels = Buffer.alloc(width * height * 3);
   let previous = Buffer.alloc(stride);
   for (let y = 0; y < height; y++) {
     const filter = raw[y * (stride + 1)];
     const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
     for (let i = 0; i < stride; i++) {
-      const left = i >= channels ? line[i - channels] : 0, up = previous[i];
-      const upLeft = i >= channels ? previous[i - channels] : 0;
+      const left = i >= step ? line[i - step] : 0, up = previous[i];
+      const upLeft = i >= step ? previous[i - step] : 0;
       let add = 0;
       if (filter === 1) add = left;
       else if (filter === 2) add = up;
@@ -71,7 +77,14 @@ function decodePng(buffer) {
       }
       line[i] = (line[i] + add) & 0xff;
     }
-    for (let x = 0; x < width; x++) line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
+    for (let x = 0; x < width; x++) {
+      if (palette) {
+        const bit = x * depth, index = (line[bit >> 3] >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
+        palette.copy(pixels, (y * width + x) * 3, index * 3, index * 3 + 3);
+      } else {
+        line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
+      }
+    }
     previous = line;
   }
   return { width, height, at: (x, y) => [...pixels.subarray((y * width + x) * 3, (y * width + x) * 3 + 3)] };
@@ -346,6 +359,21 @@ try {
   check(colourCount(resized, { x: canvas.x * 2, y: canvas.y * 2, width: canvas.width * 2, height: canvas.height * 2 }) > 20,
     'the game is drawn in the resized canvas');
   await page.setViewport(VIEWPORT);
+
+  // Yes to the exit question: the page says goodbye in the game's pictures, with a way to play again.
+  mark = consoleLines.length;
+  await page.keyboard.press('Escape');
+  await waitForLine(/^JAVA: showMessage/, 'Escape asks again', mark);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.keyboard.press('Enter');
+  await waitForLine(/^WEB: the player left the game/, 'Enter says yes: the player leaves', mark);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const farewell = await page.evaluate(() => ['thanks', 'again'].map((id) => {
+    const picture = document.getElementById(id);
+    return picture.offsetParent !== null && picture.complete && picture.naturalWidth > 0;
+  }));
+  check(farewell[0] && farewell[1], '"Thank you for playing!" and "Play again" are shown, in the game\'s pictures');
+  await shoot('8b-farewell');
 
   // A browser without WebGL: the game draws in software.
   const plain = await browser.createBrowserContext();
