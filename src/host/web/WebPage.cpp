@@ -24,6 +24,12 @@ EM_JS(void, webOpenMail, (const char* subject, const char* body), {
                            '&body=' + encodeURIComponent(UTF8ToString(body));
 });
 EM_JS(void, webShowLeft, (), { if (Module.onLeft) Module.onLeft(); });
+EM_JS(int, webPackageIn, (const char* name), {
+    return typeof GamePackages !== 'undefined' && GamePackages.isIn(UTF8ToString(name)) ? 1 : 0;
+});
+EM_JS(double, webPackagesProgress, (), {
+    return typeof GamePackages !== 'undefined' ? GamePackages.progress() : 0;
+});
 // clang-format on
 
 namespace host {
@@ -36,5 +42,7 @@ void WebPage::openMail(const std::string& subject, const std::string& body) {
     webOpenMail(subject.c_str(), body.c_str());
 }
 void WebPage::showLeft() { webShowLeft(); }
+bool WebPage::packageIn(const std::string& name) { return webPackageIn(name.c_str()) != 0; }
+float WebPage::packagesProgress() { return static_cast<float>(webPackagesProgress()); }
 
 }  // namespace host
