@@ -1,6 +1,6 @@
 # The web page: the game with the web host, its assets in packages beside it
-# (build-web/confetti-lane.html, .js, .wasm, packages.json, packages/*.pack), a web app
-# manifest and a service worker. The assets come from a native build's
+# (build-web/confetti-lane.html, .js, .wasm, packages.json, packages/*.pack, and index.html, the
+# page again), a web app manifest and a service worker. The assets come from a native build's
 # artgen (WEDDING_WEB_ASSETS), which the web build cannot run itself.
 if(NOT WEDDING_WEB_ASSETS OR NOT EXISTS ${WEDDING_WEB_ASSETS}/.stamp)
   message(FATAL_ERROR "WEDDING_WEB_ASSETS must name the assets folder of a native build")
@@ -36,6 +36,10 @@ add_custom_command(
   COMMENT "Packing the assets by stage")
 add_custom_target(web-packages ALL DEPENDS ${CMAKE_BINARY_DIR}/packages.json)
 add_dependencies(confetti-lane web-packages)
+# The page is also the folder's index, so that a server answers "/" with the game.
+add_custom_command(TARGET confetti-lane POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy confetti-lane.html index.html
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 # The manifest and the service worker carry a version of the whole page, so they follow the link.
 add_custom_command(TARGET confetti-lane POST_BUILD
   COMMAND python3 ${WEB_PACKAGER} --installable ${WEDDING_WEB_ASSETS} ${CMAKE_BINARY_DIR} ${WEB_WORKER}

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/files/SceneFileLoader.h"
+#include "platform/scene/SceneFileLoader.h"
 
 namespace assets {
 namespace {

@@ -44,9 +44,10 @@ EMSCRIPTEN_KEEPALIVE void wedding_back() {
 }
 
 // Where a node (by name or picture) of the running scene is, for the browser test to touch it: left, top,
-// width and height as fractions of the game's frame (top-left origin), or null when no such node is shown.
+// width and height as fractions of the game's frame (top-left origin), then the frame's width and height
+// (the canvas shows it fitted in, with bars when their shapes differ); null when no such node is shown.
 EMSCRIPTEN_KEEPALIVE const float* wedding_node_box(const char* name, int tag) {
-    static float box[4];
+    static float box[6];
     const platform::Director& director = platform::Director::getInstance();
     const platform::Scene* scene = director.getRunningScene();
     const platform::Node* node = scene ? findShown(scene, name, tag) : nullptr;
@@ -58,6 +59,8 @@ EMSCRIPTEN_KEEPALIVE const float* wedding_node_box(const char* name, int tag) {
     box[1] = 1 - world.getMaxY() / frame.height;
     box[2] = world.size.width / frame.width;
     box[3] = world.size.height / frame.height;
+    box[4] = frame.width;
+    box[5] = frame.height;
     return box;
 }
 
