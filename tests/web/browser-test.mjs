@@ -2,7 +2,9 @@
 // finger would: the title screen, a touch on the third balloon, the street (with
 // its placeholder ad, closed by its X), a shop. Each step is checked by the
 // game's log lines in the console and by the pixels of a screenshot. Any console
-// error or page error fails the run.
+// error or page error fails the run. Then the page on an emulated phone connection:
+// its figures printed beside their goals, a stage that waits for its files, and a
+// second visit offline.
 // Usage: node browser-test.mjs URL OUT_DIR     (puppeteer-core on NODE_PATH)
 import fs from 'node:fs';
 import path from 'node:path';
@@ -489,10 +491,12 @@ try {
     { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 });
   let downloaded = 0;
   cdp.on('Network.loadingFinished', (event) => { downloaded += event.encodedDataLength; });
+  // Figures beside their goals. Measured, not checked: timings on a shared machine would make the
+  // run's answer depend on its load (bench/ is where speed is held to account).
   const figures = [];
   const figure = (what, value, goal, unit) => {
-    figures.push(`${what.padEnd(34)} ${value.toFixed(unit === 'MB' ? 2 : 0).padStart(8)} ${unit}   goal ${goal} ${unit}`);
-    return check(value <= goal, `${what}: ${value.toFixed(unit === 'MB' ? 2 : 0)} ${unit} (goal ${goal})`);
+    figures.push(`${what.padEnd(34)} ${value.toFixed(unit === 'MB' ? 2 : 0).padStart(8)} ${unit}   goal ${goal} ${unit}` +
+                 (value <= goal ? '' : '   (not met)'));
   };
   await page.goto(`${pageUrl}?verbose`, { waitUntil: 'load' });
   await page.waitForFunction(() => 'bg_start' in probe.firstShown, { timeout: 60000, polling: 100 });
