@@ -1,9 +1,10 @@
 // The paint tick is the game's hot loop: up to 100 copy stamps (or 50 cover
 // stamps) of radius 40 on a 512 x 512 picture, then the sprite's texture
-// refresh. Each tick is measured beside a plain memcpy of the same number of
-// bytes, in the same run, so the ratio means something on any machine; the
-// table at the end prints those ratios beside their goals, and a small stroke's
-// refresh of its dirty rectangle beside a refresh of the whole picture.
+// refresh. The cover is also ticked at radius 80, a brush of four times the
+// area, to see that larger brushes keep the fast loops. Each tick is measured beside a plain memcpy of the
+// same number of bytes, in the same run, so the ratio means something on any machine; the table at the end
+// prints those ratios beside their goals, and a small stroke's refresh of its dirty rectangle beside a
+// refresh of the whole picture.
 //
 // The refresh is the game's own: the texture's CPU copy of the changed
 // rectangle. The software renderer's conversion of that rectangle, which the
@@ -50,10 +51,10 @@ public:
             draw = adopt(bytes);
         }
     }
-    void start(DRAWTYPE type) {
+    void start(DRAWTYPE type, int radius) {
         setInitImage(initImage_.get());
         setDrawImage(drawImages_[0].get());
-        setRadius(kRadius);
+        setRadius(radius);
         setDrawType(type);
         setIsAuto(true);
         sprite_ = platform::Sprite::create();
@@ -61,12 +62,12 @@ public:
         addSpriteTextureNow();  // the first refresh makes the texture; later ones rewrite it in place
     }
     // One tick's stamps spread over the picture, as a finger wandering fast across a face would leave.
-    std::vector<DrawRect> spread(int count) const {
+    std::vector<DrawRect> spread(int count, int radius) const {
         platform::Random48 random(2);
         std::vector<DrawRect> stamps;
         for (int i = 0; i < count; ++i) {
             int x = random.nextMod(kSize), y = 1 + random.nextMod(kSize);
-            stamps.push_back({x - kRadius, x + kRadius, y - kRadius, y + kRadius, x, y, true});
+            stamps.push_back({x - radius, x + radius, y - radius, y + radius, x, y, true});
         }
         return stamps;
     }
@@ -83,8 +84,8 @@ public:
         return stamps;
     }
     // The bytes the stamps paint, counting a pixel once per stamp that covers it.
-    static size_t stampedBytes(const std::vector<DrawRect>& stamps) {
-        StampRaster raster(kSize, kSize, kRadius);
+    static size_t stampedBytes(const std::vector<DrawRect>& stamps, int radius) {
+        StampRaster raster(kSize, kSize, radius);
         size_t bytes = 0;
         for (const DrawRect& s : stamps)
             raster.forEachSpan(
@@ -143,14 +144,18 @@ BenchPainter& painter() {
     return *instance;
 }
 
-enum class Stamps { Spread100, Spread50, SmallStroke };
+enum class Stamps { Spread100, Spread50, Spread50Wide, SmallStroke };
+
+// The wide brush: twice the radius.
+int radiusOf(Stamps stamps) { return stamps == Stamps::Spread50Wide ? 2 * kRadius : kRadius; }
 
 std::vector<DrawRect> stampsOf(Stamps stamps) {
     switch (stamps) {
         case Stamps::Spread100:
-            return painter().spread(100);
+            return painter().spread(100, kRadius);
         case Stamps::Spread50:
-            return painter().spread(50);
+        case Stamps::Spread50Wide:
+            return painter().spread(50, radiusOf(stamps));
         case Stamps::SmallStroke:
             return painter().smallStroke();
     }
@@ -161,7 +166,7 @@ enum class Work { Paint, Tick, TickUpload, TickWholeRefresh, TickWholeRefreshUpl
 
 void BM_Tick(benchmark::State& state, DRAWTYPE type, Stamps which, Work work) {
     BenchPainter& p = painter();
-    p.start(type);
+    p.start(type, radiusOf(which));
     std::vector<DrawRect> stamps = stampsOf(which);
     for (auto _ : state) {
         if (work == Work::Paint) p.paint(stamps);
@@ -170,12 +175,13 @@ void BM_Tick(benchmark::State& state, DRAWTYPE type, Stamps which, Work work) {
             p.tickWholeRefresh(stamps, work == Work::TickWholeRefreshUpload);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * BenchPainter::stampedBytes(stamps)));
+    state.SetBytesProcessed(
+        static_cast<int64_t>(state.iterations() * BenchPainter::stampedBytes(stamps, radiusOf(which))));
 }
 
 // The reference: one memcpy of as many bytes as the stamps paint.
 void BM_Memcpy(benchmark::State& state, Stamps which) {
-    size_t bytes = BenchPainter::stampedBytes(stampsOf(which));
+    size_t bytes = BenchPainter::stampedBytes(stampsOf(which), radiusOf(which));
     std::vector<uint8_t> from(bytes, 1), to(bytes);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), bytes);
@@ -197,6 +203,7 @@ const Case kCases[] = {
     {"Copy/spread100/tick_upload", DRAW_COPY, Stamps::Spread100, Work::TickUpload},
     {"Cover/spread50/paint", DRAW_COVER, Stamps::Spread50, Work::Paint},
     {"Cover/spread50/tick", DRAW_COVER, Stamps::Spread50, Work::Tick},
+    {"Cover/spread50_radius80/tick", DRAW_COVER, Stamps::Spread50Wide, Work::Tick},
     {"Copy/small_stroke/tick", DRAW_COPY, Stamps::SmallStroke, Work::Tick},
     {"Copy/small_stroke/tick_whole_refresh", DRAW_COPY, Stamps::SmallStroke, Work::TickWholeRefresh},
     {"Copy/small_stroke/tick_upload", DRAW_COPY, Stamps::SmallStroke, Work::TickUpload},
@@ -206,6 +213,7 @@ const Case kCases[] = {
 const std::pair<const char*, Stamps> kMemcpys[] = {
     {"Memcpy/spread100", Stamps::Spread100},
     {"Memcpy/spread50", Stamps::Spread50},
+    {"Memcpy/spread50_radius80", Stamps::Spread50Wide},
     {"Memcpy/small_stroke", Stamps::SmallStroke},
 };
 
@@ -230,6 +238,7 @@ public:
         row("  painting + refresh + software upload", "Copy/spread100/tick_upload", "Memcpy/spread100", "");
         row("cover, 50 stamps spread: painting", "Cover/spread50/paint", "Memcpy/spread50", ">= 25 %");
         row("  painting + refresh", "Cover/spread50/tick", "Memcpy/spread50", "");
+        row("  the same at radius 80", "Cover/spread50_radius80/tick", "Memcpy/spread50_radius80", "");
         row("copy, small stroke: painting + refresh", "Copy/small_stroke/tick", "Memcpy/small_stroke", "");
         row("  refreshing the whole picture instead", "Copy/small_stroke/tick_whole_refresh",
             "Memcpy/small_stroke", "");
@@ -237,6 +246,10 @@ public:
             "");
         row("  the same for the whole picture", "Copy/small_stroke/tick_whole_refresh_upload",
             "Memcpy/small_stroke", "");
+        if (at("Cover/spread50/tick") > 0 && at("Cover/spread50_radius80/tick") > 0) {
+            std::printf("cover tick at radius 80: %.1fx the tick at radius 40 (goal: within 4x)\n",
+                        at("Cover/spread50_radius80/tick") / at("Cover/spread50/tick"));
+        }
         gain("refresh", "Copy/small_stroke/tick", "Copy/small_stroke/tick_whole_refresh");
         gain("refresh + software upload", "Copy/small_stroke/tick_upload",
              "Copy/small_stroke/tick_whole_refresh_upload");

@@ -28,11 +28,11 @@
 #include "BenchAssets.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/image/TextureCache.h"
 #include "platform/render/PixmanRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/SceneFileLoader.h"
 
 namespace {
 

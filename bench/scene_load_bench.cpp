@@ -18,9 +18,9 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/image/TextureCache.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/SceneFileLoader.h"
 
 using platform::SceneFileLoader;
 

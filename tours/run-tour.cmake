@@ -1,15 +1,18 @@
 # Plays a tour (a headless script) and checks it: the game must end it with
-# status 0, write every shot the tour asks for, log nothing but the
-# rewarded-video notices, and meet the tour's "#expect FILE [TEXT]" lines (FILE,
-# below OUT, exists and holds TEXT: a dump, the trace, a photo); then the shots
-# are laid out on one contact sheet.
+# status 0 (every `expect` line of the tour met; the game names each one that is
+# not, "FILE:LINE: expect ...: found ..."), write every shot the tour asks for,
+# log nothing but the rewarded-video notices, and meet the tour's
+# "#expect FILE [TEXT]" lines (FILE, below OUT, exists and holds TEXT: the photo
+# written); then the shots are laid out on one contact sheet, also when the run
+# failed, so that the sheet shows what went wrong.
 #
 #   cmake -DGAME=build/confetti-lane -DCONTACTSHEET=build/contactsheet \
-#         -DTOUR=tours/whole-game.txt -DOUT=build/tour -P tours/run-tour.cmake
+#         -DTOUR=tours/whole-game.txt -DOUT=build/tour [-DWINDOW=1080x2340] -P tours/run-tour.cmake
 #
+# WINDOW is the headless window's size (default 768x1024, the game's design shape).
 # OUT is emptied first; it then holds the shots (NAME.png, in the tour's order),
-# the trace (trace.txt) and the sheet (contact-sheet.png). -DARGS="--window;WxH;..."
-# passes more options to the game (a window size, --check-damage).
+# the trace (trace.txt) and the sheet (contact-sheet.png). -DARGS="--check-damage;..."
+# passes more options to the game.
 # The game binary was once passed as WEDDING.
 if(NOT DEFINED GAME AND DEFINED WEDDING)
   set(GAME "${WEDDING}")
@@ -20,18 +23,23 @@ foreach(variable GAME CONTACTSHEET TOUR OUT)
   endif()
 endforeach()
 
+if(NOT DEFINED WINDOW)
+  set(WINDOW 768x1024)
+endif()
+
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
 execute_process(
-  COMMAND "${GAME}" --headless --seed 1 --script "${TOUR}" --out "${OUT}" --trace "${OUT}/trace.txt" ${ARGS}
+  COMMAND "${GAME}" --headless --seed 1 --window "${WINDOW}" --script "${TOUR}" --out "${OUT}"
+    --trace "${OUT}/trace.txt" ${ARGS}
   RESULT_VARIABLE status)
+set(faults "")
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "tour: the game ended the tour with status ${status}")
+  string(APPEND faults "\n  the game ended the tour with status ${status} (its lines above name the steps)")
 endif()
 
 # Any log line is a fault, except the Java side's notices of rewarded videos.
 file(STRINGS "${OUT}/trace.txt" logLines REGEX "^[0-9.]+ log ")
-set(faults "")
 foreach(line IN LISTS logLines)
   if(NOT line MATCHES "^[0-9.]+ log _isRewardCacheDone")
     string(APPEND faults "\n  ${line}")
@@ -77,7 +85,7 @@ if(shots)
 endif()
 
 if(faults)
-  message(FATAL_ERROR "tour: ${TOUR} went wrong:${faults}")
+  message(FATAL_ERROR "tour: ${TOUR} at ${WINDOW} went wrong:${faults}")
 endif()
 list(LENGTH shots count)
-message(STATUS "tour: ${count} shots and the contact sheet in ${OUT}")
+message(STATUS "tour: ${TOUR} at ${WINDOW}: ${count} shots and the contact sheet in ${OUT}")

@@ -8,7 +8,7 @@
 #include "platform/TestScratch.h"
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
-#include "platform/files/SceneFileLoader.h"
+#include "platform/scene/SceneFileLoader.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/files/SceneFileLoader.h"
+#include "platform/scene/SceneFileLoader.h"
 
 namespace assets {
 namespace {
@@ -94,6 +94,16 @@ std::optional<SceneItem> loadScene(const std::string& fileName) {
     return toItem(*description);
 }
 
+// Whether a chunk of that type comes before the picture's data.
+static bool hasChunk(const std::string& png, const char* type) {
+    for (std::size_t at = 8; at + 8 <= png.size();) {
+        if (png.compare(at + 4, 4, type) == 0) return true;
+        if (png.compare(at + 4, 4, "IDAT") == 0) return false;
+        at += 12 + bigEndian(png, at);
+    }
+    return false;
+}
+
 std::optional<PngInfo> readPng(const std::string& fileName) {
     auto bytes = readBytes(fileName);
     static const std::string kSignature = "\x89PNG\r\n\x1a\n";
@@ -103,7 +113,7 @@ std::optional<PngInfo> readPng(const std::string& fileName) {
     info.width = static_cast<int>(bigEndian(*bytes, 16));
     info.height = static_cast<int>(bigEndian(*bytes, 20));
     const int colourType = static_cast<unsigned char>((*bytes)[25]);
-    info.hasAlpha = colourType == 4 || colourType == 6;
+    info.hasAlpha = colourType == 4 || colourType == 6 || (colourType == 3 && hasChunk(*bytes, "tRNS"));
     return info;
 }
 

@@ -41,7 +41,7 @@ std::optional<SceneItem> loadScene(const std::string& fileName);
 
 struct PngInfo {
     int width = 0, height = 0;
-    bool hasAlpha = false;
+    bool hasAlpha = false;  // an alpha channel, or a palette with transparent entries
 };
 // Reads the header of a PNG of the asset folder; nullopt when it is not one.
 std::optional<PngInfo> readPng(const std::string& fileName);

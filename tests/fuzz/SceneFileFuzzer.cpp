@@ -2,8 +2,8 @@
 // it drawn once. Pictures it names are looked for in an empty asset folder.
 #include "fuzz/FuzzSupport.h"
 #include "platform/files/AssetPath.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/SceneFileLoader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::quietLog();

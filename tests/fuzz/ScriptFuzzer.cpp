@@ -11,16 +11,18 @@
 
 namespace {
 
-std::size_t numbersOf(host::ScriptCommand::Kind kind) {
+// A tap on a node (`tap PATH`) has its path and no numbers.
+std::size_t numbersOf(const host::ScriptCommand& command) {
     using Kind = host::ScriptCommand::Kind;
-    switch (kind) {
+    switch (command.kind) {
         case Kind::Wait:
             return 1;
+        case Kind::Tap:
+            return command.name.empty() ? 2 : 0;
         case Kind::Down:
         case Kind::Move:
         case Kind::Up:
         case Kind::Cancel:
-        case Kind::Tap:
             return 2;
         case Kind::Hold:
             return 3;
@@ -40,8 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         return 0;
     }
     for (const host::ScriptCommand& command : script.getCommands()) {
-        if (command.numbers.size() != numbersOf(command.kind) || command.count < 0) std::abort();
+        if (command.numbers.size() != numbersOf(command) || command.count < 0) std::abort();
         for (float number : command.numbers) {
+            if (!std::isfinite(number)) std::abort();
+        }
+        for (float number : command.expectation.numbers) {
             if (!std::isfinite(number)) std::abort();
         }
         using Kind = host::ScriptCommand::Kind;

@@ -1,6 +1,6 @@
 // The direction of dependencies, read from the includes of src/: host -> game ->
 // platform, SDL only in the platform's backends and the hosts, and inside the game
-// each folder includes only itself and the folders below it.
+// and inside the platform each folder includes only itself and the folders below it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +71,29 @@ bool isSdl(const std::string& target) { return startsWith(target, "<SDL") || sta
 
 const fs::path kSrc = fs::path(WEDDING_SOURCE_DIR) / "src";
 
+// The platform's folders, bottom to top, a layer a line; a folder may include its own layer and the
+// layers before it. The scene graph's core (nodes and what drives them: actions, timers, touches,
+// the director) is one layer still: nodes reach the director for their action manager, scheduler
+// and window, and the director runs scenes.
+const std::vector<std::vector<std::string>> kPlatformLayers = {
+    {"base"},
+    {"files"},
+    {"image", "audio", "java"},
+    {"render"},
+    {"scene", "actions", "scheduler", "input", "app"},
+    {"ui"},
+};
+
+// The layer of a platform folder ("platform/scene/Node.h" -> 4), or -1 when the order lacks it.
+int platformLayer(const std::string& path) {
+    const std::string inside = path.substr(std::string("platform/").size());
+    const std::string folder = inside.substr(0, inside.find('/'));
+    for (std::size_t layer = 0; layer < kPlatformLayers.size(); ++layer)
+        if (std::count(kPlatformLayers[layer].begin(), kPlatformLayers[layer].end(), folder))
+            return static_cast<int>(layer);
+    return -1;
+}
+
 }  // namespace
 
 TEST(LayeringTest, PlatformKnowsNothingOfTheGameOrTheHosts) {
@@ -100,6 +123,17 @@ TEST(LayeringTest, InsideTheGameEachFolderIncludesOnlyFoldersBelowIt) {
         ASSERT_GE(rank(from), 0) << include.file << ": a folder of src/game/ that the layering does not know";
         ASSERT_GE(rank(to), 0) << where(include) << ": a folder of src/game/ that the layering does not know";
         EXPECT_LE(rank(to), rank(from)) << where(include);
+    }
+}
+
+TEST(LayeringTest, InsideThePlatformEachFolderIncludesOnlyItsLayerAndTheLayersBelow) {
+    for (const Include& include : includesBelow(kSrc, "platform")) {
+        if (!startsWith(include.target, "\"platform/")) continue;
+        const int from = platformLayer(include.file);
+        const int to = platformLayer(include.target.substr(1));
+        ASSERT_GE(from, 0) << include.file << ": a folder of src/platform/ that the layering does not know";
+        ASSERT_GE(to, 0) << where(include) << ": a folder of src/platform/ that the layering does not know";
+        EXPECT_LE(to, from) << where(include);
     }
 }
 

@@ -155,10 +155,9 @@ void GameHarness::fingerCancel(int finger, float x, float y) {
 }
 
 bool GameHarness::tapNode(const std::string& path) {
-    platform::Node* node = find(path);
-    if (!node) return false;
-    platform::Vec2 centre = screenCentre(*node);
-    tap(centre.x, centre.y);
+    platform::Vec2 at;
+    if (!checker_->aimAt(path, at).empty()) return false;
+    tap(at.x, at.y);
     return true;
 }
 

@@ -104,7 +104,8 @@ public:
     bool touchDown(const platform::Vec2& world, int finger = 1);
     void touchMove(const platform::Vec2& world, int finger = 1);
     void touchUp(const platform::Vec2& world, int finger = 1);
-    // Taps the centre of the node's on-screen rectangle. False when no node has that path.
+    // Taps the node as a script's "tap PATH" does: the middle of what it draws inside the window.
+    // False (and no tap) when no node has that path or it cannot be seen.
     bool tapNode(const std::string& path);
     void pressBack() { host_->pressBack(); }
     void background() { host_->enterBackground(); }
@@ -130,6 +131,7 @@ public:
     // window-pixel points: empty when met, else what was found, or why the words are wrong.
     //   EXPECT_EQ(game.expect("picture girl/dress dress1.png"), "");
     std::string expect(const std::string& words);
+    const host::ExpectationChecker& checker() const { return *checker_; }
     // Keeps the window's pixels as the shot NAME, for `expect("changed PATH F since NAME")`.
     void keepShot(const std::string& name);
 

@@ -1,6 +1,7 @@
 // artgen: draws and writes every picture, scene file, particle file and sound
 // the game names into the asset folder, on every core.
-// Usage: artgen --out DIR [--only GENERATOR] [--jobs N] [--sheet FILE [--filter TEXT]] | --list
+// Usage: artgen --out DIR [--only GENERATOR] [--jobs N] [--sheet FILE [--filter TEXT]]
+//               [--full-colour] | --list
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "Registry.h"
 #include "WorkQueue.h"
 #include "draw/Canvas.h"
+#include "draw/PalettePng.h"
 
 namespace artgen {
 std::vector<Generator>& generators() {
@@ -33,6 +35,7 @@ struct Options {
     std::string filter;
     int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     bool list = false;
+    bool fullColour = false;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -49,6 +52,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.sheet = argv[++i];
         } else if (std::strcmp(argv[i], "--filter") == 0 && hasValue) {
             options.filter = argv[++i];
+        } else if (std::strcmp(argv[i], "--full-colour") == 0) {
+            options.fullColour = true;
         } else if (std::strcmp(argv[i], "--list") == 0) {
             options.list = true;
         } else {
@@ -72,7 +77,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: artgen --out DIR [--only GENERATOR] [--jobs N] [--sheet FILE [--filter TEXT]] "
-                     "| --list\n");
+                     "[--full-colour] | --list\n");
         return 2;
     }
     auto& list = artgen::generators();
@@ -86,6 +91,7 @@ int main(int argc, char** argv) {
         if (options.only.empty() || generator.name == options.only) generator.plan(jobs);
     }
     setUpLibraries();
+    artgen::PalettePng::setEnabled(!options.fullColour);
     artgen::Output out(options.outDir);
     jobs.run(out, options.jobs);
     const std::vector<std::string> twice = out.writtenTwice();

@@ -14,11 +14,11 @@
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
 #include "platform/files/AssetPath.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/image/Image.h"
 #include "platform/render/PixmanRenderer.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneFileLoader.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/app/StageTable.h"
-#include "platform/files/SceneFileLoader.h"
+#include "platform/scene/SceneFileLoader.h"
 
 namespace game {
 

@@ -1,6 +1,14 @@
 #pragma once
 // The window's scale rules for the 768 x 1024 design, the touch hit tests, and
 // a few small helpers shared by every screen. Static functions, no state.
+//
+// Units, one word each: "window pixels" are world space; "design units" are the
+// 768 x 1024 design's, in which scene files are authored and which a file's root
+// scales to the window; "node units" are a node's own space, in which its
+// content size is given and its children stand. Node units are the file's
+// design units only for a node drawn at scale 1 below its root, so a hit or
+// drop square around a point is always given in the node units of the node it
+// tests (getIsClickRectNode).
 
 #include <string>
 

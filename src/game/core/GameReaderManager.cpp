@@ -4,8 +4,8 @@
 
 #include "game/core/GameOther.h"
 #include "game/core/GameReset.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/Sprite.h"
 
 namespace game {

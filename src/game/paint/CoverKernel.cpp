@@ -8,15 +8,16 @@
 
 namespace game {
 
-CoverKernel::CoverKernel(int32_t radius) : radius_(radius) {
-    if (!pixelblend::hasFixedCover(radius, 0)) return;
+template <typename Share>
+CoverKernel<Share>::CoverKernel(int32_t radius) : radius_(radius) {
+    if (!pixelblend::hasFixedCover<Share>(radius, 0)) return;
     // Every square whose truncated root is at most twice the radius.
     int64_t reach = 2 * static_cast<int64_t>(radius) + 1;
     bySquare_.resize(static_cast<size_t>(reach * reach));
     for (size_t square = 0; square < bySquare_.size(); ++square) {
         // The root of a perfect square is exact, so this equals the axis-aligned distance rule too.
         auto distance = static_cast<int32_t>(std::sqrt(static_cast<double>(square)));
-        bySquare_[square] = pixelblend::fixedCover(radius, distance);
+        bySquare_[square] = pixelblend::fixedCover<Share>(radius, distance);
     }
     rimSquare_ = static_cast<int64_t>(radius + 1) * (radius + 1);
 
@@ -35,5 +36,8 @@ CoverKernel::CoverKernel(int32_t radius) : radius_(radius) {
         circleRows_.push_back({-row.reach, dy, row.start, rounded});
     }
 }
+
+template class CoverKernel<int16_t>;
+template class CoverKernel<int32_t>;
 
 }  // namespace game

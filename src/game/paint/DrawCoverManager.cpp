@@ -24,21 +24,25 @@ size_t wholeBlocks(const PaintBuffers& buffers, int64_t offset, int32_t pixels, 
 // A run of a stamp that is not a plain circle, or has a range picture: the pixels' shares are gathered
 // first (none outside the range, which leaves those bytes as they were), then blended. False, with
 // nothing painted, when a pixel lies too far out for the fixed shares.
-bool coverRunFixed(const PaintBuffers& buffers, const CoverKernel& kernel, int32_t dx, int32_t dy,
-                   int64_t offset, int32_t pixels, std::vector<int16_t>& shares, bool& painted) {
+template <typename Share>
+bool coverRunFixed(const PaintBuffers& buffers, const CoverKernel<Share>& kernel, int32_t dx, int32_t dy,
+                   int64_t offset, int32_t pixels, std::vector<Share>& shares, bool& painted) {
     bool beyondRim = false;
     painted = false;
     shares.resize(2 * static_cast<size_t>(pixels));
     for (int32_t i = 0; i < pixels; ++i) {
-        const int16_t* share = kernel.shareAt(dx + i, dy);
+        const Share* share = kernel.shareAt(dx + i, dy);
         if (!share) return false;
         bool allowed = buffers.allowed(offset + 4 * i);
         shares[2 * static_cast<size_t>(i)] = shares[2 * static_cast<size_t>(i) + 1] = allowed ? *share : 0;
         beyondRim = beyondRim || kernel.isBeyondRim(dx + i, dy);
         painted = painted || allowed;
     }
-    auto blend = beyondRim ? coverblend::blendPairsClamped : coverblend::blendPairs;
-    blend(buffers.init + offset, buffers.draw + offset, shares.data(), shares.size());
+    if (beyondRim)
+        coverblend::blendPairsClamped(buffers.init + offset, buffers.draw + offset, shares.data(),
+                                      shares.size());
+    else
+        coverblend::blendPairs(buffers.init + offset, buffers.draw + offset, shares.data(), shares.size());
     return true;
 }
 
@@ -71,20 +75,23 @@ void DrawCoverManager::onDrawCoverImage(const DrawRect& stamp, int32_t x, int32_
     setTextureDirty(true);
 }
 
-const CoverKernel& DrawCoverManager::kernelFor(int32_t radius) {
-    if (!kernel_ || kernel_->getRadius() != radius) kernel_.emplace(radius);
-    return *kernel_;
+template <typename Share>
+const CoverKernel<Share>& DrawCoverManager::Brush<Share>::kernelFor(int32_t radius) {
+    if (!kernel || kernel->getRadius() != radius) kernel.emplace(radius);
+    return *kernel;
 }
 
+template <typename Share>
 bool DrawCoverManager::paintCircle(const PaintBuffers& buffers, const StampRaster& raster,
-                                   const CoverKernel& kernel, const DrawRect& stamp) {
+                                   const CoverKernel<Share>& kernel, const DrawRect& stamp) {
     if (!kernel.isFixed() || !stamp.isCircle || buffers.range) return false;
     return paintWholeCircle(buffers, raster, kernel, stamp) ||
            paintClippedCircle(buffers, raster, kernel, stamp);
 }
 
+template <typename Share>
 bool DrawCoverManager::paintWholeCircle(const PaintBuffers& buffers, const StampRaster& raster,
-                                        const CoverKernel& kernel, const DrawRect& stamp) {
+                                        const CoverKernel<Share>& kernel, const DrawRect& stamp) {
     if (!raster.isWhollyInside(stamp)) return false;
     // The bottom row lies last in memory; its words, rounded up to whole blocks, must stay inside.
     const coverblend::CircleRow& bottom = kernel.circleRows().front();
@@ -103,8 +110,9 @@ bool DrawCoverManager::paintWholeCircle(const PaintBuffers& buffers, const Stamp
     return true;
 }
 
+template <typename Share>
 bool DrawCoverManager::paintClippedCircle(const PaintBuffers& buffers, const StampRaster& raster,
-                                          const CoverKernel& kernel, const DrawRect& stamp) {
+                                          const CoverKernel<Share>& kernel, const DrawRect& stamp) {
     // The rows clipped to the picture and the stamp's rectangle, as offsets from the picture's first
     // byte (pixel (0, height)), each checked before anything is painted.
     const int32_t width = raster.getWidth(), height = raster.getHeight(), radius = kernel.getRadius();
@@ -137,8 +145,16 @@ bool DrawCoverManager::paintClippedCircle(const PaintBuffers& buffers, const Sta
 }
 
 void DrawCoverManager::drawCoverData() {
+    if (getRadius() <= pixelblend::FixedCover<int16_t>::kMaxRadius)
+        drawCoverWith(narrow_);
+    else
+        drawCoverWith(wide_);
+}
+
+template <typename Share>
+void DrawCoverManager::drawCoverWith(Brush<Share>& brush) {
     const int32_t radius = getRadius();
-    const CoverKernel& kernel = kernelFor(radius);
+    const CoverKernel<Share>& kernel = brush.kernelFor(radius);
     auto paintStamp = [&](const PaintBuffers& buffers, const StampRaster& raster, const DrawRect& stamp) {
         return paintCircle(buffers, raster, kernel, stamp);
     };
@@ -146,7 +162,8 @@ void DrawCoverManager::drawCoverData() {
                                        const StampSpan& span, int64_t offset, int32_t pixels) {
         int32_t dx = span.xBegin - stamp.centerX, dy = span.y - stamp.centerY;
         bool painted = false;
-        if (kernel.isFixed() && coverRunFixed(buffers, kernel, dx, dy, offset, pixels, runShares_, painted))
+        if (kernel.isFixed() &&
+            coverRunFixed(buffers, kernel, dx, dy, offset, pixels, brush.runShares, painted))
             return painted;
         return coverRunExact(buffers, radius, dx, dy, offset, pixels);
     });

@@ -20,21 +20,33 @@ protected:
     DrawCoverManager() = default;
 
 private:
-    // The shares of the last radius painted, kept because strokes repeat their radius tick after tick.
-    const CoverKernel& kernelFor(int32_t radius);
+    // The shares of one lane width, of the last radius painted with it (strokes repeat their radius
+    // tick after tick), and a run's word shares, reused between runs.
+    template <typename Share>
+    struct Brush {
+        std::optional<CoverKernel<Share>> kernel;
+        std::vector<Share> runShares;
+        const CoverKernel<Share>& kernelFor(int32_t radius);
+    };
+
+    template <typename Share>
+    void drawCoverWith(Brush<Share>& brush);
     // A circle stamp without a range picture, clipped to the picture, in one blend call; false when the
     // stamp is not one or reaches past the pixel data.
-    bool paintCircle(const PaintBuffers& buffers, const StampRaster& raster, const CoverKernel& kernel,
+    template <typename Share>
+    bool paintCircle(const PaintBuffers& buffers, const StampRaster& raster, const CoverKernel<Share>& kernel,
                      const DrawRect& stamp);
     // One wholly inside the picture, over the kernel's own rows.
-    bool paintWholeCircle(const PaintBuffers& buffers, const StampRaster& raster, const CoverKernel& kernel,
-                          const DrawRect& stamp);
+    template <typename Share>
+    bool paintWholeCircle(const PaintBuffers& buffers, const StampRaster& raster,
+                          const CoverKernel<Share>& kernel, const DrawRect& stamp);
     // One that the picture's edges or the stamp's rectangle cut, over rows clipped for it.
-    bool paintClippedCircle(const PaintBuffers& buffers, const StampRaster& raster, const CoverKernel& kernel,
-                            const DrawRect& stamp);
+    template <typename Share>
+    bool paintClippedCircle(const PaintBuffers& buffers, const StampRaster& raster,
+                            const CoverKernel<Share>& kernel, const DrawRect& stamp);
 
-    std::optional<CoverKernel> kernel_;
-    std::vector<int16_t> runShares_;                 // a run's word shares, reused between runs
+    Brush<int16_t> narrow_;                          // radii whose shares fit 16-bit lanes
+    Brush<int32_t> wide_;                            // larger ones
     std::vector<coverblend::CircleRow> circleRows_;  // a circle stamp's clipped rows, reused between stamps
 };
 

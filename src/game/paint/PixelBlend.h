@@ -44,30 +44,57 @@ inline uint8_t cover(uint8_t init, uint8_t draw, int32_t radius, int32_t distanc
     return clampByte(init + moved);
 }
 
-// The cover share in 1/65536 steps, rounded up, for 16-bit vector lanes: a byte moving up moves by
-// (difference · share) >> 16, one moving down by (difference · (share − 1)) >> 16. No single step
-// count floors exactly like the exact quotient in both directions; this pair does, for every radius
-// up to kFixedCoverRadius and distance up to twice the radius (a table test walks them all).
-constexpr int32_t kFixedCoverRadius = 55;
+// The cover share in fixed steps, rounded up, for vector lanes: a byte moving up moves by
+// (difference · share) >> bits, one moving down by (difference · (share − 1)) >> bits. No single step
+// count floors exactly like the exact quotient in both directions; this pair does while the error of
+// a share, under one step, cannot carry a product across a whole number: 255 · 5 · radius < 2^bits
+// suffices (a table test walks the radii, distances and differences). 16-bit lanes, twice as many
+// to a vector, hold shares in 2^17 steps (the product's high half, halved once more), exact up to
+// radius 111; 32-bit lanes hold them in 2^24 steps for the larger brushes.
+template <typename Share>
+struct FixedCover;
+template <>
+struct FixedCover<int16_t> {
+    static constexpr int kBits = 17;
+    static constexpr int32_t kMaxRadius = 111;
+};
+template <>
+struct FixedCover<int32_t> {
+    static constexpr int kBits = 24;
+    // Wider than any picture the game paints; the share tables grow with the square of the radius.
+    static constexpr int32_t kMaxRadius = 512;
+};
 
+template <typename Share>
 inline bool hasFixedCover(int32_t radius, int32_t distance) {
-    return radius > 0 && radius <= kFixedCoverRadius && distance >= 0 && distance <= 2 * radius;
+    return radius > 0 && radius <= FixedCover<Share>::kMaxRadius && distance >= 0 && distance <= 2 * radius;
 }
 
-// Only for hasFixedCover(radius, distance).
-inline int16_t fixedCover(int32_t radius, int32_t distance) {
-    int64_t scaled = (static_cast<int64_t>(radius) - distance) * 65536;
-    return static_cast<int16_t>(-floorDivide(-scaled, 5 * static_cast<int64_t>(radius)));
+// Only for hasFixedCover<Share>(radius, distance).
+template <typename Share>
+inline Share fixedCover(int32_t radius, int32_t distance) {
+    int64_t scaled = (static_cast<int64_t>(radius) - distance) << FixedCover<Share>::kBits;
+    return static_cast<Share>(-floorDivide(-scaled, 5 * static_cast<int64_t>(radius)));
 }
 
-// One byte of the fixed-share cover. `Clamp` may be false where the share is not negative (inside
-// the rim), since the result then lies between the two bytes.
+// One byte of the fixed-share cover, in the lanes' own width so that the compiler keeps it: for
+// 16-bit shares a multiply's high half, then one shift more. `Clamp` may be false where the share is
+// not negative (inside the rim), since the result then lies between the two bytes.
 template <bool Clamp = true>
 inline int32_t coverFixed(int32_t init, int32_t draw, int16_t share) {
     auto difference = static_cast<int16_t>(draw - init);
     auto shareThisWay = static_cast<int16_t>(share + (difference >> 15));  // one less when moving down
-    auto moved = static_cast<int16_t>((difference * shareThisWay) >> 16);  // arithmetic: floors
-    auto value = static_cast<int16_t>(init + moved);
+    auto high = static_cast<int16_t>((difference * shareThisWay) >> 16);   // arithmetic: floors
+    auto value = static_cast<int16_t>(init + static_cast<int16_t>(high >> (FixedCover<int16_t>::kBits - 16)));
+    if (Clamp) value = value < 0 ? 0 : value > 255 ? 255 : value;
+    return value;
+}
+
+template <bool Clamp = true>
+inline int32_t coverFixed(int32_t init, int32_t draw, int32_t share) {
+    int32_t difference = draw - init;
+    int32_t shareThisWay = share + (difference >> 31);
+    int32_t value = init + ((difference * shareThisWay) >> FixedCover<int32_t>::kBits);
     if (Clamp) value = value < 0 ? 0 : value > 255 ? 255 : value;
     return value;
 }

@@ -17,6 +17,7 @@ using platform::Vec2;
 void DressListMediator::addVirtualDressIcon() {}
 
 void DressListMediator::onEnter() {
+    build();  // before the icons are emptied: the build fills the list's own state
     icons_.clear();
     claimedWardrobeLists_ = false;
     setCurrentDressType(DT_NONE);

@@ -8,8 +8,8 @@
 // background), "quyu" (the list area: its size is the list's, the list is its
 // child), "back" (the close button).
 //
-// A subclass loads its scene file in its enter step, calls initDressIcon(),
-// then this class's onEnter(); its addVirtualDressIcon() builds the icons of
+// A subclass loads its scene file and calls initDressIcon() in its build step
+// (onRun, run once before this class's enter); its addVirtualDressIcon() builds the icons of
 // getCurrentDressType() with addWardrobeIcon() (or addIcon()), and the stage
 // then calls addDressIconEnd().
 
@@ -43,7 +43,8 @@ public:
     virtual bool getIsVer() const { return isVer_; }
     virtual void setIsVer(bool isVer) { isVer_ = isVer; }
 
-    // Empties the icons and closes the category, then installs the touch listener.
+    // Builds the panel once, empties the icons and closes the category, then installs the touch
+    // listener.
     void onEnter() override;
     // Claims a touch on "back" and closes the panel; any other touch passes on.
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;

@@ -7,12 +7,9 @@
 
 namespace game {
 
-void NoticeMediator::onEnter() {
-    if (!getReaderUINode()) {
-        setReaderUINode(
-            GameReaderManager::getNodeReaderFile(sceneFile_, "center", GameReaderManager::SCALE_SMALL));
-    }
-    GameMediator::onEnter();
+void NoticeMediator::onRun() {
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile(sceneFile_, "center", GameReaderManager::SCALE_SMALL));
 }
 
 bool NoticeMediator::onTouchBegan(platform::Touch* touch, platform::Event*) {

@@ -10,8 +10,8 @@ namespace game {
 
 class NoticeMediator : public GameMediator {
 public:
-    // Loads the card (small scale, centred), then takes touches.
-    void onEnter() override;
+    // Loads the card (small scale, centred).
+    void onRun() override;
     // Claims every touch; one on the button closes the notice (any touch, when the button cannot
     // be pressed: without its scene file or picture, rather than trap the player).
     bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;

@@ -6,13 +6,10 @@ namespace game {
 
 WardrobePageList::WardrobePageList() { setIsVer(true); }
 
-void WardrobePageList::onEnter() {
-    if (!getReaderUINode()) {
-        setReaderUINode(GameReaderManager::getNodeReaderFile(kSceneFile, "right_center",
-                                                             GameReaderManager::SCALE_HEIGHT));
-        initDressIcon();
-    }
-    DressListMediator::onEnter();
+void WardrobePageList::onRun() {
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile(kSceneFile, "right_center", GameReaderManager::SCALE_HEIGHT));
+    initDressIcon();
 }
 
 void WardrobePageList::addVirtualDressIcon() {

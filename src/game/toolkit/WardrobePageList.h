@@ -20,8 +20,8 @@ public:
     static constexpr const char* kSceneFile = "dressup_UI2.csb";
     static constexpr const char* kShelfFile = "2ban_dressup.png";
 
-    // Loads the panel (out of sight until a page opens), then the base's enter step.
-    void onEnter() override;
+    // Loads the panel (out of sight until a page opens).
+    void onRun() override;
     // One icon per item of the current category, appended to the page being built.
     void addVirtualDressIcon() override;
 

@@ -181,8 +181,7 @@ void GrownUpGate::onDigit(int digit) {
 
 void GrownUpGate::choose(int number) {
     GameSoundManager::getInstance()->playEffect(kClickSound);
-    // Copied first: closing may free the gate (and its members) at the end of the frame only, but
-    // the action must not depend on it.
+    // Taken out before closing: the action runs once the gate is off the screen, and owns itself.
     std::function<void()> outward = number == answer_ ? outward_ : nullptr;
     close();
     if (outward) outward();

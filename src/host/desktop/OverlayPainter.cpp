@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/desktop/OverlayFont.h"
+#include "platform/image/TextureCache.h"
 #include "platform/render/Renderer.h"
 
 namespace host {
@@ -10,6 +11,18 @@ namespace host {
 void OverlayPainter::fill(platform::Renderer& renderer, const OverlayBox& box,
                           const platform::Color4B& color) {
     quad(renderer, nullptr, box, color);
+}
+
+bool OverlayPainter::picture(platform::Renderer& renderer, const std::string& file, const OverlayBox& box,
+                             const platform::Color4B& color) {
+    auto found = pictures_.find(file);
+    if (found == pictures_.end()) {
+        // Held here: the game's purge of the texture cache at every stage change must not drop it.
+        found = pictures_.emplace(file, platform::TextureCache::getInstance().addImage(file)).first;
+    }
+    if (!found->second) return false;
+    quad(renderer, found->second.get(), box, color);
+    return true;
 }
 
 void OverlayPainter::text(platform::Renderer& renderer, const std::string& line, const OverlayBox& box,

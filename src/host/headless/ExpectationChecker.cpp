@@ -146,6 +146,18 @@ std::string ExpectationChecker::check(const Expectation& expectation, const Scri
     }
 }
 
+std::string ExpectationChecker::aimAt(const std::string& path, platform::Vec2& point) const {
+    platform::Node* node = find(path);
+    if (!node) return "found no node " + path;
+    std::string why = whyNotShown(*node);
+    if (!why.empty()) return "found " + why;
+    const platform::Size window = windowSize();
+    const platform::Rect visible =
+        drawnBox(*node).intersection(platform::Rect(0, 0, window.width, window.height));
+    point = platform::Vec2(visible.getMidX(), window.height - visible.getMidY());
+    return "";
+}
+
 void ExpectationChecker::keepShot(const std::string& name, platform::RefPtr<platform::Image> pixels) {
     shots_[name] = std::move(pixels);
 }
@@ -225,7 +237,7 @@ std::string ExpectationChecker::checkChanged(const platform::Node& node, const E
     platform::RefPtr<platform::Image> now = host_.capture();
     if (!now || now->getWidth() != before->getWidth() || now->getHeight() != before->getHeight())
         return "found no window pixels to compare";
-    const PixelBox box = pixelBox(NodePath::worldBox(node), now->getWidth(), now->getHeight());
+    const PixelBox box = pixelBox(drawnBox(node), now->getWidth(), now->getHeight());
     if (box.area() == 0) return "found " + expectation.path + " outside the window";
     const double fraction =
         static_cast<double>(changedPixels(*before, *now, box)) / static_cast<double>(box.area());

@@ -31,6 +31,10 @@ public:
     // positions are in `layout`'s units.
     std::string check(const Expectation& expectation, const ScriptLayout& layout = {});
 
+    // Where a tap on the node at `path` lands: the middle of what it draws inside the window, in
+    // window pixels from the top-left. Empty when it can be tapped, else why not ("found ...").
+    std::string aimAt(const std::string& path, platform::Vec2& point) const;
+
     // A shot's pixels, for later `changed ... since NAME` lines; forgetShot lets them go.
     void keepShot(const std::string& name, platform::RefPtr<platform::Image> pixels);
     void forgetShot(const std::string& name) { shots_.erase(name); }

@@ -117,8 +117,11 @@ void HeadlessHost::advance(double seconds) {
     }
 }
 
+bool HeadlessHost::isOver() const { return isAtTimeLimit() || java_->screens().wantsQuit(); }
+
 bool HeadlessHost::frame() {
-    if (isAtTimeLimit()) return false;
+    if (isOver()) return false;
+    java_->screens().update(static_cast<float>(kFrameSeconds));
     java_->deliverPendingCallbacks();
     ++frames_;
     ++steps_;
@@ -155,6 +158,10 @@ platform::Vec2 HeadlessHost::toWorld(float x, float y) const {
 
 bool HeadlessHost::touchDown(float x, float y) {
     ++steps_;
+    // A screen of the Java side takes it first: the game never hears of that touch.
+    if (java_->screens().takeTouch(x, y, static_cast<float>(settings_.width),
+                                   static_cast<float>(settings_.height)))
+        return true;
     return director().getEventDispatcher().dispatchTouchBegan(kTouchId, toWorld(x, y));
 }
 
@@ -201,6 +208,7 @@ void HeadlessHost::drag(float x1, float y1, float x2, float y2, double seconds) 
 
 void HeadlessHost::pressBack() {
     ++steps_;
+    if (java_->screens().takeKey(HostScreens::Key::Back)) return;  // the question's "no"
     director().getEventDispatcher().dispatchKey(platform::KeyCode::Back, true);
     director().getEventDispatcher().dispatchKey(platform::KeyCode::Back, false);
 }
@@ -225,6 +233,8 @@ platform::RefPtr<platform::Image> HeadlessHost::capture() {
     platform::Scene* scene = director().getRunningScene();
     renderer_->beginFrame(platform::Color4B{0, 0, 0, 255});
     if (scene) scene->visit(*renderer_, platform::VisitState{});
+    java_->screens().draw(*renderer_, static_cast<float>(settings_.width),
+                          static_cast<float>(settings_.height));
     renderer_->endFrame();
     platform::RefPtr<platform::Image> image = platform::Image::create();
     if (!renderer_->readWindow(image.get())) return {};

@@ -68,6 +68,8 @@ public:
     // Virtual time never passes `seconds` from now on (--quit-after): waits, holds and drags stop there.
     void setTimeLimit(double seconds);
     bool isAtTimeLimit() const { return limitFrames_ && frames_ >= *limitFrames_; }
+    // At the time limit, or the player said yes to the exit question (the window would close).
+    bool isOver() const;
 
     // --- the player's hands (top-left window pixels; one finger, id 0)
     bool touchDown(float x, float y);

@@ -13,6 +13,8 @@ bool HeadlessJavaSide::callStaticVoidMethod(const std::string& className, const 
             outcome = " failed: no photo at " + (photo.empty() ? "(none asked for)" : photo);
     }
     record("java " + methodName + outcome);
+    if (found && methodName == java::kShowExitAlert) screens_.askToLeave();
+    if (found && methodName == java::kShowRewardedVideo) screens_.showPresent();
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "host/headless/HeadlessRunner.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 
@@ -30,14 +31,27 @@ public:
           errors_(errors),
           checker_(host) {}
 
-    // False when an output could not be written or an expectation was not met.
-    bool execute(const ScriptCommand& command);
+    // False when an output could not be written, an expectation was not met or a point fell outside
+    // the window.
+    bool execute(const ScriptCommand& command) {
+        const bool inside = pointsInside(command);
+        return perform(command) && inside;
+    }
 
 private:
+    bool perform(const ScriptCommand& command);
+    // A finger cannot touch outside the window: such a point (a layout that puts a button off a
+    // phone's screen) is reported as a failure; the command still runs, so the script goes on.
+    bool pointsInside(const ScriptCommand& command) const;
     platform::Vec2 point(const ScriptCommand& command, std::size_t first) const {
         return command.layout.toWindow({command.numbers[first], command.numbers[first + 1]});
     }
     bool shot(const ScriptCommand& command);
+    bool tapNode(const ScriptCommand& command);
+    void report(const ScriptCommand& command, const std::string& text, const std::string& problem) const {
+        errors_ << script_.getFileName() << ":" << command.line << ": " << text << ": " << problem
+                << std::endl;
+    }
     bool expect(const ScriptCommand& command);
 
     const Script& script_;
@@ -48,7 +62,39 @@ private:
     ExpectationChecker checker_;
 };
 
-bool Player::execute(const ScriptCommand& command) {
+bool Player::pointsInside(const ScriptCommand& command) const {
+    if (!command.name.empty()) return true;  // a tap on a node aims inside the window itself
+    std::size_t points = 0;
+    switch (command.kind) {
+        case Kind::Down:
+        case Kind::Move:
+        case Kind::Up:
+        case Kind::Cancel:
+        case Kind::Tap:
+        case Kind::Hold:
+            points = 1;
+            break;
+        case Kind::Drag:
+            points = 2;
+            break;
+        default:
+            return true;
+    }
+    const HeadlessHost::Settings& window = host_.getSettings();
+    for (std::size_t i = 0; i < points; ++i) {
+        const platform::Vec2 at = point(command, 2 * i);
+        if (at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(window.width) &&
+            at.y <= static_cast<float>(window.height))
+            continue;
+        char where[64];
+        std::snprintf(where, sizeof where, "%.1f %.1f", at.x, at.y);
+        report(command, command.text, std::string("outside the window, at ") + where);
+        return false;
+    }
+    return true;
+}
+
+bool Player::perform(const ScriptCommand& command) {
     const std::vector<float>& n = command.numbers;
     switch (command.kind) {
         case Kind::Wait:
@@ -67,6 +113,7 @@ bool Player::execute(const ScriptCommand& command) {
             host_.touchCancel(point(command, 0).x, point(command, 0).y);
             break;
         case Kind::Tap:
+            if (!command.name.empty()) return tapNode(command);
             host_.tap(point(command, 0).x, point(command, 0).y);
             break;
         case Kind::Hold:
@@ -112,11 +159,21 @@ bool Player::shot(const ScriptCommand& command) {
     return written;
 }
 
+bool Player::tapNode(const ScriptCommand& command) {
+    platform::Vec2 at;
+    std::string found = checker_.aimAt(command.name, at);
+    if (!found.empty()) {
+        report(command, command.text, found);
+        return false;
+    }
+    host_.tap(at.x, at.y);
+    return true;
+}
+
 bool Player::expect(const ScriptCommand& command) {
     std::string found = checker_.check(command.expectation, command.layout);
     if (found.empty()) return true;
-    errors_ << script_.getFileName() << ":" << command.line << ": expect " << command.expectation.text << ": "
-            << found << std::endl;
+    report(command, "expect " + command.expectation.text, found);
     return false;
 }
 
@@ -175,7 +232,7 @@ bool HeadlessRunner::play(const Script& script, HeadlessHost& host, const std::s
     Player player(script, host, outDirectory, report, errors);
     bool allWent = true;
     for (const ScriptCommand& command : script.getCommands()) {
-        if (host.isAtTimeLimit()) break;
+        if (host.isOver()) break;
         allWent = player.execute(command) && allWent;
     }
     return allWent;

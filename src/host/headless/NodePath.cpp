@@ -10,8 +10,15 @@ namespace host {
 
 namespace {
 
+// A part is "name" (or a class name), or "name:tag".
 bool matches(const platform::Node& node, const std::string& part) {
-    return node.getName() == part || SceneDump::className(node) == part;
+    std::string name = part;
+    const std::size_t colon = part.rfind(':');
+    if (colon != std::string::npos) {
+        name = part.substr(0, colon);
+        if (std::to_string(node.getTag()) != part.substr(colon + 1)) return false;
+    }
+    return node.getName() == name || SceneDump::className(node) == name;
 }
 
 // Breadth-first below `from`, so the nearest match wins.

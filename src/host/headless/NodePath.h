@@ -2,7 +2,9 @@
 // Nodes by name path, as scripts and tests name what the player sees:
 // "girl/earring", each part the name (or the class name, "StreetMediator") of a
 // node somewhere below the previous one, the nearest first (breadth-first), so
-// that the unnamed levels between them need not be written.
+// that the unnamed levels between them need not be written. A part may end in
+// ":TAG" to pick, of the nodes with that name, the one with that tag
+// ("mogu_jiejing:6", the sixth shop of the street).
 
 #include <string>
 

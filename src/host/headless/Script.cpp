@@ -117,6 +117,7 @@ public:
         const std::string& verb = words_[0];
         if (verb == "expect") return parseExpectation(problem);
         if (verb == "layout") return parseLayout(problem);
+        if (verb == "tap" && words_.size() == 2) return parseNodeTap();
         auto found = syntaxTable().find(verb);
         if (found == syntaxTable().end()) return fail(problem, "unknown command \"" + verb + "\"");
         const Syntax& syntax = found->second;
@@ -135,6 +136,13 @@ private:
         if (!layout) return std::nullopt;
         ScriptCommand command = commandOf(ScriptCommand::Kind::Layout);
         command.layout = *layout;
+        return command;
+    }
+
+    // "tap PATH": the node's visible middle, found when the line runs.
+    std::optional<ScriptCommand> parseNodeTap() {
+        ScriptCommand command = commandOf(ScriptCommand::Kind::Tap);
+        command.name = words_[1];
         return command;
     }
 
@@ -195,6 +203,7 @@ private:
         ScriptCommand command;
         command.kind = kind;
         command.line = line_;
+        for (const std::string& word : words_) command.text += (command.text.empty() ? "" : " ") + word;
         return command;
     }
 

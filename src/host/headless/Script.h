@@ -49,13 +49,14 @@ struct ScriptCommand {
 
     Kind kind = Kind::Wait;
     int line = 0;                // 1-based line in the script
+    std::string text;            // its words as written ("tap 384 464"), for messages
     std::vector<float> numbers;  // in the order written: x y, x y seconds, x1 y1 x2 y2 seconds, seconds
-    std::string name;            // shot and dump: the file name without extension; memory: its label
-    bool done = false;           // reward
-    int count = 0;               // reward
-    bool keepPixels = false;     // shot: a later `expect changed` compares with it
-    ScriptLayout layout;         // layout; for every command, the one its points are in
-    Expectation expectation;     // expect
+    std::string name;   // shot, dump: the file name without extension; memory: its label; tap: a node path
+    bool done = false;  // reward
+    int count = 0;      // reward
+    bool keepPixels = false;  // shot: a later `expect changed` compares with it
+    ScriptLayout layout;      // layout; for every command, the one its points are in
+    Expectation expectation;  // expect
 };
 
 struct ScriptError {

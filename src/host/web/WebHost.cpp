@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/PageFit.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopJavaSide.h"
 #include "host/web/WebPage.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
+#include "platform/files/AssetPackages.h"
+#include "platform/files/AssetPath.h"
 
 namespace host {
 
@@ -36,10 +39,8 @@ DesktopJavaSide::Desktop browserOutside() {
     return outside;
 }
 
-// The canvas for the page: the largest 3:4 box of its inner size (CSS pixels).
-platform::Size fitToPage() {
-    return DesktopHost::fitToScreen({WebPage::innerWidth(), WebPage::innerHeight()}, 1.0f);
-}
+// The canvas for the page, in CSS pixels.
+platform::Size fitToPage() { return PageFit::canvasFor({WebPage::innerWidth(), WebPage::innerHeight()}); }
 
 HostOptions withPageSize(HostOptions options) {
     platform::Size box = fitToPage();
@@ -56,11 +57,14 @@ WebHost::WebHost(const HostOptions& options, platform::Application& app)
 WebHost::~WebHost() = default;
 
 bool WebHost::start() {
+    // The page fetches the assets in packages while the game runs.
+    platform::AssetPackages::setSource({WebPage::packageIn, WebPage::packagesProgress});
     if (!desktop_->start(app_)) return false;
     int width = 0, height = 0;
     SDL_GetWindowSize(desktop_->getWindow(), &width, &height);
     canvas_ = {static_cast<float>(width), static_cast<float>(height)};
     pixelRatio_ = WebPage::devicePixelRatio();
+    WebPage::setCanvasCssSize(canvas_.width, canvas_.height);
     platform::logInfo("WEB: canvas %dx%d at %.2f device pixels each", width, height, pixelRatio_);
     lastFrame_ = emscripten_get_now();
     return true;
@@ -77,7 +81,8 @@ bool WebHost::frame() {
     if (!desktop_->wantsQuit()) return true;
     platform::logInfo("WEB: the player left the game");
     app_.applicationDidEnterBackground();
-    WebPage::showLeft();
+    WebPage::showLeft(platform::AssetPath::fullPath("web_thanks.png"),
+                      platform::AssetPath::fullPath("web_play_again.png"));
     return false;
 }
 
@@ -113,6 +118,9 @@ void WebHost::followPage() {
     if (box.width == canvas_.width && box.height == canvas_.height && ratio == pixelRatio_) return;
     canvas_ = box;
     pixelRatio_ = ratio;
+    // SDL sets the canvas's CSS size only while it believes the page does not: set here, it always
+    // follows (a page started at a ratio above 1 kept its first size otherwise).
+    WebPage::setCanvasCssSize(box.width, box.height);
     SDL_SetWindowSize(desktop_->getWindow(), static_cast<int>(box.width), static_cast<int>(box.height));
     int pixels = 0, pixelsHigh = 0;
     SDL_GetWindowSizeInPixels(desktop_->getWindow(), &pixels, &pixelsHigh);

@@ -1,8 +1,9 @@
 #pragma once
 // `confetti-lane` in a browser page: the desktop host's window, game and Java side,
 // driven by the browser's frame callback instead of a loop of its own. The canvas
-// is the largest 3:4 box that fits the page (the page's background shows as bars)
-// and follows resizes and the device pixel ratio; mouse events that only echo a
+// takes a portrait page whole and the largest 3:4 box of a landscape one (PageFit;
+// the page's background shows as bars), and follows resizes, turns and the device
+// pixel ratio; mouse events that only echo a
 // finger are dropped; the browser's back gesture is the Back key; hiding the tab
 // sends the game to the background. Photos are offered as PNG downloads and mail
 // goes through a mailto: link, with a note that the picture is attached by hand.

@@ -36,6 +36,8 @@ public:
         // in memory of its own, so that another backend can take the texture over; the handle is
         // replaced at once. False when it cannot (an SDL texture lives on the GPU).
         virtual bool givePixelsBack(DecodedImage& /*out*/) { return false; }
+        // Bytes the backend holds beyond the texture's own pixels (copies made for drawing).
+        virtual std::size_t extraBytes() const { return 0; }
     };
 
     // Whether a texture keeps a CPU copy of its pixels beside the backend's.
@@ -74,6 +76,9 @@ public:
     // Bytes of pixels held for this texture, wherever they are (here before the first draw, in the
     // backend after it): width × height × 4 for the drawn copy, twice that with a CPU copy.
     std::size_t getHeldBytes() const;
+    // What the backend holds for it beyond that (copies at the size it is drawn at), which comes
+    // and goes with drawing.
+    std::size_t getBackendExtraBytes() const { return backend_ ? backend_->extraBytes() : 0; }
 
     // For backends, at the first draw of a drawn-only texture: its premultiplied pixels, moved out
     // (the texture keeps none). Asked again (another backend takes the texture over) they come back

@@ -79,14 +79,18 @@ void TextureCache::trim(const std::vector<std::string>& upcoming) {
     for (const std::string& file : coming)
         if (!contains(file)) reserve += expectedBytes(file);
     const std::size_t target = budget_ > reserve ? budget_ - reserve : 0;
-    if (bytes_ <= target) return;
+    // The renderer's copies of pictures at the size they are drawn at count too.
+    std::size_t extra = 0;
+    for (const auto& [file, entry] : textures_) extra += entry.texture->getBackendExtraBytes();
+    if (bytes_ + extra <= target) return;
     std::vector<std::map<std::string, Entry>::iterator> idle;
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
         if (it->second.texture->getReferenceCount() == 1 && !coming.count(it->first)) idle.push_back(it);
     std::sort(idle.begin(), idle.end(),
               [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : idle) {
-        if (bytes_ <= target) break;
+        if (bytes_ + extra <= target) break;
+        extra -= it->second.texture->getBackendExtraBytes();
         erase(it);
     }
 }

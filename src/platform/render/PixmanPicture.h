@@ -12,6 +12,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/image/Texture.h"
+#include "platform/render/ScaledCopies.h"
 
 // pixman's picture type, as pixman.h declares it (only the backend's sources include that).
 typedef union pixman_image pixman_image_t;
@@ -28,6 +29,7 @@ public:
     ~PixmanPicture() override;
     // A drawn-only texture's pixels, for another backend taking the texture over.
     bool givePixelsBack(DecodedImage& out) override;
+    std::size_t extraBytes() const override { return scaled_.heldBytes(); }
     PixmanPicture(const PixmanPicture&) = delete;
     PixmanPicture& operator=(const PixmanPicture&) = delete;
 
@@ -43,6 +45,11 @@ public:
     pixman_image_t* sourcePart(int x, int y, int width, int height) const;
     // The words pixman reads: for a drawn-only texture, the very buffer it was decoded into.
     const uint8_t* getMemory() const { return memory_.data(); }
+    // A new reference to a copy of the part resampled to `width` × `height`, once the picture has
+    // been drawn at that size steadily (ScaledCopies); null until then.
+    pixman_image_t* scaledCopy(const ScaledCopies::Key& key) {
+        return scaled_.copyFor(key, source(), stamp_);
+    }
     // What to draw into (render targets).
     pixman_image_t* pixels() const { return pixels_; }
     // Changes whenever the pixels may have, and is never the same for two pictures or two
@@ -80,6 +87,7 @@ private:
     bool opaque_ = false;
     uint64_t version_ = 0;  // of the CPU pixels converted last; 0 before the first
     uint64_t stamp_ = nextStamp();
+    ScaledCopies scaled_;
     bool adopted_ = false;                  // memory_ is a drawn-only texture's decoded pixels
     std::vector<uint8_t> memory_;           // width × height words, rows back to back
     pixman_image_t* pixels_ = nullptr;      // a8r8g8b8 over memory_

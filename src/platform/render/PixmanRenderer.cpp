@@ -120,6 +120,9 @@ struct PixmanRenderer::Placement {
     bool axisAligned = false;
     // Upright, unscaled and on whole pixels: a plain copy from (copyX, copyY) of the part.
     bool copy = false;
+    // Upright (not turned nor flipped), scaled, showing whole pixels of the picture: a copy
+    // resampled to the box's size can stand in for it.
+    bool scalable = false;
     Point origin;                 // where the part's (0, 0) lands, for a copy
     pixman_f_transform toPart{};  // target pixel (relative to the painted box's corner) → part
 
@@ -172,6 +175,9 @@ bool PixmanRenderer::Placement::place(const DrawCommand& command, const Point (&
     }
     if (axisAligned || nearest) {
         box = boundsOf(corner, axisAligned);
+        scalable = !nearest && across.x > 0 && down.y > 0 && std::fabs(across.y) < kAligned &&
+                   std::fabs(down.x) < kAligned && partOrigin.x == 0 && partOrigin.y == 0 &&
+                   part.size.width == partWidth && part.size.height == partHeight && !isEmpty(box);
         return true;
     }
     // Bilinear samples reach half a texel beyond the picture's edge, so its soft edge does too.
@@ -219,6 +225,7 @@ std::unique_ptr<PixmanRenderer> PixmanRenderer::createOffscreen(int width, int h
 
 PixmanRenderer::~PixmanRenderer() {
     forgetSolids();
+    forgetPictures();
     if (window_) pixman_image_unref(window_);
     if (fullRedraw_) pixman_image_unref(fullRedraw_);
 }
@@ -272,6 +279,7 @@ void PixmanRenderer::beginFrame(const Color4B& clear) {
     }
     frames_.window().clips.clear();
     clear_ = Color4B{clear.r, clear.g, clear.b, 255};
+    forgetPictures();  // of a frame that never ended
     draws_.clear();
     recording_ = tracking_;
     asItComes_ = false;
@@ -294,10 +302,18 @@ void PixmanRenderer::endFrame() {
         lastDamageArea_ = Box{0, 0, frames_.window().width, frames_.window().height}.area();
     }
     // Next frame compares the draws' stamps and places only: their pictures may be gone by then.
-    for (RecordedDraw& draw : draws_) draw.picture = nullptr;
+    forgetPictures();
     std::swap(lastDraws_, draws_);
     lastClear_ = clear_;
     lastIsValid_ = true;
+}
+
+void PixmanRenderer::forgetPictures() {
+    for (RecordedDraw& draw : draws_) {
+        if (draw.scaled) pixman_image_unref(draw.scaled);
+        draw.scaled = nullptr;
+        draw.picture = nullptr;
+    }
 }
 
 void PixmanRenderer::setDamageTracking(bool on) {
@@ -335,12 +351,17 @@ bool PixmanRenderer::record(const DrawCommand& command, const Box& limit) {
                              draw.filter == TextureFilter::Nearest))
             return false;
         draw.reach = intersect(placement.box, limit);
+        if (!isEmpty(draw.reach)) draw.scaled = scaledCopyFor(*command.texture, *draw.picture, placement);
+        draw.prescaled = draw.scaled != nullptr;
+        draw.replaces = placement.axisAligned && draw.picture->isOpaque() && command.color.a == 255 &&
+                        !isTinted(command.color) && command.blend == BlendMode::Alpha;
     } else {
-        draw.reach =
-            intersect(boundsOf(corner, isAxisAligned(corner[3] - corner[2], corner[0] - corner[2])), limit);
+        const bool aligned = isAxisAligned(corner[3] - corner[2], corner[0] - corner[2]);
+        draw.reach = intersect(boundsOf(corner, aligned), limit);
+        draw.replaces = aligned && command.color.a == 255 && command.blend == BlendMode::Alpha;
     }
     if (isEmpty(draw.reach)) return false;
-    draws_.push_back(draw);
+    draws_.push_back(draw);  // the copy's reference goes with it
     return true;
 }
 
@@ -376,14 +397,34 @@ void PixmanRenderer::findDamage() {
 void PixmanRenderer::redrawDamage() {
     lastDamageArea_ = damage_.area();
     if (damage_.isEmpty()) return;
+    // What a later draw replaces outright (an opaque picture or box, upright) is neither cleared nor
+    // drawn first: backgrounds laid over one another cost one copy, not one each.
+    std::vector<bool> hidden(draws_.size());
+    pixman_region32_t covered, bare;
+    pixman_region32_init(&covered);
+    pixman_region32_init(&bare);
+    for (std::size_t i = draws_.size(); i-- > 0;) {
+        const RecordedDraw& draw = draws_[i];
+        pixman_box32_t reach{draw.reach.x1, draw.reach.y1, draw.reach.x2, draw.reach.y2};
+        hidden[i] = pixman_region32_contains_rectangle(&covered, &reach) == PIXMAN_REGION_IN;
+        if (!hidden[i] && draw.replaces)
+            pixman_region32_union_rect(&covered, &covered, reach.x1, reach.y1, reach.x2 - reach.x1,
+                                       reach.y2 - reach.y1);
+    }
+    pixman_region32_subtract(&bare, damage_.region(), &covered);
+    int pieces = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&bare, &pieces);
     pixman_image_set_clip_region32(window_, damage_.region());
-    fill(window_, clear_, damage_.begin(), static_cast<int>(damage_.end() - damage_.begin()));
+    fill(window_, clear_, reinterpret_cast<const Box*>(boxes), pieces);
     const int height = frames_.window().height;
-    for (const RecordedDraw& draw : draws_) {
-        if (damage_.touches(draw.reach))
-            paint(draw.command, draw.picture, window_, height, draw.limit, &damage_);
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        const RecordedDraw& draw = draws_[i];
+        if (!hidden[i] && damage_.touches(draw.reach))
+            paint(draw.command, draw.picture, draw.scaled, window_, height, draw.limit, &damage_);
     }
     pixman_image_set_clip_region32(window_, nullptr);
+    pixman_region32_fini(&bare);
+    pixman_region32_fini(&covered);
 }
 
 void PixmanRenderer::drawAsItComes() {
@@ -392,7 +433,7 @@ void PixmanRenderer::drawAsItComes() {
     fill(window_, clear_, &all, 1);
     const int height = frames_.window().height;
     for (const RecordedDraw& draw : draws_)
-        paint(draw.command, draw.picture, window_, height, draw.limit, nullptr);
+        paint(draw.command, draw.picture, draw.scaled, window_, height, draw.limit, nullptr);
 }
 
 bool PixmanRenderer::isShownThisFrame(const PixmanPicture* picture) const {
@@ -413,7 +454,7 @@ void PixmanRenderer::checkAgainstFullRedraw() {
     const Box all{0, 0, width, height};
     fill(fullRedraw_, clear_, &all, 1);
     for (const RecordedDraw& draw : draws_)
-        paint(draw.command, draw.picture, fullRedraw_, height, draw.limit, nullptr);
+        paint(draw.command, draw.picture, draw.scaled, fullRedraw_, height, draw.limit, nullptr);
     const auto* drawn = reinterpret_cast<const uint8_t*>(pixman_image_get_data(window_));
     const auto* full = reinterpret_cast<const uint8_t*>(pixman_image_get_data(fullRedraw_));
     const int drawnStride = pixman_image_get_stride(window_),
@@ -477,6 +518,30 @@ void PixmanRenderer::pushTarget(const Texture* target, bool clear, const Color4B
 
 void PixmanRenderer::popTarget() { frames_.pop(); }
 
+pixman_image_t* PixmanRenderer::scaledCopyFor(const Texture& texture, PixmanPicture& picture,
+                                              const Placement& placement) {
+    if (!scaledCopies_ || !placement.scalable || texture.isRenderTarget()) return nullptr;
+    const ScaledCopies::Key key{placement.partX,
+                                placement.partY,
+                                placement.partWidth,
+                                placement.partHeight,
+                                placement.box.x2 - placement.box.x1,
+                                placement.box.y2 - placement.box.y1};
+    if (key.width == key.partWidth && key.height == key.partHeight) return nullptr;
+    return picture.scaledCopy(key);
+}
+
+pixman_image_t* PixmanRenderer::scaledCopyFor(const DrawCommand& command, PixmanPicture& picture,
+                                              int height) {
+    Point corner[4];
+    Placement placement;
+    if (!cornersOf(command, height, corner) ||
+        !placement.place(command, corner, picture.getWidth(), picture.getHeight(),
+                         command.texture->getFilter() == TextureFilter::Nearest))
+        return nullptr;
+    return scaledCopyFor(*command.texture, picture, placement);
+}
+
 void PixmanRenderer::draw(const DrawCommand& command) {
     const Frame& frame = frames_.top();
     if (frame.discard || command.color.a == 0) return;
@@ -486,19 +551,23 @@ void PixmanRenderer::draw(const DrawCommand& command) {
     if (isEmpty(limit)) return;
     if (recording_ && frames_.isWindowOnTop()) {
         if (record(command, limit) && asItComes_)
-            paint(command, draws_.back().picture, frame.image, frame.height, limit, nullptr);
+            paint(command, draws_.back().picture, draws_.back().scaled, frame.image, frame.height, limit,
+                  nullptr);
         return;
     }
     PixmanPicture* picture = command.texture ? PixmanPicture::of(*command.texture) : nullptr;
-    if (!command.texture || picture) paint(command, picture, frame.image, frame.height, limit, nullptr);
+    if (command.texture && !picture) return;
+    pixman_image_t* scaled = picture ? scaledCopyFor(command, *picture, frame.height) : nullptr;
+    paint(command, picture, scaled, frame.image, frame.height, limit, nullptr);
+    if (scaled) pixman_image_unref(scaled);
 }
 
-void PixmanRenderer::paint(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* into,
-                           int height, const Box& limit, const DamageRegion* within) {
+void PixmanRenderer::paint(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* scaled,
+                           pixman_image_t* into, int height, const Box& limit, const DamageRegion* within) {
     // Forgotten between draws, never while a draw holds some of them.
     if (solids_.size() >= kMostSolids) forgetSolids();
     if (command.texture)
-        drawPicture(command, picture, into, height, limit, within);
+        drawPicture(command, picture, scaled, into, height, limit, within);
     else
         drawFlat(command, into, height, limit);
 }
@@ -531,8 +600,9 @@ void PixmanRenderer::drawFlat(const DrawCommand& command, pixman_image_t* into, 
                                0, 0, 0, 0, static_cast<int>(triangles.size()), triangles.data());
 }
 
-void PixmanRenderer::drawPicture(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* into,
-                                 int height, const Box& limit, const DamageRegion* within) {
+void PixmanRenderer::drawPicture(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* scaled,
+                                 pixman_image_t* into, int height, const Box& limit,
+                                 const DamageRegion* within) {
     Point corner[4];
     if (!cornersOf(command, height, corner)) return;
     const bool nearest = command.texture->getFilter() == TextureFilter::Nearest;
@@ -545,11 +615,16 @@ void PixmanRenderer::drawPicture(const DrawCommand& command, PixmanPicture* pict
         paintTurned(command, *picture, placement, into, box, within);
         return;
     }
-    pixman_image_t* source =
-        picture->sourcePart(placement.partX, placement.partY, placement.partWidth, placement.partHeight);
+    pixman_image_t* source = scaled ? pixman_image_ref(scaled)
+                                    : picture->sourcePart(placement.partX, placement.partY,
+                                                          placement.partWidth, placement.partHeight);
     if (!source) return;
     int sourceX = 0, sourceY = 0;
-    if (placement.copy) {
+    if (scaled) {
+        // Already at the size it is drawn at: copied from where the box begins.
+        sourceX = box.x1 - placement.box.x1;
+        sourceY = box.y1 - placement.box.y1;
+    } else if (placement.copy) {
         sourceX = box.x1 - static_cast<int>(placement.origin.x);
         sourceY = box.y1 - static_cast<int>(placement.origin.y);
         // The whole picture's source is shared by every draw of it: none of a scaled draw's

@@ -80,6 +80,9 @@ public:
     // difference is logged and counted. For tests and the headless runner's --check-damage.
     void setDamageCheck(bool on) { checking_ = on; }
     long long getDamageMismatches() const { return mismatches_; }
+    // On by default: upright pictures drawn steadily at another size than their own are drawn from
+    // copies resampled once to that size (ScaledCopies); off, always through the transform path.
+    void setScaledCopies(bool on) { scaledCopies_ = on; }
     // Pixels composited again by the last frame (0 when nothing changed; the window's area when all).
     int64_t getLastDamageArea() const { return lastDamageArea_; }
 
@@ -105,17 +108,25 @@ private:
     // Draws `command` into `into` (of `height` rows) within `limit`; a picture's turned quads are
     // painted only inside `within` (pixman clips the rest to the image's clip region itself).
     // `picture` is the command's texture's, as it was when the draw was asked for (null if flat).
-    void paint(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* into, int height,
-               const Box& limit, const DamageRegion* within);
+    // `scaled`, when not null, is the picture's copy at the size it is drawn at (ScaledCopies).
+    void paint(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* scaled,
+               pixman_image_t* into, int height, const Box& limit, const DamageRegion* within);
     void drawFlat(const DrawCommand& command, pixman_image_t* into, int height, const Box& limit);
-    void drawPicture(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* into, int height,
-                     const Box& limit, const DamageRegion* within);
+    void drawPicture(const DrawCommand& command, PixmanPicture* picture, pixman_image_t* scaled,
+                     pixman_image_t* into, int height, const Box& limit, const DamageRegion* within);
     // Turned, untinted, smooth: TurnedPicturePainter rather than pixman's general path.
     void paintTurned(const DrawCommand& command, const PixmanPicture& picture, const Placement& placement,
                      pixman_image_t* into, const Box& box, const DamageRegion* within);
     void fill(pixman_image_t* into, const Color4B& clear, const Box* boxes, int count);
 
+    // A new reference to the picture's copy at the size this upright draw shows it at, when it has
+    // one (or now makes one); null for the transform path.
+    pixman_image_t* scaledCopyFor(const Texture& texture, PixmanPicture& picture, const Placement& placement);
+    pixman_image_t* scaledCopyFor(const DrawCommand& command, PixmanPicture& picture, int height);
+
     // --- damage tracking
+    // Drops the frame's references to pictures and their copies.
+    void forgetPictures();
     // Keeps a window draw for the end of the frame; false when it can change no pixel.
     bool record(const DrawCommand& command, const Box& limit);
     // From the frame's draws against the last frame's, into damage_.
@@ -138,6 +149,7 @@ private:
     std::unordered_map<uint64_t, pixman_image_t*> solids_;
 
     bool tracking_ = true;
+    bool scaledCopies_ = true;
     bool checking_ = false;
     bool recording_ = false;    // between beginFrame and endFrame, window draws are kept
     bool asItComes_ = false;    // this frame's window draws are drawn at once (drawAsItComes)

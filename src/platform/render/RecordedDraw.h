@@ -9,6 +9,8 @@
 #include "platform/render/PixelBox.h"
 #include "platform/render/Renderer.h"
 
+typedef union pixman_image pixman_image_t;
+
 namespace platform {
 
 class PixmanPicture;
@@ -20,6 +22,9 @@ struct RecordedDraw {
     PixmanPicture* picture = nullptr;  // for this frame only; null for a flat quad
     uint64_t content = 0;              // the picture's content stamp: same stamp, same pixels
     TextureFilter filter = TextureFilter::Linear;
+    bool replaces = false;             // sets every pixel of `reach` whatever lay below (opaque, upright)
+    bool prescaled = false;            // drawn from the picture's copy at its drawn size
+    pixman_image_t* scaled = nullptr;  // that copy, referenced for this frame only
 
     // Whether both leave the same pixels (the texture is known by its content stamp alone).
     bool sameAs(const RecordedDraw& other) const {
@@ -27,7 +32,7 @@ struct RecordedDraw {
         return content == other.content && limit == other.limit && a.color == b.color && a.blend == b.blend &&
                filter == other.filter && a.textureRect == b.textureRect && a.corners[0] == b.corners[0] &&
                a.corners[1] == b.corners[1] && a.corners[2] == b.corners[2] && a.corners[3] == b.corners[3] &&
-               (a.texture == nullptr) == (b.texture == nullptr);
+               prescaled == other.prescaled && (a.texture == nullptr) == (b.texture == nullptr);
     }
 };
 

@@ -15,8 +15,8 @@
 #include "game/app/StageTable.h"
 #include "game/core/GameCoreLayer.h"
 #include "game/core/GameData.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/image/TextureCache.h"
+#include "platform/scene/SceneFileLoader.h"
 #include "support/GameHarness.h"
 
 using game::GameMain;

@@ -8,9 +8,9 @@
 #include "game/core/GameReaderManager.h"
 #include "platform/app/Director.h"
 #include "platform/base/RefPtr.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/Sprite.h"
 
 using game::GameOther;

@@ -203,39 +203,64 @@ TEST_F(PixelOperationsTest, CoverMovesTwentyPercentAtTheCentreAndNothingAtTheRad
     }
 }
 
-// The vector loops use shares in 1/65536 steps; they must floor exactly like the exact quotient for
+// The vector loops use shares in fixed steps; they must floor exactly like the exact quotient for
 // every radius that takes them, every distance they serve and every pair of bytes.
-TEST_F(PixelOperationsTest, FixedCoverSharesGiveTheExactRule) {
-    auto expectSame = [](int radius, int distance, int init, int draw) {
-        int16_t share = pixelblend::fixedCover(radius, distance);
-        int fixed = pixelblend::coverFixed(init, draw, share);
-        int exact =
-            pixelblend::cover(static_cast<uint8_t>(init), static_cast<uint8_t>(draw), radius, distance);
-        if (fixed == exact) return true;
-        ADD_FAILURE() << "radius " << radius << " distance " << distance << ": " << init << " -> " << draw
-                      << " gives " << fixed << ", exactly " << exact;
-        return false;
-    };
-    // Every difference, from the end of the byte range where clamping shows beyond the rim.
-    for (int radius = 1; radius <= pixelblend::kFixedCoverRadius; ++radius) {
-        for (int distance = 0; distance <= 2 * radius; ++distance) {
-            ASSERT_TRUE(pixelblend::hasFixedCover(radius, distance));
-            for (int difference = -255; difference <= 255; ++difference) {
-                int init = difference < 0 ? 255 : 0;
-                ASSERT_TRUE(expectSame(radius, distance, init, init + difference));
-            }
+namespace {
+
+template <typename Share>
+bool fixedCoverIsExact(int radius, int distance, int init, int draw) {
+    Share share = pixelblend::fixedCover<Share>(radius, distance);
+    int fixed = pixelblend::coverFixed(init, draw, share);
+    int exact = pixelblend::cover(static_cast<uint8_t>(init), static_cast<uint8_t>(draw), radius, distance);
+    if (fixed == exact) return true;
+    ADD_FAILURE() << sizeof(Share) * 8 << "-bit shares, radius " << radius << " distance " << distance << ": "
+                  << init << " -> " << draw << " gives " << fixed << ", exactly " << exact;
+    return false;
+}
+
+// Every distance and difference at `radius`, from the end of the byte range where clamping shows
+// beyond the rim.
+template <typename Share>
+bool fixedCoverIsExactAt(int radius) {
+    for (int distance = 0; distance <= 2 * radius; ++distance) {
+        if (!pixelblend::hasFixedCover<Share>(radius, distance)) {
+            ADD_FAILURE() << "no fixed share at radius " << radius << " distance " << distance;
+            return false;
+        }
+        for (int difference = -255; difference <= 255; ++difference) {
+            int init = difference < 0 ? 255 : 0;
+            if (!fixedCoverIsExact<Share>(radius, distance, init, init + difference)) return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(PixelOperationsTest, FixedCoverSharesGiveTheExactRule) {
+    using Narrow = pixelblend::FixedCover<int16_t>;
+    using Wide = pixelblend::FixedCover<int32_t>;
+    // The painter takes 16-bit shares up to their largest radius and 32-bit ones past it: every radius
+    // to 120 with the width it takes, the 32-bit ones from radius 1 too, and both at their limits.
+    for (int radius = 1; radius <= 120; ++radius) {
+        if (radius <= Narrow::kMaxRadius) {
+            ASSERT_TRUE(fixedCoverIsExactAt<int16_t>(radius));
+        }
+        ASSERT_TRUE(fixedCoverIsExactAt<int32_t>(radius));
+    }
+    ASSERT_TRUE(fixedCoverIsExactAt<int32_t>(Wide::kMaxRadius));
     // Every pair of bytes at the brush radii the stages use.
     for (int radius : {20, 40}) {
         for (int distance = 0; distance < radius; ++distance) {
             for (int init = 0; init < 256; ++init) {
-                for (int draw = 0; draw < 256; ++draw) ASSERT_TRUE(expectSame(radius, distance, init, draw));
+                for (int draw = 0; draw < 256; ++draw)
+                    ASSERT_TRUE(fixedCoverIsExact<int16_t>(radius, distance, init, draw));
             }
         }
     }
-    EXPECT_FALSE(pixelblend::hasFixedCover(pixelblend::kFixedCoverRadius + 1, 0));
-    EXPECT_FALSE(pixelblend::hasFixedCover(10, 21));
+    EXPECT_FALSE(pixelblend::hasFixedCover<int16_t>(Narrow::kMaxRadius + 1, 0));
+    EXPECT_FALSE(pixelblend::hasFixedCover<int32_t>(Wide::kMaxRadius + 1, 0));
+    EXPECT_FALSE(pixelblend::hasFixedCover<int16_t>(10, 21));
 }
 
 TEST_F(PixelOperationsTest, RangeNamesWithoutPngGiveNoRange) {
@@ -260,27 +285,32 @@ TEST_F(PixelOperationsTest, MissingFilesPaintNothing) {
     EXPECT_FALSE(painter->isTextureDirty());
 }
 
-// Radius 3, 12 and 40 take the vector loops, 60 the exact rule; rectangle stamps reach past twice the radius,
-// where the loops hand over to the exact rule, and the edges, where a run cannot be blended in whole blocks.
+// Radius 3, 12, 40 and 80 take the vector loops with 16-bit shares, 120 with 32-bit ones, 600 the exact
+// rule; rectangle stamps reach past twice the radius, where the loops hand over to the exact rule, and
+// the edges, where a run cannot be blended in whole blocks. Pictures taller than a stamp hold whole ones.
 TEST_F(PixelOperationsTest, FastLoopsAndSinglePixelsMatchThePlainPerPixelRules) {
     platform::Random48 random(7);
     // Widths on and off the 64-pixel words in which the copy gathers the stamps' union; at radius 3 a
     // circle's rows rounded up to whole blocks reach far past them.
-    for (auto [radius, width] :
-         {std::pair{3, 64}, std::pair{12, 64}, std::pair{40, 97}, std::pair{60, 128}}) {
+    struct Case {
+        int radius, width, height;
+    };
+    for (auto [radius, width, height] : {Case{3, 64, 61}, Case{12, 64, 61}, Case{40, 97, 61},
+                                         Case{80, 170, 165}, Case{120, 250, 243}, Case{600, 64, 61}}) {
         for (DRAWTYPE type : {DRAW_COPY, DRAW_COVER, DRAW_CLEAR}) {
             for (bool withRange : {false, true}) {
                 SCOPED_TRACE(testing::Message()
                              << "radius " << radius << " type " << type << (withRange ? " with range" : ""));
-                RefPtr<Image> fast = noiseImage(width, 61, random);
+                RefPtr<Image> fast = noiseImage(width, height, random);
                 RefPtr<Image> single = copyOf(fast.get()), plain = copyOf(fast.get());
-                RefPtr<Image> draw = noiseImage(width, 61, random), range = noiseImage(width, 61, random);
+                RefPtr<Image> draw = noiseImage(width, height, random),
+                              range = noiseImage(width, height, random);
                 for (size_t i = 3; i < range->getDataLen(); i += 8) range->getData()[i] = 0;
                 // Circles filling the picture to its corners: the last row in memory ends the data.
                 std::vector<DrawRect> stamps = {circleAt(width - radius, radius, radius),
-                                                circleAt(radius - 1, 62 - radius, radius)};
+                                                circleAt(radius - 1, height + 1 - radius, radius)};
                 for (int i = 0; i < 40; ++i) {
-                    int x = random.nextMod(width + 40) - 20, y = random.nextMod(100) - 20;
+                    int x = random.nextMod(width + 40) - 20, y = random.nextMod(height + 39) - 20;
                     int reach = random.nextMod(3 * radius);
                     bool circle = random.nextMod(2) == 0;
                     stamps.push_back(circle ? circleAt(x, y, radius)

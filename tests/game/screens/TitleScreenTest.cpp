@@ -13,9 +13,9 @@
 #include "game/screens/HomeMediator.h"
 #include "game/screens/LogoMediator.h"
 #include "game/support/TestPictures.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/image/Texture.h"
 #include "platform/scene/ParticleSystem.h"
+#include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/Sprite.h"
 #include "support/GameHarness.h"
 

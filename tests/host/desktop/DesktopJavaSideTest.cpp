@@ -1,6 +1,7 @@
 // The desktop Java side: photo paths, the mail program started without a shell,
-// the ad cards and their touches, the exit question drawn in the window, and the
-// simulated rewarded videos.
+// the ad placeholders (only when asked for) and their touches, the exit question
+// drawn in the window in the game's pictures, and the present card that answers
+// a rewarded video.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +14,27 @@
 #include "host/desktop/ProcessLauncher.h"
 #include "platform/SceneFixture.h"
 #include "platform/TestScratch.h"
+#include "platform/files/AssetPath.h"
+#include "platform/image/TextureCache.h"
+#include "support/GameHarness.h"
 
 using host::DesktopJavaSide;
+using host::HostScreens;
 using platform::JavaBridge;
 
 namespace {
 
 constexpr const char* kUtility = JavaBridge::kUtilityClass;
+
+// The middle of a box of the screens on the design-sized window.
+std::pair<float, float> middleOf(const host::OverlayBox& box) {
+    return {box.left + box.width / 2, box.top + box.height / 2};
+}
+
+bool tapAt(DesktopJavaSide& java, const host::OverlayBox& box) {
+    const auto [x, y] = middleOf(box);
+    return java.takeTouch(x, y, 768, 1024);
+}
 
 class DesktopJavaSideTest : public testing::Test {
 protected:
@@ -31,7 +46,10 @@ protected:
         desktop.poll = [this](pid_t) { return exitStatus; };
         JavaBridge::setRewardCallback([this](bool done, int count) { rewards.emplace_back(done, count); });
     }
-    void TearDown() override { JavaBridge::setRewardCallback(nullptr); }
+    void TearDown() override {
+        JavaBridge::setRewardCallback(nullptr);
+        platform::AssetPath::setRoot(previousRoot);
+    }
 
     DesktopJavaSide side(bool showAds = true) {
         return DesktopJavaSide(showAds, (dir / "photos").string(), desktop);
@@ -39,6 +57,7 @@ protected:
 
     testscratch::ScratchDir scratch{"desktop-side"};
     const std::filesystem::path& dir = scratch.path();
+    const std::string previousRoot = platform::AssetPath::getRoot();
     DesktopJavaSide::Desktop desktop;
     bool launchWorks = true;
     std::optional<int> exitStatus;
@@ -97,7 +116,7 @@ TEST_F(DesktopJavaSideTest, AdsShowAsCardsThatKeepTouchesUntilClosed) {
     DesktopJavaSide java = side();
     EXPECT_TRUE(java.callStaticVoidMethod(kUtility, "showAdmobJNI"));
     EXPECT_TRUE(java.isBannerShown());
-    EXPECT_FALSE(java.takeTouch(10, 10, 768, 1024));  // a banner takes no touches
+    EXPECT_FALSE(tapAt(java, HostScreens::bannerBox(768, 1024)));  // a banner takes no touches
     java.callStaticVoidMethod(kUtility, "hideAdmobJNI");
     EXPECT_FALSE(java.isBannerShown());
 
@@ -105,15 +124,20 @@ TEST_F(DesktopJavaSideTest, AdsShowAsCardsThatKeepTouchesUntilClosed) {
     EXPECT_EQ(java.getInterstitial(), "CHARTBOOST");
     EXPECT_TRUE(java.takeTouch(384, 512, 768, 1024));  // on the card, not the close button
     EXPECT_EQ(java.getInterstitial(), "CHARTBOOST");
-    // The close button sits in the card's top-right corner (card: 10%..90% wide, 25%..75% high).
-    EXPECT_TRUE(java.takeTouch(768 * 0.9f - 5, 1024 * 0.25f + 5, 768, 1024));
+    EXPECT_TRUE(tapAt(java, HostScreens::closeBox(768, 1024)));
     EXPECT_EQ(java.getInterstitial(), "");
     EXPECT_FALSE(java.takeTouch(384, 512, 768, 1024));
 
+    // By default no ad network exists: the calls are answered, nothing is shown or in the way.
     DesktopJavaSide noAds = side(false);
+    EXPECT_TRUE(noAds.callStaticVoidMethod(kUtility, "showAdmobJNI"));
     EXPECT_TRUE(noAds.callStaticVoidMethod(kUtility, "showAdmobInterstitialAdJNI"));
+    EXPECT_FALSE(noAds.isBannerShown());
     EXPECT_EQ(noAds.getInterstitial(), "");
     EXPECT_FALSE(noAds.takeTouch(384, 512, 768, 1024));
+    platform::testing::RecordingRenderer renderer;
+    noAds.drawOverlays(renderer, 768, 1024);
+    EXPECT_TRUE(renderer.commands.empty());
 }
 
 TEST_F(DesktopJavaSideTest, ExitQuestionIsDrawnInTheWindowAndAnsweredLater) {
@@ -123,16 +147,32 @@ TEST_F(DesktopJavaSideTest, ExitQuestionIsDrawnInTheWindowAndAnsweredLater) {
     EXPECT_TRUE(java.callStaticVoidMethod(kUtility, "showMessage"));
     EXPECT_TRUE(java.isAskingToLeave());
     EXPECT_FALSE(java.wantsQuit());
-    platform::testing::RecordingRenderer renderer;
-    java.drawOverlays(renderer, 768, 1024);
-    // Dim, card and two buttons; the question, "Yes" and "No" in the overlay font.
-    EXPECT_EQ(renderer.commands.size(), 7u);
-    EXPECT_EQ(std::count_if(renderer.commands.begin(), renderer.commands.end(),
-                            [](const platform::DrawCommand& command) { return command.texture != nullptr; }),
-              3);
+    const auto textured = [](const platform::testing::RecordingRenderer& r) {
+        return std::count_if(r.commands.begin(), r.commands.end(),
+                             [](const platform::DrawCommand& command) { return command.texture != nullptr; });
+    };
+    {
+        // Without them: plain cards with their words, never an invisible button.
+        platform::AssetPath::setRoot((dir / "no assets").string());
+        platform::TextureCache::getInstance().purge();
+        platform::testing::RecordingRenderer renderer;
+        java.drawOverlays(renderer, 768, 1024);
+        EXPECT_EQ(renderer.commands.size(), 7u);
+        EXPECT_EQ(textured(renderer), 3);  // the three lines of the overlay font
+    }
 
-    // The card spans 10%..90% of the width and 25%..75% of the height; Yes is on the left of its
-    // lower part, No on the right.
+    {
+        // The game's pictures: the dim, then the card, Yes and No.
+        platform::AssetPath::setRoot(testsupport::assetDir());
+        platform::TextureCache::getInstance().purge();
+        DesktopJavaSide styled = side();
+        styled.callStaticVoidMethod(kUtility, "showMessage");
+        platform::testing::RecordingRenderer renderer;
+        styled.drawOverlays(renderer, 768, 1024);
+        EXPECT_EQ(renderer.commands.size(), 4u);
+        EXPECT_EQ(textured(renderer), 3);
+        platform::TextureCache::getInstance().purge();
+    }
     using Key = DesktopJavaSide::Key;
     struct Case {
         const char* answer;
@@ -140,9 +180,9 @@ TEST_F(DesktopJavaSideTest, ExitQuestionIsDrawnInTheWindowAndAnsweredLater) {
         bool stillAsking, quits;
     };
     const Case cases[] = {
-        {"tap on Yes", [](DesktopJavaSide& j) { EXPECT_TRUE(j.takeTouch(245, 614, 768, 1024)); }, false,
-         true},
-        {"tap on No", [](DesktopJavaSide& j) { EXPECT_TRUE(j.takeTouch(522, 614, 768, 1024)); }, false,
+        {"tap on Yes", [](DesktopJavaSide& j) { EXPECT_TRUE(tapAt(j, HostScreens::yesBox(768, 1024))); },
+         false, true},
+        {"tap on No", [](DesktopJavaSide& j) { EXPECT_TRUE(tapAt(j, HostScreens::noBox(768, 1024))); }, false,
          false},
         {"tap beside the buttons", [](DesktopJavaSide& j) { EXPECT_TRUE(j.takeTouch(384, 100, 768, 1024)); },
          true, false},
@@ -157,7 +197,7 @@ TEST_F(DesktopJavaSideTest, ExitQuestionIsDrawnInTheWindowAndAnsweredLater) {
         EXPECT_EQ(asked.isAskingToLeave(), c.stillAsking);
         EXPECT_EQ(asked.wantsQuit(), c.quits);
         if (!c.stillAsking) {
-            EXPECT_FALSE(asked.takeTouch(384, 614, 768, 1024));  // touches are the game's again
+            EXPECT_FALSE(tapAt(asked, HostScreens::yesBox(768, 1024)));  // touches are the game's again
         }
     }
 
@@ -165,11 +205,13 @@ TEST_F(DesktopJavaSideTest, ExitQuestionIsDrawnInTheWindowAndAnsweredLater) {
     EXPECT_FALSE(java.callStaticVoidMethod("org/other/App", "showMessage"));
 }
 
-TEST_F(DesktopJavaSideTest, RewardedVideosAreReadySoonAndCountDownWhenWatched) {
-    DesktopJavaSide java = side();
+TEST_F(DesktopJavaSideTest, ARewardedVideoIsAnsweredByAPresentCardAndTheCountFollows) {
+    DesktopJavaSide java = side(false);
+    // Asked for before any video is ready: the present comes all the same (nothing stays locked).
     java.callStaticVoidMethod(JavaBridge::kActivityClass, "showCBRewardJNI");
-    EXPECT_FALSE(java.isVideoPlaying());  // none ready yet
-    EXPECT_EQ(java.getNotice(), "No video ready");
+    EXPECT_TRUE(java.isPresentShown());
+    EXPECT_TRUE(java.takeTouch(1, 1, 768, 1024));  // a tap sends it away sooner, and is not the game's
+    EXPECT_FALSE(java.isPresentShown());
 
     java.update(DesktopJavaSide::kRewardReadyDelay - 0.1f);
     java.deliverPendingCallbacks();
@@ -180,10 +222,10 @@ TEST_F(DesktopJavaSideTest, RewardedVideosAreReadySoonAndCountDownWhenWatched) {
     EXPECT_EQ(rewards, (std::vector<std::pair<bool, int>>{{true, 3}}));
 
     java.callStaticVoidMethod(JavaBridge::kActivityClass, "showCBRewardJNI");
-    EXPECT_TRUE(java.isVideoPlaying());
-    EXPECT_TRUE(java.takeTouch(1, 1, 768, 1024));  // the video keeps every touch
-    java.update(DesktopJavaSide::kVideoLength + 0.1f);
-    EXPECT_FALSE(java.isVideoPlaying());
+    EXPECT_TRUE(java.isPresentShown());
+    java.update(HostScreens::kPresentLength + 0.1f);
+    EXPECT_FALSE(java.isPresentShown());  // it goes by itself
+    EXPECT_FALSE(java.takeTouch(1, 1, 768, 1024));
     java.update(DesktopJavaSide::kRewardRestoreDelay + 0.1f);
     java.deliverPendingCallbacks();
     EXPECT_EQ(rewards, (std::vector<std::pair<bool, int>>{{true, 3}, {true, 2}, {true, 3}}));

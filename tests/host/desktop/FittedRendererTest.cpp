@@ -6,8 +6,10 @@
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/DesktopJavaSide.h"
 #include "host/desktop/FittedRenderer.h"
+#include "platform/files/AssetPath.h"
 #include "platform/image/Image.h"
 #include "platform/render/PixmanRenderer.h"
+#include "support/GameHarness.h"
 
 using host::FittedRenderer;
 using platform::Size;
@@ -62,6 +64,8 @@ TEST(FittedRendererTest, SmallWindowScalesTheGameDownAndTouchesUp) {
 TEST(FittedRendererTest, BannerPlaceholderIsDrawnOverTheGame) {
     auto window = platform::PixmanRenderer::createOffscreen(768, 1024);
     ASSERT_TRUE(window);
+    const std::string previousRoot = platform::AssetPath::getRoot();
+    platform::AssetPath::setRoot(testsupport::assetDir());
     host::DesktopJavaSide java(true, "/tmp", host::DesktopJavaSide::Desktop{});
     java.callStaticVoidMethod(platform::JavaBridge::kUtilityClass, "showAdmobJNI");
     FittedRenderer renderer(*window, Size(768, 1024), [&](platform::Renderer& target, Size size) {
@@ -72,7 +76,8 @@ TEST(FittedRendererTest, BannerPlaceholderIsDrawnOverTheGame) {
     ASSERT_TRUE(renderer.readWindow(image));
     auto pixel = [&](int x, int y) { return image->getData() + (y * 768 + x) * 4; };
     EXPECT_EQ(pixel(384, 100)[0], 255);  // the game, untouched at the top
-    EXPECT_LT(pixel(5, 1020)[0], 100);   // the dark strip along the bottom edge
+    EXPECT_LT(pixel(30, 990)[0], 230);   // the placeholder strip along the bottom edge
+    platform::AssetPath::setRoot(previousRoot);
 }
 
 TEST(DesktopHostTest, FirstWindowFitsTheScreenAtThreeToFour) {

@@ -163,6 +163,28 @@ TEST(ScriptLayoutTest, DesignPointsFollowTheGamesScaleRules) {
     }
 }
 
+TEST_F(ExpectationCheckerTest, ATapAimsAtTheVisibleMiddleOfANodeChosenByNameAndTag) {
+    auto* other = platform::Sprite::create("dui.png");
+    ASSERT_NE(other, nullptr);
+    other->setName("tick");
+    other->setTag(2);
+    other->setPosition(-10, 1024 - 300);  // its left part past the window's edge
+    panel->addChild(other);
+    tick->setTag(1);
+
+    platform::Vec2 at;
+    EXPECT_EQ(checker().aimAt("tick:1", at), "");
+    EXPECT_NEAR(at.x, 100, 0.5);
+    EXPECT_NEAR(at.y, 60, 0.5);
+    EXPECT_EQ(checker().aimAt("tick:2", at), "");
+    const float halfWidth = other->getContentSize().width / 2;
+    EXPECT_NEAR(at.x, (halfWidth - 10) / 2, 0.5) << "the middle of the part inside the window";
+    EXPECT_NEAR(at.y, 300, 0.5);
+    EXPECT_EQ(checker().aimAt("tick:3", at), "found no node tick:3");
+    other->setVisible(false);
+    EXPECT_EQ(checker().aimAt("tick:2", at), "found tick not visible");
+}
+
 TEST(ExpectationRunTest, EveryFailedLineIsNamedAndTheRunEndsWithStatusOne) {
     testscratch::ScratchDir scratch{"expect-run"};
     host::HostOptions options;
@@ -175,13 +197,18 @@ TEST(ExpectationRunTest, EveryFailedLineIsNamedAndTheRunEndsWithStatusOne) {
                                          "expect stage HomeMediator\n"
                                          "expect stage StreetMediator\n"
                                          "expect shown no_such_node\n"
+                                         "layout top_right small\n"
+                                         "tap 800 100\n"  // past the window's right edge
+                                         "tap qiqiu9_start\n"
                                          "shot after\n";
     game::AppDelegate app;
     std::ostringstream errors;
     EXPECT_EQ(host::HeadlessRunner::run(options, app, errors), host::HeadlessRunner::kFailed);
-    EXPECT_EQ(errors.str(), options.scriptFile + ":3: expect stage StreetMediator: found HomeMediator\n" +
-                                options.scriptFile +
-                                ":4: expect shown no_such_node: found no node no_such_node\n");
+    const std::string& file = options.scriptFile;
+    EXPECT_EQ(errors.str(), file + ":3: expect stage StreetMediator: found HomeMediator\n" + file +
+                                ":4: expect shown no_such_node: found no node no_such_node\n" + file +
+                                ":6: tap 800 100: outside the window, at 800.0 100.0\n" + file +
+                                ":7: tap qiqiu9_start: found no node qiqiu9_start\n");
     EXPECT_TRUE(std::filesystem::exists(scratch.path() / "out" / "after.png"))
         << "the run goes on after a failure";
 }

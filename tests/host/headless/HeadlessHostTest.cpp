@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "host/desktop/HostScreens.h"
 #include "host/headless/HeadlessRunner.h"
 #include "platform/TestScratch.h"
 #include "platform/app/Application.h"
@@ -300,6 +301,47 @@ TEST_F(HeadlessRunnerTest, QuitAfterStopsTheScriptAtThatVirtualTime) {
         EXPECT_EQ(app.events.back(), c.lastEvent);
         EXPECT_FALSE(std::filesystem::exists(dir / "late.json"));
     }
+}
+
+TEST_F(HeadlessRunnerTest, TheJavaSidesScreensTakeTouchesAndBackAndYesEndsTheRun) {
+    const auto [yesX, yesY] = [] {
+        const host::OverlayBox yes = host::HostScreens::yesBox(768, 1024);
+        return std::pair(yes.left + yes.width / 2, yes.top + yes.height / 2);
+    }();
+    const auto java = [](const char* className, const char* method) {
+        platform::JavaBridge::getInstance().callStaticVoidMethod(className, method);
+    };
+    testsupport::GameHarness game;
+    ASSERT_TRUE(game.boot(app));
+    host::HostScreens& screens = game.java().screens();
+
+    // The question keeps touches and the Back key from the game until it is answered.
+    java(platform::JavaBridge::kUtilityClass, "showMessage");
+    ASSERT_TRUE(screens.isAskingToLeave());
+    app.events.clear();
+    game.tap(384, 100);
+    game.pressBack();  // "no"
+    EXPECT_FALSE(screens.isAskingToLeave());
+    EXPECT_TRUE(app.events.empty());
+    game.pressBack();  // the game's again
+    EXPECT_EQ(app.events, std::vector<std::string>{"back"});
+
+    // The present card goes by itself in virtual time.
+    java(platform::JavaBridge::kActivityClass, "showCBRewardJNI");
+    EXPECT_TRUE(screens.isPresentShown());
+    game.advance(host::HostScreens::kPresentLength + 0.1);
+    EXPECT_FALSE(screens.isPresentShown());
+
+    // "Yes" ends the run: the rest of the script does not play.
+    java(platform::JavaBridge::kUtilityClass, "showMessage");
+    const double asked = game.time();
+    std::ostringstream script;
+    script << "tap " << yesX << " " << yesY << "\nwait 100\ndump late\n";
+    EXPECT_TRUE(host::HeadlessRunner::play(host::Script::parse(script.str()), game.host(), dir.string(),
+                                           std::nullopt));
+    EXPECT_TRUE(game.host().isOver());
+    EXPECT_LT(game.time(), asked + 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "late.json"));
 }
 
 TEST_F(HeadlessRunnerTest, ShotsAndDumpsOnAFullDiskFailTheRunAndLeaveNoFile) {

@@ -41,6 +41,7 @@ class DamageTrackingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(damaged && full);
+        useScaledCopies(false);
         damaged->setDamageCheck(true);
         full->setDamageTracking(false);
         Director::getInstance().setRenderer(damaged.get());  // render textures draw with it
@@ -60,19 +61,31 @@ protected:
             scene->visit(*renderer, VisitState{});
             renderer->endFrame();
         }
-        RefPtr<Image> a(Image::create()), b(Image::create());
-        ASSERT_TRUE(damaged->readWindow(a.get()) && full->readWindow(b.get()));
-        ASSERT_EQ(a->getDataLen(), b->getDataLen());
-        EXPECT_EQ(std::memcmp(a->getData(), b->getData(), a->getDataLen()), 0) << "frame " << frame;
         EXPECT_EQ(damaged->getDamageMismatches(), 0) << "frame " << frame;
+        // With scaled copies the two renderers may take up a picture's copy a frame apart.
+        if (!withScaledCopies) {
+            RefPtr<Image> a(Image::create()), b(Image::create());
+            ASSERT_TRUE(damaged->readWindow(a.get()) && full->readWindow(b.get()));
+            ASSERT_EQ(a->getDataLen(), b->getDataLen());
+            EXPECT_EQ(std::memcmp(a->getData(), b->getData(), a->getDataLen()), 0) << "frame " << frame;
+        }
         ++frame;
     }
 
     std::unique_ptr<PixmanRenderer> damaged = PixmanRenderer::createOffscreen(kWidth, kHeight);
     std::unique_ptr<PixmanRenderer> full = PixmanRenderer::createOffscreen(kWidth, kHeight);
+    void useScaledCopies(bool on) {
+        withScaledCopies = on;
+        damaged->setScaledCopies(on);
+        full->setScaledCopies(on);
+    }
+
     RefPtr<Scene> scene;
     int frame = 0;
+    bool withScaledCopies = false;
 };
+
+class RandomScenesTest : public DamageTrackingTest, public ::testing::WithParamInterface<bool> {};
 
 }  // namespace
 
@@ -96,7 +109,8 @@ TEST_F(DamageTrackingTest, AFrameWithoutChangeCompositesNothingAndAMoveRedrawsBo
 // Random scenes changed at random every frame in every way a scene changes (transform, look,
 // picture and its content, children, z, clipping, a render texture drawn again), each frame
 // drawn only where it changed and compared with a full redraw. The seed is fixed: one answer.
-TEST_F(DamageTrackingTest, RandomScenesDrawnWhereTheyChangedEqualAFullRedraw) {
+TEST_P(RandomScenesTest, DrawnWhereTheyChangedEqualAFullRedraw) {
+    useScaledCopies(GetParam());
     std::mt19937 random(33);
     auto chance = [&](int percent) { return int(random() % 100) < percent; };
     auto between = [&](float low, float high) { return low + (high - low) * float(random() % 1000) / 1000; };
@@ -196,3 +210,6 @@ TEST_F(DamageTrackingTest, RandomScenesDrawnWhereTheyChangedEqualAFullRedraw) {
     // Most frames were redrawn in part: the comparison above is of damage, not of full redraws.
     EXPECT_GT(partial, 75);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScaledCopies, RandomScenesTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithScaledCopies" : "TransformsOnly"; });

@@ -19,14 +19,14 @@ namespace {
 
 constexpr int kShades = 12;
 
-// A face-sized layer, drawn in head space.
+// A face-sized layer, drawn in head space; the brushes paint with it or onto it.
 Picture faceLayer(std::string file, Picture::Draw draw) {
-    return {std::move(file),
-            {static_cast<int>(head::kFace.width), static_cast<int>(head::kFace.height)},
-            [draw = std::move(draw)](Canvas& c) {
-                Frame::head(c, {0, 0}, 1);
-                draw(c);
-            }};
+    return painted({std::move(file),
+                    {static_cast<int>(head::kFace.width), static_cast<int>(head::kFace.height)},
+                    [draw = std::move(draw)](Canvas& c) {
+                        Frame::head(c, {0, 0}, 1);
+                        draw(c);
+                    }});
 }
 
 // A layer whose list icon shows the shade on the left side of the face.

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "Output.h"
+#include "draw/PalettePng.h"
 
 namespace artgen {
 namespace {
@@ -376,7 +378,18 @@ std::string Canvas::pngBytes() const {
     return bytes;
 }
 
-bool Canvas::savePng(Output& out, const std::string& name) const { return out.writeFile(name, pngBytes()); }
+bool Canvas::savePng(Output& out, const std::string& name) const {
+    std::string full = pngBytes();
+    if (PalettePng::isEnabled()) {
+        std::optional<std::string> palette = PalettePng::encode(surface_);
+        if (palette && palette->size() < full.size()) return out.writeFile(name, *palette);
+    }
+    return out.writeFile(name, full);
+}
+
+bool Canvas::savePngFullColour(Output& out, const std::string& name) const {
+    return out.writeFile(name, pngBytes());
+}
 
 namespace {
 

@@ -87,8 +87,12 @@ public:
                       const std::string& words, const Color& fillColor, double textSize = 30);
 
     // --- saving (through Output, so unchanged files keep their mtime) ---
+    // Full-colour PNG bytes of the drawing.
     std::string pngBytes() const;
+    // A palette PNG where that is visually lossless and smaller (PalettePng), else full colour.
     bool savePng(Output& out, const std::string& name) const;
+    // Always full colour: pixels that the game's painting reads and writes as they are.
+    bool savePngFullColour(Output& out, const std::string& name) const;
     // A PNG whose fully transparent pixels carry `hidden`'s colour. The painter blends straight
     // RGBA bytes, so a layer that fades in from (or out to) transparency mixes in that colour:
     // with the usual black, every half-rinsed pixel turns dark.

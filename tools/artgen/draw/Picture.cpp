@@ -12,6 +12,11 @@ bool isJpeg(const std::string& file) {
 
 }  // namespace
 
+Picture painted(Picture picture) {
+    picture.painted = true;
+    return picture;
+}
+
 void drawNothing(Canvas&) {}
 
 void writePicture(Output& out, const Picture& picture) {
@@ -25,6 +30,8 @@ void writePicture(Output& out, const Picture& picture) {
         canvas.saveJpeg(out, picture.file);
     } else if (picture.hidden) {
         canvas.savePngHiddenColour(out, picture.file, *picture.hidden);
+    } else if (picture.painted) {
+        canvas.savePngFullColour(out, picture.file);
     } else {
         canvas.savePng(out, picture.file);
     }

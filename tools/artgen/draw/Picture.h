@@ -2,7 +2,7 @@
 // One entry of a subject's picture table: the file, its size in pixels and
 // the function that draws it. Each entry is one job of the run. The file's
 // extension picks the encoding: ".jpg" is a JPEG flattened onto white, any
-// other a PNG.
+// other a PNG (a palette one where that is visually lossless, unless painted).
 
 #include <functional>
 #include <optional>
@@ -30,9 +30,14 @@ struct Picture {
     std::optional<Color> hidden = std::nullopt;
     // Further files made from the finished drawing (its list icons); may be empty.
     std::function<void(Output&, const Canvas&)> alsoWrite = nullptr;
+    // The game's painting copies or clears its exact pixels: kept full colour.
+    bool painted = false;
 };
 
 using Pictures = std::vector<Picture>;
+
+// The same picture, marked as one the game paints with or onto (kept full colour).
+Picture painted(Picture picture);
 
 // Leaves the picture transparent: a blank layer that the game paints.
 void drawNothing(Canvas&);

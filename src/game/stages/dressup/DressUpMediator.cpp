@@ -13,7 +13,7 @@ using platform::Node;
 namespace {
 
 // Where a dropped icon of each category lands, and the side of the square around the release
-// point (design units) that must meet that slot.
+// point (the slot's node units) that must meet that slot.
 constexpr FigureStageMediator::DropSquare kDropSquares[] = {
     {DT_DRESS, "dress", 700},       {DT_EARRING, "earring", 100}, {DT_NECKLACE, "necklace", 100},
     {DT_HEADWEAR, "headwear", 140}, {DT_TOUSHA, "tousha", 600},   {DT_SHOUTAO, "shoutao", 600},

@@ -18,7 +18,7 @@ namespace {
 struct Pullable {
     const char* slot;
     DRESSTYPE type;
-    int releaseSide;  // design units: a release this close to the slot keeps the item on
+    int releaseSide;  // the slot's node units: a release this close to the slot keeps the item on
 };
 
 constexpr Pullable kPullables[] = {

@@ -26,7 +26,7 @@ class DressListMediator;
 
 class FigureStageMediator : public DressMediator, public ListDropStage, public CategoryStage {
 public:
-    // Where a dragged icon of a category lands: a square of `side` (the slot's units) centred on
+    // Where a dragged icon of a category lands: a square of `side` (the slot's node units) centred on
     // the release point must meet the slot node under "girl".
     struct DropSquare {
         DRESSTYPE type;

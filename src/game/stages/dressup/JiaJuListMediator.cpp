@@ -59,17 +59,14 @@ std::vector<LISTTYPE> JiaJuListMediator::getPieces() {
     return pieces;
 }
 
-void JiaJuListMediator::onEnter() {
-    if (!getReaderUINode()) {
-        setReaderUINode(GameReaderManager::getNodeReaderFile(kSceneFile, "right_center",
-                                                             GameReaderManager::SCALE_HEIGHT));
-        initDressIcon();
-        // The room hides and shows this whole panel (JiaJuMediator::decodeVisible), so its root
-        // stands where it shows from the start: hidden twice, the first opening would slide in
-        // twice, its root in 0.3 s and the panel in 0.5 s.
-        if (platform::Node* root = getReaderUINode()) root->setPosition(getShownPosition());
-    }
-    DressListMediator::onEnter();
+void JiaJuListMediator::onRun() {
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile(kSceneFile, "right_center", GameReaderManager::SCALE_HEIGHT));
+    initDressIcon();
+    // The room hides and shows this whole panel (JiaJuMediator::decodeVisible), so its root
+    // stands where it shows from the start: hidden twice, the first opening would slide in
+    // twice, its root in 0.3 s and the panel in 0.5 s.
+    if (platform::Node* root = getReaderUINode()) root->setPosition(getShownPosition());
 }
 
 void JiaJuListMediator::addVirtualDressIcon() {

@@ -22,8 +22,8 @@ public:
     // The fourteen pieces as the list offers them, owned as GameData says now.
     static std::vector<LISTTYPE> getPieces();
 
-    // Loads the panel (out of sight until the room view opens), then the base's enter step.
-    void onEnter() override;
+    // Loads the panel (out of sight until the room view opens).
+    void onRun() override;
     // Every piece, whatever the current category.
     void addVirtualDressIcon() override;
 

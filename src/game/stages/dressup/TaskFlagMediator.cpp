@@ -45,11 +45,13 @@ bool atLimit(const GameData* data, const FurnitureKind& kind) { return (data->*k
 
 TaskFlagMediator* TaskFlagMediator::create() { return platform::createAutoreleased<TaskFlagMediator>(); }
 
+void TaskFlagMediator::onRun() {
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile("taskFlag.csb", "center", GameReaderManager::SCALE_SMALL));
+}
+
 void TaskFlagMediator::onEnter() {
-    if (!getReaderUINode()) {
-        setReaderUINode(
-            GameReaderManager::getNodeReaderFile("taskFlag.csb", "center", GameReaderManager::SCALE_SMALL));
-    }
+    build();  // the verdict is shown on the panel before the base's enter
     platform::Node* root = getReaderUINode();
     if (platform::Node* liked = GameReaderManager::getNodeFromParent(root, "friendlike_tishik")) {
         liked->setVisible(getIsSuccess());

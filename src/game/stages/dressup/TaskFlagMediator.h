@@ -25,8 +25,10 @@ public:
     virtual bool getIsSuccess() const { return isSuccess_; }
     virtual void setIsSuccess(bool isSuccess) { isSuccess_ = isSuccess; }
 
-    // Loads the panel and shows the verdict; a success chooses its reward (once), then touches.
+    // Shows the verdict on the panel (built once); a success chooses its reward (once), then touches.
     void onEnter() override;
+    // Loads the panel.
+    void onRun() override;
     // Raises one furniture maximum below its limit, drawn at random; the reward is that kind with
     // its new maximum. With every kind at its limit nothing changes and the reward is the bed of
     // the bed maximum (getIsNewPiece false).

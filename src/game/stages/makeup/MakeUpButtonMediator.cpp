@@ -99,15 +99,16 @@ std::set<MakeUpButtonMediator::ToolKey>& MakeUpButtonMediator::unlockedTools() {
 
 void MakeUpButtonMediator::onEnter() {
     makeupButtonInstance = this;
-    if (!getReaderUINode()) {
-        setReaderUINode(
-            GameReaderManager::getNodeReaderFile("makeup_UI.csb", "bottom", GameReaderManager::SCALE_WIDTH));
-        decodeTools("eyebrow", 1, 4, 3);
-        decodeTools("browbrush", 1, 3, 3);
-        decodeTools("browbrush", 4, 3, 3);
-        liftUnlockedLocks();
-    }
     ButtonMediator::onEnter();
+}
+
+void MakeUpButtonMediator::onRun() {
+    setReaderUINode(
+        GameReaderManager::getNodeReaderFile("makeup_UI.csb", "bottom", GameReaderManager::SCALE_WIDTH));
+    decodeTools("eyebrow", 1, 4, 3);
+    decodeTools("browbrush", 1, 3, 3);
+    decodeTools("browbrush", 4, 3, 3);
+    liftUnlockedLocks();
 }
 
 void MakeUpButtonMediator::onExit() {

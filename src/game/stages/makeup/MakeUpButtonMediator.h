@@ -37,8 +37,10 @@ public:
     // The panel's painting tools, a row each (the list buttons are no tools).
     static std::span<const ToolRow<MakeUpButtonMediator>> tools();
 
-    // Loads the panel's scene file and sorts the brow tools, then pages, dots and touches.
+    // Becomes the panel a watched video unlocks tools on, then the base's enter.
     void onEnter() override;
+    // Loads the panel's scene file, sorts the brow tools and lifts the locks unlocked earlier.
+    void onRun() override;
     void onExit() override;
 
     // Among the strip's items named `name` (tag t): shown when a·(value − 1) < t ≤ a·value; else

@@ -74,12 +74,13 @@ void MakeUpListMediator::onEnter() {
     RewardRefreshSlot::enter(makeupListInstance, this, ADManager::REWARD_LIST_MAKEUP, [] {
         if (makeupListInstance) makeupListInstance->listRewardIconRefresh();
     });
-    if (!getReaderUINode()) {
-        setReaderUINode(GameReaderManager::getNodeReaderFile("makeup_UI2.csb", "right_center",
-                                                             GameReaderManager::SCALE_HEIGHT));
-        initDressIcon();
-    }
     DressListMediator::onEnter();
+}
+
+void MakeUpListMediator::onRun() {
+    setReaderUINode(GameReaderManager::getNodeReaderFile("makeup_UI2.csb", "right_center",
+                                                         GameReaderManager::SCALE_HEIGHT));
+    initDressIcon();
 }
 
 void MakeUpListMediator::onExit() {

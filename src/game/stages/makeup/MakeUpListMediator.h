@@ -22,8 +22,10 @@ public:
     static int getItemCount(DRESSTYPE type);
     static std::string getIconPicture(DRESSTYPE type, int num);
 
-    // Loads the panel (out of sight until a list opens) and listens for rewarded videos.
+    // Listens for rewarded videos, then the base's enter (which builds the panel once).
     void onEnter() override;
+    // Loads the panel (out of sight until a list opens).
+    void onRun() override;
     void onExit() override;
     // One icon per item of the current category.
     void addVirtualDressIcon() override;

@@ -10,6 +10,7 @@
 #include "game/stages/dressup/DressUpListMediator.h"
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/ListIconMediator.h"
+#include "host/desktop/HostScreens.h"
 
 using game::DressIconMediator;
 using game::GameData;
@@ -82,6 +83,7 @@ TEST_F(DressUpBadgeTest, TappingABadgedIconAsksForTheVideoAndUnlocksItsItem) {
     EXPECT_TRUE(game.called("showCBRewardJNI"));
     EXPECT_EQ(GameData::getInstance()->getDressNum(), 4);  // not put on yet
     EXPECT_EQ(badgedPlaces(), (std::vector<int>{3, 6, 12}));
+    game.advance(host::HostScreens::kPresentLength);  // the present card that answers it goes
     tapIcon(locked);
     EXPECT_EQ(GameData::getInstance()->getDressNum(), 9);
     EXPECT_EQ(slotPicture("dress"), "dress9.png");

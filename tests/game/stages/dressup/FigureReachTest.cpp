@@ -35,7 +35,7 @@ struct Shape {
 struct Garment {
     DRESSTYPE type;
     const char* slot;
-    int side;  // the drop square's side, design units
+    int side;  // the drop square's side, in the slot's node units
 };
 
 enum class Figure { Bride, Bridesmaid, Groom };

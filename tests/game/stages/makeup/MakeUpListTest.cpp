@@ -14,6 +14,7 @@
 #include "game/toolkit/DressIconMediator.h"
 #include "game/toolkit/ListMediator.h"
 #include "game/toolkit/ListScroll.h"
+#include "host/desktop/HostScreens.h"
 #include "platform/scene/Sprite.h"
 
 using game::DressIconMediator;
@@ -243,6 +244,7 @@ TEST_F(MakeUpListTest, ATapThatOpensNoListKeepsTheOpenListsBadges) {
     EXPECT_EQ(game.count("showCBRewardJNI"), 1);
     EXPECT_TRUE(GameData::getInstance()->getRewardFlags(game::DT_LIPSTICK)->at(9));
     EXPECT_EQ(GameData::getInstance()->getLipstickNum(), 1);  // the tap unlocks; the next one puts it on
+    game.advance(host::HostScreens::kPresentLength);          // once the present card has gone
     tapIcon(locked);
     EXPECT_EQ(GameData::getInstance()->getLipstickNum(), 9);
     EXPECT_EQ(game.count("showCBRewardJNI"), 1);

@@ -12,6 +12,7 @@
 #include "game/core/GameData.h"
 #include "game/paint/DrawImageManager.h"
 #include "game/stages/makeup/MakeUpFixture.h"
+#include "host/desktop/HostScreens.h"
 #include "platform/base/RefPtr.h"
 #include "platform/image/Image.h"
 #include "platform/scene/RenderTexture.h"
@@ -193,7 +194,7 @@ TEST_F(MakeUpPaintTest, ALockedToolUnlocksOnceItsVideoIsWatchedAndStaysUsableFor
     EXPECT_EQ(game.count("showCBRewardJNI"), 1);
     EXPECT_NE(locked->getChildByName("RewardLock"), nullptr) << "the video is still playing";
     game.reward(true, 2);  // the Java side reports one video fewer: it has been watched
-    game.frames(1);
+    game.advance(host::HostScreens::kPresentLength);  // and its present card has gone
     EXPECT_EQ(locked->getChildByName("RewardLock"), nullptr);
     // Now it paints like any pencil.
     const std::string drawFile = "eyebrow" + std::to_string(tag) + "_makeup.png";

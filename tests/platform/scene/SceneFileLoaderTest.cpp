@@ -6,10 +6,10 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/RefPtr.h"
 #include "platform/files/AssetPath.h"
-#include "platform/files/SceneFileLoader.h"
 #include "platform/image/Image.h"
 #include "platform/image/PixelTestSupport.h"
 #include "platform/image/TextureCache.h"
+#include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/Sprite.h"
 
 using namespace platform;

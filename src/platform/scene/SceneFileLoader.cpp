@@ -1,4 +1,4 @@
-#include "platform/files/SceneFileLoader.h"
+#include "platform/scene/SceneFileLoader.h"
 
 #include <algorithm>
 #include <cmath>

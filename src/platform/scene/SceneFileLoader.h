@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/SceneNodeDescription.h"
+#include "platform/scene/SceneNodeDescription.h"
 
 namespace platform {
 
