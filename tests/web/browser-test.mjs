@@ -568,6 +568,35 @@ try {
   }
   check(await page.evaluate(() => Module.ccall('wedding_node_box', 'number', ['string', 'number'], ['mogu_jiejing', -1]) === 0),
     'offline, the makeup stage replaced the street');
+
+  // A package that cannot be fetched: tried again, the page says it waits for the connection, the game
+  // plays on; once the line is back the package comes and the notice goes.
+  await page.close();
+  const flaky = await browser.createBrowserContext();
+  page = await flaky.newPage();
+  await page.setViewport(VIEWPORT);
+  let refused = 0, lineBack = false;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!lineBack && /packages\/hair-/.test(request.url())) {
+      refused++;
+      request.abort('internetdisconnected');
+    } else {
+      request.continue();
+    }
+  });
+  page.on('pageerror', (error) => failures.push(`page error with a package refused: ${error.message}`));
+  await page.goto(`${pageUrl}?verbose`, { waitUntil: 'load' });
+  const noticeShown = () => page.evaluate(() => getComputedStyle(document.getElementById('offline')).display !== 'none');
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('offline')).display !== 'none',
+    { timeout: 20000, polling: 100 }).catch(() => {});
+  check(refused >= 3 && await noticeShown(), `a refused package is tried again, then the page says so (${refused} tries)`);
+  await waitForNode('qiqiu3_start', -1, 'the title plays while a package is refused');
+  await shoot('12-waiting-for-the-connection');
+  lineBack = true;
+  const back = await page.waitForFunction(() => GamePackages.isIn('*'), { timeout: 20000, polling: 200 })
+    .then(() => true, () => false);
+  check(back && !await noticeShown(), 'once the line is back the package comes and the notice goes');
 } catch (error) {
   failures.push(`the test stopped: ${error.stack || error}`);
 } finally {
