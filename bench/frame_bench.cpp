@@ -362,8 +362,8 @@ void curtainSnapshot() {
 
 void photo() {
     platform::RenderTexture* shot = game::PrintScreenManager::getInstance()->printScreen();
-    RefPtr<platform::Image> image(shot ? shot->newImage() : nullptr);
-    benchmark::DoNotOptimize(image.get());
+    platform::Image* image = shot ? shot->readImage() : nullptr;  // as the photo is read to be saved
+    benchmark::DoNotOptimize(image);
 }
 
 void BM_Snapshot(benchmark::State& state, void (*take)(), Backend backend) {

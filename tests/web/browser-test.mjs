@@ -2,7 +2,9 @@
 // finger would: the title screen, a touch on the third balloon, the street (with
 // its placeholder ad, closed by its X), a shop. Each step is checked by the
 // game's log lines in the console and by the pixels of a screenshot. Any console
-// error or page error fails the run.
+// error or page error fails the run. Then the page on an emulated phone connection:
+// its figures printed beside their goals, a stage that waits for its files, and a
+// second visit offline.
 // Usage: node browser-test.mjs URL OUT_DIR     (puppeteer-core on NODE_PATH)
 import fs from 'node:fs';
 import path from 'node:path';
@@ -450,6 +452,151 @@ try {
       await shoot(`10-${name}-${how.replace(' ', '-')}`);
     }
   }
+
+  // --- On a phone's connection: 10 Mbit/s down, 40 ms latency, a browser that has never seen the page.
+  // Times to the logo, the title and the street, then every stage in the street's order entered as its
+  // shop enters it, each stage's first frame and the longest frame of its change (requestAnimationFrame
+  // times); the whole download. Then a second visit with no network: the street and a stage play.
+  await page.close();
+  const phone = await browser.createBrowserContext();
+  page = await phone.newPage();
+  await page.setViewport(VIEWPORT);
+  page.on('console', (message) => {
+    consoleLines.push(message.text());
+    if (message.type() === 'error') failures.push(`console error on the slow connection: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => failures.push(`page error on the slow connection: ${error.message}`));
+  await page.evaluateOnNewDocument(() => {
+    // Every frame's time, and the first frame that shows each node asked for.
+    window.probe = { frames: [], firstShown: {}, watch: ['logo.png', 'bg_start', 'mogu_jiejing'] };
+    const frame = (time) => {
+      probe.frames.push(time);
+      if (typeof Module !== 'undefined' && Module.calledRun) {
+        for (const name of probe.watch) {
+          if (!(name in probe.firstShown) &&
+              Module.ccall('wedding_node_box', 'number', ['string', 'number'], [name, -1]) !== 0)
+            probe.firstShown[name] = time;
+        }
+      }
+      if (probe.change && !probe.change.end && typeof Module !== 'undefined' &&
+          Module.ccall('wedding_changing_stage', 'number', [], []) === 0)
+        probe.change.end = time;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 });
+  let downloaded = 0;
+  cdp.on('Network.loadingFinished', (event) => { downloaded += event.encodedDataLength; });
+  // Figures beside their goals. Measured, not checked: timings on a shared machine would make the
+  // run's answer depend on its load (bench/ is where speed is held to account).
+  const figures = [];
+  const figure = (what, value, goal, unit) => {
+    figures.push(`${what.padEnd(34)} ${value.toFixed(unit === 'MB' ? 2 : 0).padStart(8)} ${unit}   goal ${goal} ${unit}` +
+                 (value <= goal ? '' : '   (not met)'));
+  };
+  await page.goto(`${pageUrl}?verbose`, { waitUntil: 'load' });
+  await page.waitForFunction(() => 'bg_start' in probe.firstShown, { timeout: 60000, polling: 100 });
+  const shown = await page.evaluate(() => probe.firstShown);
+  figure('time to the logo', shown['logo.png'], 1500, 'ms');
+  figure('time to the title', shown['bg_start'], 3000, 'ms');
+  // The frames of the title with nothing changing, for comparing the stage changes' frames with.
+  await new Promise((resolve) => setTimeout(resolve, 2500));
+  const idle = await page.evaluate(() => {
+    const frames = probe.frames.slice(-60);
+    let longest = 0;
+    for (let i = 1; i < frames.length; i++) longest = Math.max(longest, frames[i] - frames[i - 1]);
+    return { longest, mean: (frames[frames.length - 1] - frames[0]) / (frames.length - 1) };
+  });
+  figures.push(`${'the title, idle'.padEnd(34)} mean frame ${idle.mean.toFixed(0)} ms, longest ${idle.longest.toFixed(0)} ms`);
+  // Enters a stage as its shop does and waits until its curtain is down: the time until then and the
+  // longest frame from the start of the change.
+  const enter = async (type, shotWhileWaiting) => {
+    await page.evaluate((type) => {
+      probe.change = { start: performance.now() };
+      Module.ccall('wedding_enter_stage', 'number', ['number'], [type]);
+    }, type);
+    if (shotWhileWaiting) {
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await shoot(shotWhileWaiting);
+    }
+    await page.waitForFunction(() => probe.change.end, { timeout: 60000, polling: 50 });
+    return page.evaluate(() => {
+      const { start, end } = probe.change;
+      const frames = probe.frames.filter((time) => time >= start && time <= end);
+      let longest = 0;
+      for (let i = 1; i < frames.length; i++) longest = Math.max(longest, frames[i] - frames[i - 1]);
+      return { down: end - start, longest, at: start };
+    });
+  };
+  // At once to the last shop, whose files are not in yet: its curtain waits for them. Then every
+  // stage in the street's order (the hair styling and the makeup follow their shops' first stages).
+  mark = consoleLines.length;
+  const stages = [['show, before its files', 13], ['street', 3], ['hair wash', 5], ['hair styling', 6],
+                  ['facial mask', 8], ['makeup', 9], ['bride', 10], ['bridesmaid', 11], ['groom and room', 12],
+                  ['show', 13], ['street again', 3]];
+  let longestOfAll = 0;
+  for (const [index, [name, type]] of stages.entries()) {
+    const change = await enter(type, index === 0 ? '11-slow-curtain' : null);
+    longestOfAll = Math.max(longestOfAll, change.longest);
+    figures.push(`${('to the ' + name).padEnd(34)} at ${(change.at / 1000).toFixed(1).padStart(5)} s   ` +
+                 `curtain down after ${change.down.toFixed(0).padStart(5)} ms   longest frame ${change.longest.toFixed(0)} ms`);
+  }
+  check(consoleLines.slice(mark).some((line) => /LOADER: waiting for the files of the next stage/.test(line)),
+    'a stage whose files are not in yet waits under its curtain');
+  figure('longest frame of a stage change', longestOfAll, 50, 'ms');
+  await page.waitForFunction(() => GamePackages.isIn('*'), { timeout: 60000, polling: 200 });
+  figure('the whole download', downloaded / 1e6, 6, 'MB');
+  console.log('     on 10 Mbit/s with 40 ms latency:\n       ' + figures.join('\n       '));
+
+  // The second visit, offline: the service worker answers.
+  check(await page.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+    new Promise((resolve) => setTimeout(() => resolve(false), 20000))])), 'the service worker is ready after one visit');
+  await cdp.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  mark = consoleLines.length;
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => 'bg_start' in probe.firstShown, { timeout: 20000, polling: 100 })
+    .then(() => check(true, 'offline, a second visit shows the title'),
+          () => check(false, 'offline, a second visit shows the title'));
+  for (const [name, type] of [['the street', 3], ['the makeup stage', 9]]) {
+    await enter(type);
+    check(!consoleLines.slice(mark).some((line) => /cannot load|could not fetch/.test(line)),
+      `offline, ${name} plays with every file there`);
+  }
+  check(await page.evaluate(() => Module.ccall('wedding_node_box', 'number', ['string', 'number'], ['mogu_jiejing', -1]) === 0),
+    'offline, the makeup stage replaced the street');
+
+  // A package that cannot be fetched: tried again, the page says it waits for the connection, the game
+  // plays on; once the line is back the package comes and the notice goes.
+  await page.close();
+  const flaky = await browser.createBrowserContext();
+  page = await flaky.newPage();
+  await page.setViewport(VIEWPORT);
+  let refused = 0, lineBack = false;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!lineBack && /packages\/hair-/.test(request.url())) {
+      refused++;
+      request.abort('internetdisconnected');
+    } else {
+      request.continue();
+    }
+  });
+  page.on('pageerror', (error) => failures.push(`page error with a package refused: ${error.message}`));
+  await page.goto(`${pageUrl}?verbose`, { waitUntil: 'load' });
+  const noticeShown = () => page.evaluate(() => getComputedStyle(document.getElementById('offline')).display !== 'none');
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('offline')).display !== 'none',
+    { timeout: 20000, polling: 100 }).catch(() => {});
+  check(refused >= 3 && await noticeShown(), `a refused package is tried again, then the page says so (${refused} tries)`);
+  await waitForNode('qiqiu3_start', -1, 'the title plays while a package is refused');
+  await shoot('12-waiting-for-the-connection');
+  lineBack = true;
+  const back = await page.waitForFunction(() => GamePackages.isIn('*'), { timeout: 20000, polling: 200 })
+    .then(() => true, () => false);
+  check(back && !await noticeShown(), 'once the line is back the package comes and the notice goes');
 } catch (error) {
   failures.push(`the test stopped: ${error.stack || error}`);
 } finally {

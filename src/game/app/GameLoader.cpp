@@ -1,8 +1,10 @@
 #include "game/app/GameLoader.h"
 
+#include <chrono>
 #include <initializer_list>
 #include <optional>
 
+#include "game/app/CurtainProgress.h"
 #include "game/app/GameMain.h"
 #include "game/app/StagePictures.h"
 #include "game/app/StageTable.h"
@@ -20,6 +22,7 @@
 #include "platform/actions/Sequence.h"
 #include "platform/app/Director.h"
 #include "platform/base/Log.h"
+#include "platform/files/AssetPackages.h"
 #include "platform/image/TextureCache.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/Scene.h"
@@ -30,6 +33,8 @@ namespace game {
 namespace {
 
 constexpr float kStepSeconds = 0.2f;
+constexpr const char* kDecodeKey = "decodeAhead";
+constexpr const char* kWaitKey = "waitForFiles";
 
 // A fresh run in the same process starts with no picture decoded, as a new process does, so
 // it reads every file again (and logs a broken one again).
@@ -78,7 +83,12 @@ void GameLoader::onEnter() {
         addCurtain();
         // Decoded while the curtain closes: the build, 0.8 s from now, finds them cached.
         platform::TextureCache& cache = platform::TextureCache::getInstance();
-        if (cache.isPrefetching()) cache.prefetch(upcomingPictures());
+        if (cache.isPrefetching()) {
+            cache.prefetch(upcomingPictures());
+        } else {
+            decodesAhead_ = true;
+            schedule(kDecodeKey, 0, [this](float) { decodeAhead(); });
+        }
         runFullSequence();
     } else {
         runQuickSequence();
@@ -86,9 +96,76 @@ void GameLoader::onEnter() {
     GameMediator::onEnter();
 }
 
+const char* GameLoader::packageFor(SCENETYPE type) {
+    switch (type) {
+        case SCENE_LOGO:
+        case SCENE_HOME:
+        case SCENE_STREET:
+            return "first";
+        default:
+            return "*";
+    }
+}
+
+bool GameLoader::isReadyToBuild() const {
+    if (!platform::AssetPackages::isIn(packageFor(loaderType_))) return false;
+    return !decodesAhead_ || (upcomingPictures_ && decoded_ >= upcomingPictures_->size());
+}
+
+void GameLoader::decodeAhead() {
+    if (!platform::AssetPackages::isIn(packageFor(loaderType_))) return;
+    const std::vector<std::string>& pictures = upcomingPictures();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    platform::TextureCache& cache = platform::TextureCache::getInstance();
+    do {
+        if (decoded_ >= pictures.size()) {
+            unschedule(kDecodeKey);
+            return;
+        }
+        cache.addImage(pictures[decoded_++]);
+    } while (std::chrono::duration<double>(Clock::now() - start).count() < kDecodeBudgetSeconds);
+}
+
 const std::vector<std::string>& GameLoader::upcomingPictures() {
     if (!upcomingPictures_) upcomingPictures_ = StagePictures::of(loaderType_);
     return *upcomingPictures_;
+}
+
+void GameLoader::buildWhenReady() {
+    if (isReadyToBuild()) {
+        addNew();
+        built_ = true;
+        return;
+    }
+    // Built late: the curtain then comes down a step after the build, on its own.
+    if (!platform::AssetPackages::isIn(packageFor(loaderType_))) {
+        CurtainProgress* progress = CurtainProgress::create();
+        if (progress) {
+            progress->setPosition(GameOther::getWindowCenter() -
+                                  platform::Vec2(0, 0.3f * GameOther::getWindowSize().height));
+            addChild(progress, 1);
+            progress_ = progress;
+        }
+        platform::logInfo("LOADER: waiting for the files of the next stage");
+    }
+    schedule(kWaitKey, 0, [this](float) { followDownload(); });
+}
+
+void GameLoader::removeWhenBuilt() {
+    if (built_) removeThis();
+}
+
+void GameLoader::followDownload() {
+    if (progress_) static_cast<CurtainProgress*>(progress_)->setProgress(platform::AssetPackages::progress());
+    if (!isReadyToBuild()) return;
+    unschedule(kWaitKey);
+    if (progress_) {
+        progress_->removeFromParent();
+        progress_ = nullptr;
+    }
+    addNew();
+    runAction(platform::Sequence::create({stepDelay(), step([this] { removeThis(); })}));
 }
 
 void GameLoader::addCurtain() {
@@ -120,17 +197,17 @@ void GameLoader::runFullSequence() {
         stepDelay(),
         step([this] { trimCache(); }),
         stepDelay(),
-        step([this] { addNew(); }),
+        step([this] { buildWhenReady(); }),
         stepDelay(),
-        step([this] { removeThis(); }),
+        step([this] { removeWhenBuilt(); }),
     }));
 }
 
 void GameLoader::runQuickSequence() {
     runAction(platform::Sequence::create({
-        step([this] { addNew(); }),
+        step([this] { buildWhenReady(); }),
         stepDelay(),
-        step([this] { removeThis(); }),
+        step([this] { removeWhenBuilt(); }),
     }));
 }
 

@@ -4,7 +4,13 @@
 // saves the painted face, empties the background and stage layers, trims the
 // texture cache, builds the new stage and removes itself. It takes every touch
 // while it is up, so no second stage change can start.
+//
+// Where files arrive in packages (the web page), the build waits until the stage's package
+// is in, a row of dots on the curtain showing the download. Where no worker decodes ahead
+// (the web page has no threads), the curtain's frames decode the new stage's pictures
+// themselves, a few milliseconds of each frame, so that no frame of the change is long.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +53,15 @@ public:
     // Takes the curtain down and shows the button bar again.
     void removeThis();
 
+    // --- waiting for the new stage's files
+    // The package a stage needs before it is built: the first one for the screens the page
+    // starts with, every package for the others (AssetPackages).
+    static const char* packageFor(SCENETYPE type);
+    // The stage's package is in and each of its pictures that the curtain decodes itself is cached.
+    bool isReadyToBuild() const;
+    // Of the curtain's frames, at most this long decodes pictures (at least one a frame).
+    static constexpr double kDecodeBudgetSeconds = 0.008;
+
 private:
     template <typename T, typename... Args>
     friend T* platform::createAutoreleased(Args&&... args);
@@ -59,10 +74,22 @@ private:
     // The new stage's pictures (StagePictures::of), read from its scene files once per change:
     // the prefetch and the trim both ask for them.
     const std::vector<std::string>& upcomingPictures();
+    // Builds now when isReadyToBuild(), else once it is (the curtain showing the download's
+    // progress meanwhile) and then takes the curtain down a step later by itself.
+    void buildWhenReady();
+    // The sequence's last step: takes the curtain down unless the build is still to come.
+    void removeWhenBuilt();
+    // One frame's share of decoding the new stage's pictures (only where nothing decodes ahead).
+    void decodeAhead();
+    void followDownload();
 
     SCENETYPE loaderType_ = SCENE_LOGO;
     bool isLogo_ = true;
     std::optional<std::vector<std::string>> upcomingPictures_;
+    bool decodesAhead_ = false;  // this curtain decodes the pictures itself
+    std::size_t decoded_ = 0;    // of upcomingPictures()
+    bool built_ = false;         // in the sequence's own time, not late
+    platform::Node* progress_ = nullptr;
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@ using platform::Vec2;
 namespace {
 constexpr float kHeadMoveSeconds = 1.6f;
 constexpr float kHeadFadeSeconds = 0.5f;
+// Above anything a scene file puts in the hand's parent: a hint hidden behind the bride shows nothing.
+constexpr int kHeadZOrder = 1000;
 constexpr float kPopSeconds = 0.5f;
 }  // namespace
 
@@ -95,7 +97,7 @@ void GameMediator::addHead(Node* parent, const Vec2& at) {
     platform::Sprite* hand = platform::Sprite::create("head.png");
     if (!hand) return;  // the texture cache has logged the picture
     hand->setAnchorPoint(Vec2(0, 0.5f));
-    parent->addChild(hand);
+    parent->addChild(hand, kHeadZOrder);
     hand->setPosition(at);
     setHead(hand);
 }

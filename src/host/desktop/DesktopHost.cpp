@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -119,6 +120,7 @@ platform::Size DesktopHost::fitToScreen(platform::Size usable, float share) {
 }
 
 int DesktopHost::run(platform::Application& app) {
+    launched_ = std::chrono::steady_clock::now();
     if (!start(app)) return 1;
     loop(app);
     return 0;
@@ -226,6 +228,11 @@ void DesktopHost::advance(float dt) {
     if (software_) software_->followWindowSize();
     director().tick(dt, !minimised_);
     if (software_ && !minimised_) software_->present();
+    if (!firstFrameShown_ && !minimised_) {
+        firstFrameShown_ = true;
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - launched_;
+        platform::logInfo("DESKTOP: first frame shown %.0f ms after start", took.count());
+    }
     if (java_->wantsQuit()) quit_ = true;
     if (options_.quitAfter && secondsNow() - started_ >= *options_.quitAfter) quit_ = true;
 }

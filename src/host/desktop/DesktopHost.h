@@ -5,6 +5,7 @@
 // Back key; minimising and restoring send the app to the background and back.
 // Audio through SDL_mixer, the Java side drawn by DesktopJavaSide.
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,7 +75,9 @@ private:
 
     HostOptions options_;
     DesktopJavaSide::Desktop outside_;
-    double started_ = 0;  // seconds, for --quit-after
+    double started_ = 0;                              // seconds, for --quit-after
+    std::chrono::steady_clock::time_point launched_;  // when run began, for the first frame's log line
+    bool firstFrameShown_ = false;
     SDL_Window* window_ = nullptr;
     // The window is drawn by the GPU, or in software when there is none (or it is asked for).
     std::unique_ptr<platform::SdlRenderer> gpuRenderer_;

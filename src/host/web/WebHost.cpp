@@ -12,6 +12,7 @@
 #include "host/web/WebPage.h"
 #include "platform/app/Application.h"
 #include "platform/base/Log.h"
+#include "platform/files/AssetPackages.h"
 #include "platform/files/AssetPath.h"
 
 namespace host {
@@ -56,6 +57,8 @@ WebHost::WebHost(const HostOptions& options, platform::Application& app)
 WebHost::~WebHost() = default;
 
 bool WebHost::start() {
+    // The page fetches the assets in packages while the game runs.
+    platform::AssetPackages::setSource({WebPage::packageIn, WebPage::packagesProgress});
     if (!desktop_->start(app_)) return false;
     int width = 0, height = 0;
     SDL_GetWindowSize(desktop_->getWindow(), &width, &height);

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "game/app/AppDelegate.h"
+#include "game/app/GameLoader.h"
+#include "game/app/GameMain.h"
+#include "game/app/StageTable.h"
+#include "game/core/GameUiLayer.h"
 #include "host/HostOptions.h"
 #include "host/web/WebHost.h"
 #include "platform/app/Director.h"
@@ -58,6 +62,22 @@ EMSCRIPTEN_KEEPALIVE const float* wedding_node_box(const char* name, int tag) {
     box[4] = frame.width;
     box[5] = frame.height;
     return box;
+}
+
+// The browser test's way through every stage, as the street's shops lead there: changes to the stage
+// of that type (game/app/SceneType.h) through the curtain. False for a type that is not a stage.
+EMSCRIPTEN_KEEPALIVE int wedding_enter_stage(int type) {
+    const game::StageRow* row = game::StageTable::find(static_cast<game::SCENETYPE>(type));
+    if (!row || !row->built) return 0;
+    game::GameMain::getInstance()->onStage(row->type);
+    return 1;
+}
+
+// Whether a curtain (or the logo's quick swap) is changing the stage now.
+EMSCRIPTEN_KEEPALIVE int wedding_changing_stage() {
+    for (const platform::Node* child : game::GameUiLayer::getInstance()->getChildren())
+        if (dynamic_cast<const game::GameLoader*>(child)) return 1;
+    return 0;
 }
 }
 

@@ -38,6 +38,12 @@ EM_JS(void, webShowLeft, (const char* thanks, const char* playAgain), {
     };
     if (Module.onLeft) Module.onLeft(link(thanks), link(playAgain));
 });
+EM_JS(int, webPackageIn, (const char* name), {
+    return typeof GamePackages !== 'undefined' && GamePackages.isIn(UTF8ToString(name)) ? 1 : 0;
+});
+EM_JS(double, webPackagesProgress, (), {
+    return typeof GamePackages !== 'undefined' ? GamePackages.progress() : 0;
+});
 // clang-format on
 
 namespace host {
@@ -53,5 +59,7 @@ void WebPage::openMail(const std::string& subject, const std::string& body) {
 void WebPage::showLeft(const std::string& thanks, const std::string& playAgain) {
     webShowLeft(thanks.c_str(), playAgain.c_str());
 }
+bool WebPage::packageIn(const std::string& name) { return webPackageIn(name.c_str()) != 0; }
+float WebPage::packagesProgress() { return static_cast<float>(webPackagesProgress()); }
 
 }  // namespace host

@@ -1,8 +1,8 @@
 #pragma once
 // What the web host asks of the page around the canvas (shell.html): its size,
-// offering a file as a download, opening a mailto: link, and saying goodbye when
-// the player has left. Everything else of the page (the progress bar, resuming
-// audio at the first touch, catching the browser's back gesture) is the page's own.
+// offering a file as a download, opening a mailto: link, the packages of assets it
+// fetches, and saying goodbye when the player has left. Everything else of the page (the progress bar,
+// resuming audio at the first touch, catching the browser's back gesture) is the page's own.
 
 #include <string>
 
@@ -24,6 +24,10 @@ public:
     // The game has ended: the page replaces the canvas with a farewell and a way to play again,
     // drawn by the pictures at these paths of the module's file system (its words when one is missing).
     static void showLeft(const std::string& thanks, const std::string& playAgain);
+    // Whether the page has written that package of assets into /assets yet ("*": all of them),
+    // and how much of all of them it has fetched, 0 to 1.
+    static bool packageIn(const std::string& name);
+    static float packagesProgress();
 };
 
 }  // namespace host

@@ -92,15 +92,18 @@ bool Image::initWithRawData(const uint8_t* data, std::size_t length, int width, 
     return setPixels(width, height, std::vector<uint8_t>(data, data + needed));
 }
 
-bool Image::initWithPixels(std::vector<uint8_t>&& pixels, int width, int height) {
-    clear();
+uint8_t* Image::pixelsToWrite(int width, int height) {
     fileName_.clear();
-    if (width <= 0 || height <= 0 ||
-        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        log("IMAGE: cannot take raw pixels: %zu bytes for %d x %d", pixels.size(), width, height);
-        return false;
+    if (width <= 0 || height <= 0) {
+        log("IMAGE: cannot make %d x %d pixels", width, height);
+        clear();
+        return nullptr;
     }
-    return setPixels(width, height, std::move(pixels));
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (pixels_.size() != bytes) pixels_.assign(bytes, 0);
+    width_ = width;
+    height_ = height;
+    return pixels_.data();
 }
 
 bool Image::initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog) {

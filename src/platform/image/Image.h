@@ -24,8 +24,10 @@ public:
     bool reload();
     // Copies width × height RGBA8 pixels.
     bool initWithRawData(const uint8_t* data, std::size_t length, int width, int height);
-    // The same for pixels handed over (width × height × 4 bytes), kept without a copy.
-    bool initWithPixels(std::vector<uint8_t>&& pixels, int width, int height);
+    // Makes it width × height pixels for the caller to write (RGBA8, any bytes until then), keeping
+    // its buffer when it holds that many bytes already, as a picture read back again and again does.
+    // Null, an empty image and one log line for no pixels.
+    uint8_t* pixelsToWrite(int width, int height);
     // Decodes a PNG or JPEG held in memory, as initWithImageFile does.
     bool initWithEncodedData(const uint8_t* data, std::size_t length, const std::string& nameForLog);
     // initWithImageFile without the log line, for callers that report the failure themselves;

@@ -79,7 +79,15 @@ std::size_t PictureDecodeWorker::pending() const {
 
 void PictureDecodeWorker::waitUntilIdle() {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return queue_.empty() && !decoding_; });
+    done_.wait(lock, [&] { return (held_ || queue_.empty()) && !decoding_; });
+}
+
+void PictureDecodeWorker::hold(bool on) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = on;
+    }
+    wake_.notify_all();
 }
 
 void PictureDecodeWorker::stop() {
@@ -112,7 +120,7 @@ void PictureDecodeWorker::run() {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            wake_.wait(lock, [&] { return stopping_ || (!held_ && !queue_.empty()); });
             if (stopping_) return;
             job = std::move(queue_.front());
             queue_.pop_front();

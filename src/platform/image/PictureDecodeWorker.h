@@ -59,8 +59,12 @@ public:
     bool hasFinished() const { return finishedCount_.load(std::memory_order_acquire) != 0; }
     // Requests queued, being decoded or finished and not taken.
     std::size_t pending() const;
-    // Blocks until nothing is queued or being decoded (benchmarks and tests).
+    // Blocks until nothing is queued or being decoded (benchmarks and tests); while held, until
+    // the decode under way ends.
     void waitUntilIdle();
+    // While on, the thread starts no further decode (tests: a plan that changes before a decode
+    // starts, whatever the machine's load); off lets it go on.
+    void hold(bool on);
     // Drops every request and result, waits for the decode under way (whose result is dropped too)
     // and joins the thread. The next request starts a new one.
     void stop();
@@ -84,6 +88,7 @@ private:
     std::vector<Result> finished_;
     std::atomic<std::size_t> finishedCount_{0};
     bool stopping_ = false;
+    bool held_ = false;
     std::thread thread_;
 };
 

@@ -79,6 +79,8 @@ public:
     std::size_t getPrefetchPending() const { return worker_.pending(); }
     // Blocks until the worker has nothing queued or under way (benchmarks and tests).
     void waitForPrefetch() { worker_.waitUntilIdle(); }
+    // Keeps the worker from starting another decode while on (tests).
+    void holdPrefetch(bool on) { worker_.hold(on); }
 
 private:
     struct Entry {

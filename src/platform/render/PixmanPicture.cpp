@@ -149,14 +149,11 @@ bool PixmanPicture::read(pixman_image_t* image, Image* out, bool opaque) {
     if (!image || !out) return false;
     const int width = pixman_image_get_width(image), height = pixman_image_get_height(image);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
-    auto readInto = [&](uint8_t* rgba) {
-        for (int row = 0; row < height; ++row)
-            PixelConversion::unpremultiplyRow(rowOf(image, row), width, rgba + rowBytes * row, opaque);
-    };
-    std::vector<uint8_t> rgba(bytes);
-    readInto(rgba.data());
-    return out->initWithPixels(std::move(rgba), width, height);
+    uint8_t* rgba = out->pixelsToWrite(width, height);  // the same buffer when read again
+    if (!rgba) return false;
+    for (int row = 0; row < height; ++row)
+        PixelConversion::unpremultiplyRow(rowOf(image, row), width, rgba + rowBytes * row, opaque);
+    return true;
 }
 
 }  // namespace platform

@@ -353,9 +353,12 @@ bool PixmanRenderer::record(const DrawCommand& command, const Box& limit) {
         draw.reach = intersect(placement.box, limit);
         if (!isEmpty(draw.reach)) draw.scaled = scaledCopyFor(*command.texture, *draw.picture, placement);
         draw.prescaled = draw.scaled != nullptr;
+        draw.replaces = placement.axisAligned && draw.picture->isOpaque() && command.color.a == 255 &&
+                        !isTinted(command.color) && command.blend == BlendMode::Alpha;
     } else {
-        draw.reach =
-            intersect(boundsOf(corner, isAxisAligned(corner[3] - corner[2], corner[0] - corner[2])), limit);
+        const bool aligned = isAxisAligned(corner[3] - corner[2], corner[0] - corner[2]);
+        draw.reach = intersect(boundsOf(corner, aligned), limit);
+        draw.replaces = aligned && command.color.a == 255 && command.blend == BlendMode::Alpha;
     }
     if (isEmpty(draw.reach)) return false;
     draws_.push_back(draw);  // the copy's reference goes with it
@@ -394,14 +397,34 @@ void PixmanRenderer::findDamage() {
 void PixmanRenderer::redrawDamage() {
     lastDamageArea_ = damage_.area();
     if (damage_.isEmpty()) return;
+    // What a later draw replaces outright (an opaque picture or box, upright) is neither cleared nor
+    // drawn first: backgrounds laid over one another cost one copy, not one each.
+    std::vector<bool> hidden(draws_.size());
+    pixman_region32_t covered, bare;
+    pixman_region32_init(&covered);
+    pixman_region32_init(&bare);
+    for (std::size_t i = draws_.size(); i-- > 0;) {
+        const RecordedDraw& draw = draws_[i];
+        pixman_box32_t reach{draw.reach.x1, draw.reach.y1, draw.reach.x2, draw.reach.y2};
+        hidden[i] = pixman_region32_contains_rectangle(&covered, &reach) == PIXMAN_REGION_IN;
+        if (!hidden[i] && draw.replaces)
+            pixman_region32_union_rect(&covered, &covered, reach.x1, reach.y1, reach.x2 - reach.x1,
+                                       reach.y2 - reach.y1);
+    }
+    pixman_region32_subtract(&bare, damage_.region(), &covered);
+    int pieces = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&bare, &pieces);
     pixman_image_set_clip_region32(window_, damage_.region());
-    fill(window_, clear_, damage_.begin(), static_cast<int>(damage_.end() - damage_.begin()));
+    fill(window_, clear_, reinterpret_cast<const Box*>(boxes), pieces);
     const int height = frames_.window().height;
-    for (const RecordedDraw& draw : draws_) {
-        if (damage_.touches(draw.reach))
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        const RecordedDraw& draw = draws_[i];
+        if (!hidden[i] && damage_.touches(draw.reach))
             paint(draw.command, draw.picture, draw.scaled, window_, height, draw.limit, &damage_);
     }
     pixman_image_set_clip_region32(window_, nullptr);
+    pixman_region32_fini(&bare);
+    pixman_region32_fini(&covered);
 }
 
 void PixmanRenderer::drawAsItComes() {

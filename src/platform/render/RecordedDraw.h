@@ -22,6 +22,7 @@ struct RecordedDraw {
     PixmanPicture* picture = nullptr;  // for this frame only; null for a flat quad
     uint64_t content = 0;              // the picture's content stamp: same stamp, same pixels
     TextureFilter filter = TextureFilter::Linear;
+    bool replaces = false;             // sets every pixel of `reach` whatever lay below (opaque, upright)
     bool prescaled = false;            // drawn from the picture's copy at its drawn size
     pixman_image_t* scaled = nullptr;  // that copy, referenced for this frame only
 

@@ -87,8 +87,9 @@ void unpremultiply(std::vector<uint8_t>& rgba) {
     }
 }
 
-// Writes the rows of `part` of a streaming texture in place: writeRow(row, destination) fills
-// part.w pixels of the part's row `row` (0 = its top). Without a lock, through a staging copy.
+// Writes the rows of `part` of a texture: writeRow(row, destination) fills part.w pixels of the
+// part's row `row` (0 = its top). In place for a streaming texture; for a static one (no lock),
+// through a staging copy.
 template <typename WriteRow>
 void writeRows(SDL_Texture* sdlTexture, const SDL_Rect& part, WriteRow writeRow) {
     if (part.w <= 0 || part.h <= 0) return;
@@ -448,8 +449,13 @@ SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
 
 SDL_Texture* SdlRenderer::makeTexture(const Texture* texture, bool premultiplied) {
     bool target = texture->isRenderTarget();
-    SDL_Texture* made = SDL_CreateTexture(renderer_, premultiplied ? kTargetFormat : kPictureFormat,
-                                          target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING,
+    // Only pictures painted on are rewritten often enough to stream: a streaming texture keeps a
+    // copy of its pixels on the CPU side too (GL renderers), which a picture uploaded once (or
+    // seldom, through writeRows' staging copy) does without.
+    const int access = target                    ? SDL_TEXTUREACCESS_TARGET
+                       : texture->keepsCpuCopy() ? SDL_TEXTUREACCESS_STREAMING
+                                                 : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* made = SDL_CreateTexture(renderer_, premultiplied ? kTargetFormat : kPictureFormat, access,
                                           texture->getPixelsWide(), texture->getPixelsHigh());
     if (!made) {
         log("RENDER: cannot make a %d x %d texture for %s: %s", texture->getPixelsWide(),
@@ -473,7 +479,7 @@ SDL_Texture* SdlRenderer::straightCopyOf(const Texture* target) {
     SdlTextureHandle* handle = handleOf(target, alive_);
     if (!handle || !handle->texture) return nullptr;
     if (!handle->straight) {
-        handle->straight = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STREAMING,
+        handle->straight = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STATIC,
                                              target->getPixelsWide(), target->getPixelsHigh());
         if (!handle->straight) return handle->texture;  // shown as it is, edges a little dark
         SDL_SetTextureScaleMode(handle->straight, SDL_ScaleModeLinear);

@@ -85,20 +85,28 @@ bool RenderTexture::saveToFile(const std::string& path) {
     }
     RefPtr<RenderTexture> self(this);  // stays alive until the picture is written
     NodeTree::get().addFrameEndTask([self, path] {
-        RefPtr<Image> image(self->newImage());
-        if (image) image->saveToFile(path);
+        if (Image* image = self->readImage()) image->saveToFile(path);
     });
     return true;
 }
 
 Image* RenderTexture::newImage() const {
+    Image* image = Image::create();
+    return readInto(image) ? image : nullptr;
+}
+
+Image* RenderTexture::readImage() {
+    if (!read_) read_ = Image::create();
+    return readInto(read_.get()) ? read_.get() : nullptr;
+}
+
+bool RenderTexture::readInto(Image* image) const {
     Renderer* renderer = NodeTree::get().getRenderer();
     if (!renderer) {
         log("RENDER: no renderer to read a render texture with");
-        return nullptr;
+        return false;
     }
-    Image* image = Image::create();
-    return renderer->readTarget(texture_.get(), image) ? image : nullptr;
+    return renderer->readTarget(texture_.get(), image);
 }
 
 }  // namespace platform

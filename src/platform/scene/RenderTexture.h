@@ -12,13 +12,12 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/RefPtr.h"
+#include "platform/image/Image.h"
 #include "platform/image/Texture.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
 
 namespace platform {
-
-class Image;
 
 class RenderTexture : public Node {
 public:
@@ -48,6 +47,9 @@ public:
     bool saveToFile(const std::string& path);
     // The current content, RGBA8 with the top row first (autoreleased); null without a renderer.
     Image* newImage() const;
+    // The same, read into one image this keeps for it, so that a photo taken again and again reuses
+    // its buffer; the image changes at the next read. Null when the content cannot be read.
+    Image* readImage();
 
     void draw(Renderer& renderer, const AffineTransform& nodeToTarget, uint8_t opacity,
               const Color3B& color) override;
@@ -58,10 +60,12 @@ protected:
 private:
     bool initWithSize(int width, int height);
     void beginDrawing(const Color4B& clearColor);
+    bool readInto(Image* image) const;
 
     RefPtr<Texture> texture_;  // shown
     RefPtr<Texture> drawn_;    // drawn into between begin and end; made at the first begin
     RefPtr<Sprite> sprite_;
+    RefPtr<Image> read_;               // what readImage read last
     Renderer* drawingInto_ = nullptr;  // set between begin and end
 };
 

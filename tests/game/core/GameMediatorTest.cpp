@@ -86,6 +86,15 @@ TEST_F(GameMediatorTest, HandIsPlacedByTheMiddleOfItsLeftEdge) {
     EXPECT_EQ(hand->getPosition(), Vec2(30, 40));
 }
 
+TEST_F(GameMediatorTest, HandShowsInFrontOfWhatItsParentHolds) {
+    // As a stage's scene root holds the bride and her hair at raised z-orders.
+    Node* hair = Node::create();
+    parent->addChild(hair, 8);
+    mediator->addHead(parent.get(), Vec2(30, 40));
+    ASSERT_NE(mediator->getHead(), nullptr);
+    EXPECT_GT(mediator->getHead()->getLocalZOrder(), hair->getLocalZOrder());
+}
+
 TEST_F(GameMediatorTest, SecondHandKeepsTheFirstWhereItIs) {
     mediator->addHead(parent.get(), Vec2(30, 40));
     platform::Sprite* first = mediator->getHead();

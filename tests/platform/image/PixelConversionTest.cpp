@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/image/PixelConversion.h"
 
@@ -49,4 +50,37 @@ TEST(PixelConversionTest, EveryColourAndAlphaRoundsToTheNearestAndBack) {
     PixelConversion::unpremultiplyRow(&word, 1, out, true);
     EXPECT_EQ((std::array<int, 4>{out[0], out[1], out[2], out[3]}),
               (std::array<int, 4>{0x20, 0x30, 0x40, 255}));
+}
+
+// Opaque rows are only reordered, the others divided pixel by pixel: a long row gives what each of
+// its pixels gives alone, and an opaque one (or one read as opaque) the words' bytes with alpha 255.
+TEST(PixelConversionTest, LongRowsGiveWhatEachPixelGivesAlone) {
+    std::vector<uint32_t> opaqueRow(53);
+    for (size_t i = 0; i < opaqueRow.size(); ++i) opaqueRow[i] = 0xff000000u | uint32_t(i * 0x030507u);
+    std::vector<uint32_t> mixedRow = opaqueRow;
+    mixedRow[20] = 0x80402010u;
+    mixedRow[40] = 0;
+    mixedRow[50] = 0x7f7f0000u;
+    std::vector<uint8_t> out(opaqueRow.size() * 4);
+    auto bytesAt = [&](size_t i) {
+        return std::array<int, 4>{out[4 * i], out[4 * i + 1], out[4 * i + 2], out[4 * i + 3]};
+    };
+
+    PixelConversion::unpremultiplyRow(mixedRow.data(), int(mixedRow.size()), out.data());
+    for (size_t i = 0; i < mixedRow.size(); ++i) {
+        uint8_t alone[4];
+        PixelConversion::unpremultiplyRow(&mixedRow[i], 1, alone);
+        EXPECT_EQ(bytesAt(i), (std::array<int, 4>{alone[0], alone[1], alone[2], alone[3]})) << "pixel " << i;
+    }
+    EXPECT_EQ(bytesAt(20), (std::array<int, 4>{0x80, 0x40, 0x20, 0x80}));
+
+    for (auto [row, asOpaque] : {std::pair{&opaqueRow, false}, std::pair{&mixedRow, true}}) {
+        PixelConversion::unpremultiplyRow(row->data(), int(row->size()), out.data(), asOpaque);
+        for (size_t i = 0; i < row->size(); ++i) {
+            const uint32_t word = (*row)[i];
+            EXPECT_EQ(bytesAt(i), (std::array<int, 4>{int(word >> 16 & 0xff), int(word >> 8 & 0xff),
+                                                      int(word & 0xff), 255}))
+                << "pixel " << i << (asOpaque ? " read as opaque" : "");
+        }
+    }
 }

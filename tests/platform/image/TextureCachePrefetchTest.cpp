@@ -35,6 +35,7 @@ protected:
         cache.purge();
     }
     void TearDown() override {
+        cache.holdPrefetch(false);
         cache.setPrefetching(true);
         cache.setBudget(kTextureBudgetBytes);
         cache.purge();
@@ -190,13 +191,15 @@ TEST_F(TextureCachePrefetchTest, APurgeInTheMiddleDropsTheWorkAndPrefetchingGoes
 }
 
 TEST_F(TextureCachePrefetchTest, AChangedPlanDropsRequestsNotStarted) {
+    // Held, so that none has started when the plan changes, however loaded the machine is.
+    cache.holdPrefetch(true);
     cache.prefetch(names(6));
     cache.prefetch({"small.png"});  // another stage after all
+    EXPECT_EQ(cache.getPrefetchPending(), 1u);
+    cache.holdPrefetch(false);
     uploadAll();
     EXPECT_TRUE(cache.contains("small.png"));
-    // At most the decode under way when the plan changed is kept besides.
-    EXPECT_LE(cache.size(), 2u);
-    EXPECT_FALSE(cache.contains(name(5)));
+    EXPECT_EQ(cache.size(), 1u);
 }
 
 TEST_F(TextureCachePrefetchTest, NothingIsRequestedWhenOffOrAlreadyCached) {

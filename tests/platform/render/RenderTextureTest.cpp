@@ -172,7 +172,34 @@ TEST_F(RenderTextureTest, RefusesUnknownFileKindsAndWorksWithoutARendererOnlyByL
     target->drawNode(solid(2, 2, kRed));
     target->end();
     EXPECT_EQ(target->newImage(), nullptr);
+    EXPECT_EQ(target->readImage(), nullptr);
     EXPECT_FALSE(target->saveToFile(dir.file("photo.png")));
-    EXPECT_EQ(logs.lines.size(), 4u);
+    EXPECT_EQ(logs.lines.size(), 5u);
     EXPECT_EQ(RenderTexture::create(0, 4), nullptr);
+}
+
+// A photo taken again and again: one image and one buffer, each read showing the latest drawing.
+TEST_F(RenderTextureTest, ReadingAgainReusesItsImageAndShowsTheNewDrawing) {
+    RefPtr<RenderTexture> target(RenderTexture::create(16, 8));
+    Image* last = nullptr;
+    const uint8_t* bytes = nullptr;
+    for (Rgba colour : {kRed, kBlue, kRed}) {
+        Sprite* fill = solid(16, 8, colour);
+        fill->setPosition(8, 4);
+        target->begin();
+        target->drawNode(fill);
+        target->end();
+        Image* image = target->readImage();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(pixelAt(*image, 3, 5), colour);
+        EXPECT_EQ(pixelAt(*image, 15, 0), colour);
+        if (last) {
+            EXPECT_EQ(image, last);
+            EXPECT_EQ(image->getData(), bytes) << "the same buffer";
+        }
+        last = image;
+        bytes = image->getData();
+    }
+    EXPECT_EQ(last->getWidth(), 16);
+    EXPECT_EQ(last->getHeight(), 8);
 }

@@ -22,10 +22,13 @@ namespace head = characters::head;
 constexpr int kFaceW = static_cast<int>(head::kFace.width), kFaceH = static_cast<int>(head::kFace.height);
 
 // A face mask (y down): a rounded mask from under the fringe to the chin, inside the face's
-// outline, its edge soft so that what a brush copies of it fades out rather than stopping in a
-// hard line; holes for the eyes and the mouth.
+// outline, with holes for the eyes and the mouth. Its rim and the holes' edges fade over a few
+// pixels, so that the mask ends softly where it meets her skin, and what a brush copies of it
+// fades out rather than stopping in a hard line.
+constexpr int kSoftSteps = 8;  // see-through layers of a soft edge
+
 void faceMask(Canvas& c, const Color& colour, Pattern pattern) {
-    const double cx = kFaceW / 2.0;
+    const double cx = kFaceW / 2.0, cy = kFaceH / 2.0;
     const auto shape = [&](double grow) {
         const std::vector<Point> outline = {{180, 128}, {285, 140}, {326, 215}, {305, 318}, {245, 382},
                                             {180, 398}, {115, 382}, {55, 318},  {34, 215},  {75, 140}};
@@ -33,24 +36,28 @@ void faceMask(Canvas& c, const Color& colour, Pattern pattern) {
         for (const Point& p : outline) points.push_back({cx + (p.x - 180) * grow, 262 + (p.y - 262) * grow});
         c.smoothShape(points, 0.45);
     };
-    // The soft rim: a few slightly larger see-through layers under the mask.
-    for (double grow : {1.06, 1.04, 1.02}) {
-        shape(grow);
-        c.fill(colour.withAlpha(0.3), false);
+    // The rim: slightly larger see-through layers under the mask, the outermost faintest.
+    for (int k = kSoftSteps; k >= 1; --k) {
+        shape(1.0 + 0.008 * k);
+        c.fill(colour.withAlpha(0.16), false);
         cairo_new_path(c.cr());
     }
     shape(1.0);
     c.fill(colour.withAlpha(0.9));
     c.decorate(pattern, colour.lighter(0.4).withAlpha(0.8), 30);
     cairo_new_path(c.cr());
-    const double cy = kFaceH / 2.0;
-    cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
-    for (double side : {-1.0, 1.0}) {
-        c.ellipse(cx + side * head::kEyeSpacing, cy - head::kEyes.y, 44, 28);
-        cairo_fill(c.cr());
-    }
-    c.ellipse(cx + head::kMouth.x, cy - head::kMouth.y, 42, 22);
-    cairo_fill(c.cr());
+    // The holes: clear inside, then take a little less off in each of a few growing rings.
+    const auto hole = [&](double x, double y, double rx, double ry) {
+        for (int k = kSoftSteps; k >= 0; --k) {
+            const double grow = 1.0 + 0.025 * k;
+            c.ellipse(x, y, rx * grow, ry * grow);
+            cairo_set_source_rgba(c.cr(), 0, 0, 0, k == 0 ? 1.0 : 0.14);
+            cairo_fill(c.cr());
+        }
+    };
+    cairo_set_operator(c.cr(), CAIRO_OPERATOR_DEST_OUT);
+    for (double side : {-1.0, 1.0}) hole(cx + side * head::kEyeSpacing, cy - head::kEyes.y, 42, 26);
+    hole(cx + head::kMouth.x, cy - head::kMouth.y, 40, 20);
     cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
 }
 

@@ -224,15 +224,30 @@ void iconShelf(Canvas& c) {
 }
 
 // The hint hand: its point is the middle of the picture's left edge.
+// The hint hand points up (tilted a little to the left), as it moves from a tool below toward
+// the place to work. The game places it by the middle of its left edge, which marks the place:
+// the fingertip stops just below that point, so it points at the place rather than covering it,
+// and the fist and cuff stay in the lower half, low enough above her eyes at every hint's end.
+constexpr double kHandTilt = -20;    // degrees from upright; the top leans left
+constexpr Point kFingertip{14, 90};  // where the upright fingertip's top is turned about
+
 void hintHand(Canvas& c) {
-    c.smoothShape({{6, 45}, {40, 30}, {70, 22}, {104, 26}, {114, 48}, {104, 72}, {70, 74}, {42, 62}});
+    cairo_save(c.cr());
+    cairo_translate(c.cr(), kFingertip.x, kFingertip.y);
+    cairo_rotate(c.cr(), kHandTilt * kPi / 180);
+    // Upright from here on: the fingertip's top at the origin, the hand below it.
+    c.roundedRect(-9, 0, 18, 44, 9);  // the pointing finger, its root behind the fist
     c.paint(kSkin, 3);
-    c.roundedRect(2, 38, 46, 14, 7);  // the pointing finger
+    for (int i = 0; i < 3; ++i) {  // the curled fingers' knuckles, peeping over the fist
+        c.ellipse(14 + 10.5 * i, 35 + 1.5 * i, 6.5, 6.5);
+        c.paint(kSkin, 3);
+    }
+    c.smoothShape({{-12, 42}, {0, 38}, {22, 39}, {41, 42}, {44, 51}, {36, 61}, {12, 63}, {-10, 57}});
     c.paint(kSkin, 3);
-    for (int i = 0; i < 3; ++i)
-        c.curve({{66.0 + 12 * i, 30}, {70.0 + 12 * i, 48}}, kSkinShade.darker(0.2), 2);
-    c.roundedRect(100, 20, 18, 58, 8);  // a cuff
+    c.curve({{-8, 51}, {6, 47}, {20, 49}}, kSkinShade.darker(0.2), 2);  // the thumb
+    c.roundedRect(-2, 58, 40, 10, 5);                                   // a cuff
     c.paint(kSky, 3);
+    cairo_restore(c.cr());
 }
 
 void loadingCard(Canvas& c) {
@@ -273,7 +288,7 @@ const Pictures kPictures = {
     {"rewardlock.png", {48, 48}, rewardLock},
     {"dui.png", {56, 56}, tick},
     {"2ban_dressup.png", {150, 34}, iconShelf},
-    {"head.png", {120, 90}, hintHand},
+    {"head.png", {84, 160}, hintHand},
     {"loading.png", {768, 1024}, loadingCard},
     {"logo.png", {640, 960}, logo},
     {"yes_btn.png", {layout::kButtonWidth, layout::kButtonHeight}, yesButton},
