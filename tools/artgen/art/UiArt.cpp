@@ -273,7 +273,8 @@ void logo(Canvas& c) {
     c.paint(kRose, 6);
     c.highlight(250, 340, 50, 28);
     c.label("Confetti\nLane", 120, 340, 400, 180, 80, kPurple);
-    c.label("a wedding picture-book game", 40, 640, 560, 60, 36, kPurple);
+    // Two short lines inside the middle of the picture: a tall phone shows only that much of it.
+    c.label("a wedding\npicture-book game", 140, 630, 360, 110, 38, kPurple);
 }
 
 const Pictures kPictures = {
