@@ -24,6 +24,7 @@
 #include "platform/base/Log.h"
 #include "platform/files/AssetPackages.h"
 #include "platform/image/TextureCache.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
@@ -118,12 +119,15 @@ void GameLoader::decodeAhead() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     platform::TextureCache& cache = platform::TextureCache::getInstance();
+    platform::Renderer* renderer = platform::Director::getInstance().getRenderer();
     do {
         if (decoded_ >= pictures.size()) {
             unschedule(kDecodeKey);
             return;
         }
-        cache.addImage(pictures[decoded_++]);
+        // Uploaded here too: the first draw of the new stage would otherwise upload them all at once.
+        platform::Texture* texture = cache.addImage(pictures[decoded_++]);
+        if (texture && renderer) renderer->prepare(texture);
     } while (std::chrono::duration<double>(Clock::now() - start).count() < kDecodeBudgetSeconds);
 }
 

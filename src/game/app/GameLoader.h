@@ -8,7 +8,8 @@
 // Where files arrive in packages (the web page), the build waits until the stage's package
 // is in, a row of dots on the curtain showing the download. Where no worker decodes ahead
 // (the web page has no threads), the curtain's frames decode the new stage's pictures
-// themselves, a few milliseconds of each frame, so that no frame of the change is long.
+// themselves and have the renderer upload them, a few milliseconds of each frame, so that
+// no frame of the change is long.
 
 #include <cstddef>
 #include <optional>
@@ -59,7 +60,7 @@ public:
     static const char* packageFor(SCENETYPE type);
     // The stage's package is in and each of its pictures that the curtain decodes itself is cached.
     bool isReadyToBuild() const;
-    // Of the curtain's frames, at most this long decodes pictures (at least one a frame).
+    // Of the curtain's frames, at most this long decodes and uploads pictures (at least one a frame).
     static constexpr double kDecodeBudgetSeconds = 0.008;
 
 private:
@@ -79,7 +80,8 @@ private:
     void buildWhenReady();
     // The sequence's last step: takes the curtain down unless the build is still to come.
     void removeWhenBuilt();
-    // One frame's share of decoding the new stage's pictures (only where nothing decodes ahead).
+    // One frame's share of decoding and uploading the new stage's pictures (only where nothing
+    // decodes ahead).
     void decodeAhead();
     void followDownload();
 

@@ -39,6 +39,7 @@ public:
         return window_.readTarget(target, out);
     }
     bool readWindow(platform::Image* out) override { return window_.readWindow(out); }
+    void prepare(const platform::Texture* texture) override { window_.prepare(texture); }
 
 private:
     platform::Renderer& window_;

@@ -717,6 +717,10 @@ bool PixmanRenderer::readTarget(const Texture* target, Image* out) {
     return picture && picture->readInto(out);
 }
 
+void PixmanRenderer::prepare(const Texture* texture) {
+    if (texture) PixmanPicture::of(*texture);
+}
+
 bool PixmanRenderer::readWindow(Image* out) {
     // Read in the middle of a frame: what was drawn so far, as if drawn at once.
     if (recording_ && !asItComes_) drawAsItComes();

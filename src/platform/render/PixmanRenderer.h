@@ -65,6 +65,7 @@ public:
     void popTarget() override;
     bool readTarget(const Texture* target, Image* out) override;
     bool readWindow(Image* out) override;
+    void prepare(const Texture* texture) override;
 
     // A new window size takes effect at the next beginFrame. False when it cannot be had.
     bool resizeWindow(int width, int height);

@@ -53,6 +53,9 @@ public:
     virtual bool readTarget(const Texture* target, Image* out) = 0;
     // Copies what the window shows (after endFrame) into `out`.
     virtual bool readWindow(Image* out) = 0;
+    // Makes the backend's copy of a picture now (for a GPU backend, the texture and its upload)
+    // instead of at its first draw, so that a frame with time to spare takes that cost.
+    virtual void prepare(const Texture* /*texture*/) {}
 };
 
 }  // namespace platform

@@ -412,6 +412,10 @@ void SdlRenderer::popTarget() {
     if (frames_.pop()) activate(frames_.top());
 }
 
+void SdlRenderer::prepare(const Texture* texture) {
+    if (texture) textureFor(texture);
+}
+
 SDL_Texture* SdlRenderer::textureFor(const Texture* texture) {
     SdlTextureHandle* handle = handleOf(texture, alive_);
     if (!handle) {

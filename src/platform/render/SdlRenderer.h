@@ -60,6 +60,7 @@ public:
     void popTarget() override;
     bool readTarget(const Texture* target, Image* out) override;
     bool readWindow(Image* out) override;
+    void prepare(const Texture* texture) override;
 
     // False for the software renderer.
     bool isAccelerated() const { return accelerated_; }

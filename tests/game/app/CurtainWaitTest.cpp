@@ -76,7 +76,7 @@ TEST_F(CurtainWaitTest, AStageWaitsUnderTheCurtainShowingTheDownloadUntilItsPack
     EXPECT_TRUE(game.logged("LOADER: waiting for the files of the next stage"));
 }
 
-TEST_F(CurtainWaitTest, WithoutAWorkerTheCurtainsFramesDecodeTheNextStagesPicturesBeforeTheBuild) {
+TEST_F(CurtainWaitTest, WithoutAWorkerTheCurtainsFramesDecodeAndUploadTheNextStagesPicturesBeforeTheBuild) {
     allIn = true;
     cache().setPrefetching(false);
     ASSERT_TRUE(game.enterStage(game::SCENE_STREET));
@@ -89,6 +89,10 @@ TEST_F(CurtainWaitTest, WithoutAWorkerTheCurtainsFramesDecodeTheNextStagesPictur
     for (const std::string& picture : ahead) {
         decoded.push_back(cache().getTextureForKey(picture));
         EXPECT_NE(decoded.back(), nullptr) << picture << " was not decoded ahead";
+        if (decoded.back()) {
+            EXPECT_NE(decoded.back()->getBackendHandle(), nullptr)
+                << picture << " was left for its first draw";
+        }
     }
     EXPECT_TRUE(game.waitForCurtain());
     ASSERT_TRUE(stageBuilt());
