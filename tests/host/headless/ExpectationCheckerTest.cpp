@@ -166,10 +166,7 @@ TEST(ScriptLayoutTest, DesignPointsFollowTheGamesScaleRules) {
 // A position under a layout is in design units at any shape, and so is its tolerance: the tour's
 // timed positions hold on a phone as on a tablet.
 TEST(ExpectationLayoutTest, PositionsAndTolerancesUnderALayoutAreDesignUnits) {
-    testsupport::GameHarness::Options options;
-    options.width = 1080;
-    options.height = 2340;
-    testsupport::GameHarness harness(options);
+    testsupport::GameHarness harness({.width = 1080, .height = 2340});
     ASSERT_TRUE(harness.bootScene());
     auto* tick = platform::Sprite::create("dui.png");
     ASSERT_NE(tick, nullptr);
