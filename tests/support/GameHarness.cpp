@@ -180,15 +180,17 @@ platform::Vec2 GameHarness::screenCentre(const platform::Node& node) const {
     return {world.x, static_cast<float>(options_.height) - world.y};
 }
 
-std::string GameHarness::expect(const std::string& words) {
+std::string GameHarness::expect(const std::string& words, const std::string& layout) {
     // A one-line script: shots named in it are those kept here, so "since NAME" parses.
     std::string lines;
     for (const std::string& name : keptShots_) lines += "shot " + name + "\n";
+    if (!layout.empty()) lines += "layout " + layout + "\n";
     host::Script script = host::Script::parse(lines + "expect " + words + "\n");
     if (!script.ok()) return "bad expectation: " + script.getError()->message;
-    host::Expectation expectation = script.getCommands().back().expectation;
+    const host::ScriptCommand& command = script.getCommands().back();
+    host::Expectation expectation = command.expectation;
     expectation.lastUseOfShot = false;  // a kept shot stays for the test's later comparisons
-    return checker_->check(expectation);
+    return checker_->check(expectation, command.layout);
 }
 
 void GameHarness::keepShot(const std::string& name) {

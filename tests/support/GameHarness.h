@@ -128,9 +128,10 @@ public:
     // Writes a PNG of the window (for looking at a failing test).
     bool shot(const std::string& path) { return host_->shot(path); }
     // What a script's `expect WORDS` line checks ("shown girl/earring", "sound jump.mp3"), with
-    // window-pixel points: empty when met, else what was found, or why the words are wrong.
+    // window-pixel points, or those of a `layout LAYOUT` line before it ("bottom small"): empty
+    // when met, else what was found, or why the words are wrong.
     //   EXPECT_EQ(game.expect("picture girl/dress dress1.png"), "");
-    std::string expect(const std::string& words);
+    std::string expect(const std::string& words, const std::string& layout = "");
     const host::ExpectationChecker& checker() const { return *checker_; }
     // Keeps the window's pixels as the shot NAME, for `expect("changed PATH F since NAME")`.
     void keepShot(const std::string& name);

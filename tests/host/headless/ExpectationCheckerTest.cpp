@@ -163,6 +163,23 @@ TEST(ScriptLayoutTest, DesignPointsFollowTheGamesScaleRules) {
     }
 }
 
+// A position under a layout is in design units at any shape, and so is its tolerance: the tour's
+// timed positions hold on a phone as on a tablet.
+TEST(ExpectationLayoutTest, PositionsAndTolerancesUnderALayoutAreDesignUnits) {
+    testsupport::GameHarness harness({.width = 1080, .height = 2340});
+    ASSERT_TRUE(harness.bootScene());
+    auto* tick = platform::Sprite::create("dui.png");
+    ASSERT_NE(tick, nullptr);
+    tick->setName("tick");
+    // Design (384, 512) under "bottom small" is the window's (540, 1620) here (small scale 1.40625);
+    // 1.2 pixels to the right of it is 0.85 design units.
+    tick->setPosition(540 + 1.2f, 2340 - 1620);
+    harness.scene()->addChild(tick);
+    EXPECT_EQ(harness.expect("position tick 384 512 1", "bottom small"), "");
+    EXPECT_EQ(harness.expect("position tick 384 514 1", "bottom small"), "found 384.9 512.0");
+    EXPECT_EQ(harness.expect("position tick 540 1620 1"), "found 541.2 1620.0") << "without a layout, pixels";
+}
+
 TEST_F(ExpectationCheckerTest, ATapAimsAtTheVisibleMiddleOfANodeChosenByNameAndTag) {
     auto* other = platform::Sprite::create("dui.png");
     ASSERT_NE(other, nullptr);
