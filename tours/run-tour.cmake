@@ -38,13 +38,8 @@ if(NOT status EQUAL 0)
   string(APPEND faults "\n  the game ended the tour with status ${status} (its lines above name the steps)")
 endif()
 
-# Any log line is a fault, except the Java side's notices of rewarded videos.
-file(STRINGS "${OUT}/trace.txt" logLines REGEX "^[0-9.]+ log ")
-foreach(line IN LISTS logLines)
-  if(NOT line MATCHES "^[0-9.]+ log _isRewardCacheDone")
-    string(APPEND faults "\n  ${line}")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/trace-faults.cmake")
+trace_faults("${OUT}/trace.txt" "  " faults)
 
 # Every shot of the tour, in its order.
 file(STRINGS "${TOUR}" shotLines REGEX "^[ \t]*shot[ \t]+")

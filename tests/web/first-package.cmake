@@ -6,6 +6,7 @@
 # 1.5 s are up (the page would keep the logo until the first package is in).
 #   cmake -DGAME=build/confetti-lane -DPACKAGER=scripts/web-packages -DASSETS=build/assets
 #         -DSCRIPT=tests/web/first-screens.txt -DOUT=build/web-first-package -P first-package.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/../../tours/trace-faults.cmake")
 foreach(variable GAME PACKAGER ASSETS SCRIPT OUT)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "first-package: -D${variable}=... is missing")
@@ -29,12 +30,7 @@ foreach(run "logo;${OUT}/logo.txt" "logo,first;${SCRIPT}")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "first-package: the game ended ${script} with status ${status}")
   endif()
-  file(STRINGS "${dir}/trace.txt" logLines REGEX "^[0-9.]+ log ")
-  foreach(line IN LISTS logLines)
-    if(NOT line MATCHES "^[0-9.]+ log _isRewardCacheDone")
-      string(APPEND faults "\n  on ${packages}: ${line}")
-    endif()
-  endforeach()
+  trace_faults("${dir}/trace.txt" "  on ${packages}: " faults)
 endforeach()
 if(faults)
   message(FATAL_ERROR "first-package: the first screens need files of a later package:${faults}")
