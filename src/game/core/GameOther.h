@@ -27,6 +27,9 @@ public:
     static constexpr float kDesignHeight = 1024;
     // The grey that new garments flash and unavailable items wear.
     static constexpr platform::Color3B kGrey{166, 166, 166};
+    // A press that moves less than this on both axes (design units) is a tap, never a drag:
+    // on the tool panels and on a worn accessory alike.
+    static constexpr float kTapTravel = 20;
 
     // The running window's size in pixels.
     static platform::Size getWindowSize();

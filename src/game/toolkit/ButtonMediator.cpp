@@ -33,7 +33,6 @@ const char* const kPageTurnSound = "pageturn.mp3";
 // Travel in design units (the panel scene file's own), whatever the window's size.
 constexpr float kPickUpSideways = 49;  // most sideways travel of an upward pick-up swipe
 constexpr float kPickUpRise = 50;      // an upward pick-up swipe rises more than this
-constexpr int kTapDistance = 20;       // a tap moves less than this on both axes
 constexpr int kFlipLeft = 109;         // past this into the next page, a leftward swipe flips
 constexpr int kFlipRight = 653;        // short of this, a rightward swipe flips back
 const platform::Color3B kCurrentDot{166, 166, 166};
@@ -165,7 +164,8 @@ void ButtonMediator::touchEnd(Touch* touch) {
     Vec2 location = touch->getLocation();
     decodePage(location.x > beginPoint_.x);
     Vec2 travel = designTravel(location, beginPoint_);
-    bool tap = std::abs(truncated(travel.x)) < kTapDistance && std::abs(truncated(travel.y)) < kTapDistance;
+    bool tap = std::abs(truncated(travel.x)) < GameOther::kTapTravel &&
+               std::abs(truncated(travel.y)) < GameOther::kTapTravel;
     if (tap) {
         if (!getDropTargetNode()) onVirtualEnd();
         if (target->getName() == "pingzi") {

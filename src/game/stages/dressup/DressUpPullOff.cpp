@@ -78,8 +78,8 @@ DRESSTYPE DressUpPullOff::end(platform::Touch* touch) {
 bool DressUpPullOff::isTap(const Vec2& releasePoint) const {
     const Vec2 scale = GameOther::getNodeToParentScale(copy_.get());
     if (scale.x == 0 || scale.y == 0) return true;
-    return std::abs((releasePoint.x - firstPoint_.x) / scale.x) < kTapTravel &&
-           std::abs((releasePoint.y - firstPoint_.y) / scale.y) < kTapTravel;
+    return std::abs((releasePoint.x - firstPoint_.x) / scale.x) < GameOther::kTapTravel &&
+           std::abs((releasePoint.y - firstPoint_.y) / scale.y) < GameOther::kTapTravel;
 }
 
 void DressUpPullOff::cancel() {

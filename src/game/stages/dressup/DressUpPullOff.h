@@ -24,9 +24,6 @@ class DressUpPullOff {
 public:
     // Above every slot of the figure, so the copy is seen wherever it goes.
     static constexpr int kCopyZ = 100;
-    // A press that moves less than this on both axes (the figure's design units) is a tap, as on
-    // the tool panels.
-    static constexpr float kTapTravel = 20;
 
     // Picks up the first worn accessory of `girl` under the touch (earrings, necklace, headwear,
     // shoes, gloves, in that order): its slot hides and a copy of its picture stands in its place.

@@ -171,7 +171,7 @@ TEST_P(FigureReachTest, APressThatMovesLessThanATapTakesNothingOffWhateverTheSlo
     const struct {
         float travel;  // design units, outward
         bool staysOn;
-    } presses[] = {{0, true}, {game::DressUpPullOff::kTapTravel - 2, true}, {60, false}};
+    } presses[] = {{0, true}, {game::GameOther::kTapTravel - 2, true}, {60, false}};
     for (const auto& press : presses) {
         SCOPED_TRACE(press.travel);
         GameData::getInstance()->setEarringNum(2);
